@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/board_display.h"
+#include "engine/game_state.h"
+#include "engine/random_source.h"
+#include "engine/shared_state.h"
+#include "engine/time_of_day.h"
+#include "game_screen.h"
+#include "game_window_shell.h"
+
+namespace sorarito {
+
+// The play- and create-mode rules of the game window. It owns the game state
+// and decides every caption, font size, visibility, check mark and message;
+// the window forwards its events here and renders `screen()`.
+class GameRules final : public BoardDisplay {
+  public:
+    // Runs the load of the game window: start values, captions, visibilities.
+    GameRules(RandomSource& random, TimeOfDay& clock, GameWindowShell& shell);
+
+    // Buttons, with their menu twins.
+    void kaisiClick();                    // `kaisi`, `m1a`: start a puzzle
+    void hyoukaClick();                   // `hyouka`, `m3a`: the answer check
+    void sakuseiClick();                  // `sakusei`, `m1b`: enter create mode
+    void itiranClick();                   // `itiran`, `m1c`: the results window
+    void owariClick();                    // `owari`, `m1d`: quit
+    void levelClick(std::int16_t level);  // `m2a`, `m2b`, `m2c`
+    void helpClick();                     // `m4a`
+    void kigouClick(std::int16_t index);  // palette button 0-7
+    // A press on board cell `index` (10x + y) with mouse button 1 left,
+    // 2 right, anything else another button.
+    void boMouseDown(std::int16_t index, std::int16_t button);
+    void timerTick();  // `Timer1`
+
+    const GameState& state() const { return state_; }
+    const GameScreen& screen() const { return screen_; }
+    SharedState& shared() { return shared_; }
+    const SharedState& shared() const { return shared_; }
+
+    // BoardDisplay, for the engine.
+    void setCellCaption(int displayIndex, std::string_view text) override;
+    void clearBoardDisplay() override;
+
+  private:
+    // Implementation details are the rules' own.
+    GameState state_;
+    GameScreen screen_;
+    SharedState shared_;
+    RandomSource& random_;
+    TimeOfDay& clock_;
+    GameWindowShell& shell_;
+};
+
+// The caption of row or column number i + 1 beside the board: "１", " 2" ... " 8".
+std::string boardNumberCaption(int i);
+
+}  // namespace sorarito
