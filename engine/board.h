@@ -63,6 +63,15 @@ class Board {
         assert(onBoard(x, y));
         return cells_[static_cast<std::size_t>(displayIndex(x, y))];
     }
+    // The same cells by display index, 0-99.
+    CellCode& at(int index) {
+        assert(index >= 0 && index < kBoardSize * kBoardSize);
+        return cells_[static_cast<std::size_t>(index)];
+    }
+    CellCode at(int index) const {
+        assert(index >= 0 && index < kBoardSize * kBoardSize);
+        return cells_[static_cast<std::size_t>(index)];
+    }
     void erase() { cells_.fill(kEmpty); }
 
     friend bool operator==(const Board&, const Board&) = default;

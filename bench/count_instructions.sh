@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Prints the instructions of one computeViews in check mode and of one level-2
+# generate + publish, counted by callgrind over 1000 calls of each.
+# Usage: bench/count_instructions.sh [build dir, default build]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+program="${1:-$root/build}/bench/engine_instructions"
+calls=1000
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+
+# per_call TASK FUNCTION...: instructions spent inside those functions, per call
+per_call() {
+    local task="$1"
+    shift
+    local toggles=()
+    for function in "$@"; do
+        toggles+=("--toggle-collect=$function")
+    done
+    valgrind --tool=callgrind --callgrind-out-file="$out/cg" "${toggles[@]}" \
+        "$program" "$task" "$calls" >/dev/null 2>"$out/log" || true
+    awk -v calls="$calls" '/^(summary|totals):/ {print int($2 / calls); exit}' "$out/cg"
+}
+
+echo "computeViews(check), 13 mirrors, 5 persons: $(per_call check 'sorarito::computeViews*') instructions per call"
+echo "generatePuzzle + computeViews(publish), level 2: $(per_call generate 'sorarito::generatePuzzle*' 'sorarito::computeViews*') instructions per call"
