@@ -40,7 +40,7 @@ const QString kMouseText = QStringLiteral(
     "移動したいところで左クリックする。ＡからＥの切り替えは，右のボタンで。　　鏡は，"
     "左クリックで表示，右クリックで消去。鏡の向きの切り替えは右下のボタンで。");
 
-const QString kCredit = QStringLiteral("ソラリト  Version " SORARITO_VERSION);
+const QString kCredit = QStringLiteral("ソラリト Ver. " SORARITO_VERSION);
 
 // The one help window; cleared as soon as it is closed through its frame, so that a
 // window already on its way to deletion is never shown again.
