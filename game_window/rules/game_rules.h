@@ -45,7 +45,24 @@ class GameRules final : public BoardDisplay {
     void clearBoardDisplay() override;
 
   private:
-    // Implementation details are the rules' own.
+    void startClock();
+    // Puts the selected person into the empty inner cell (x, y), taking it
+    // away from the cell its readouts name.
+    void moveSelected(std::int16_t x, std::int16_t y);
+    // Button `index` at 16 points, every other palette button at 12.
+    void highlightPaletteButton(int index);
+    void showPaletteRows(int first, int last, bool visible);
+
+    // The readouts of symbol `symbol` are the only record of where it stands.
+    void writeReadouts(std::int16_t symbol, std::int16_t x, std::int16_t y);
+    void blankReadouts(std::int16_t symbol);
+    std::int16_t readoutX(std::int16_t symbol) const;
+    std::int16_t readoutY(std::int16_t symbol) const;
+
+    // Create mode.
+    void composePress(std::int16_t x, std::int16_t y, std::int16_t button);
+    void finishComposing();
+
     GameState state_;
     GameScreen screen_;
     SharedState shared_;

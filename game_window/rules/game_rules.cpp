@@ -1,0 +1,219 @@
+#include "game_window/rules/game_rules.h"
+
+#include <cassert>
+
+#include "engine/answer_check.h"
+#include "engine/generation.h"
+#include "engine/sight.h"
+#include "engine/text_format.h"
+#include "game_window/rules/game_clock.h"
+
+namespace sorarito {
+
+namespace {
+
+constexpr int kPersonRows = kPersonCount;  // palette rows 0-4 are the persons
+constexpr const char* kLevelCaptions[kLevelCount] = {"開始：初級", "開始：中級", "開始：上級"};
+
+// A readout's text as a number, leading spaces skipped; blank reads as 0.
+std::int16_t readoutNumber(const std::string& text) {
+    std::size_t i = text.find_first_not_of(' ');
+    int number = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        number = 10 * number + (text[i] - '0');
+    }
+    return static_cast<std::int16_t>(number);
+}
+
+}  // namespace
+
+GameRules::GameRules(RandomSource& random, TimeOfDay& clock, GameWindowShell& shell)
+    : random_(random), clock_(clock), shell_(shell) {
+    screen_.timerIntervalMs = 0;
+    screen_.levelChecked = {true, false, false};
+    shared_.level = 0;
+    state_.symbols = kSymbolTexts;
+    for (auto& levelTimes : shared_.yourBest) {
+        levelTimes.fill(kEmptyTime);
+    }
+    // The palette shows the persons only, every button at its design size:
+    // no selection is drawn until a puzzle starts or create mode is entered.
+    screen_.kigouFontPoints.fill(kPaletteFontPoints);
+    showPaletteRows(0, kPersonRows - 1, true);
+    screen_.kaisiCaption = kLevelCaptions[0];
+    screen_.jikanCaption = "Time: " + timeDisplay(0);
+    state_.selected = 1;
+    state_.createMode = 0;
+    state_.solved = 0;
+}
+
+void GameRules::setCellCaption(int displayIndex, std::string_view text) {
+    screen_.cellCaptions.at(static_cast<std::size_t>(displayIndex)) = text;
+}
+
+void GameRules::clearBoardDisplay() {
+    for (int x = 0; x < kBoardSize; ++x) {
+        for (int y = 0; y < kBoardSize; ++y) {
+            // While composing, the mirrors stay shown through the publish.
+            if (!isCorner(x, y) && (state_.board(x, y) < kSlashMirror || state_.createMode != 1)) {
+                setCellCaption(displayIndex(x, y), "");
+            }
+        }
+    }
+    // The finishing mark's readouts are never shown, so row 7 is left alone;
+    // its button is reset with the others so that it never stays enlarged.
+    for (std::int16_t symbol = kPersonA; symbol <= kBackslashMirror; ++symbol) {
+        blankReadouts(symbol);
+    }
+    screen_.kigouFontPoints.fill(kPaletteFontPoints);
+}
+
+void GameRules::kaisiClick() {
+    if (state_.createMode == 1) {
+        return;
+    }
+    generatePuzzle(state_, *this, random_, shared_.level);
+    computeViews(state_, *this, kPublishMode);
+    state_.selected = 1;
+    highlightPaletteButton(0);
+    startClock();
+}
+
+void GameRules::levelClick(std::int16_t level) {
+    assert(level >= 0 && level < kLevelCount);
+    for (int l = 0; l < kLevelCount; ++l) {
+        screen_.levelChecked[static_cast<std::size_t>(l)] = l == level;
+    }
+    shared_.level = level;
+    screen_.kaisiCaption = kLevelCaptions[level];
+    if (state_.createMode == 0) {
+        kaisiClick();
+    }
+}
+
+void GameRules::kigouClick(std::int16_t index) {
+    // Only a shown button can be pressed; the hidden ones belong to create mode.
+    if (index < 0 || index >= kPaletteSize ||
+        !screen_.kigouVisible[static_cast<std::size_t>(index)]) {
+        return;
+    }
+    state_.selected = static_cast<std::int16_t>(index + 1);
+    highlightPaletteButton(index);
+    if (state_.selected == kFinishMark) {
+        finishComposing();
+    }
+}
+
+void GameRules::boMouseDown(std::int16_t index, std::int16_t button) {
+    const int x = displayX(index);
+    const int y = displayY(index);
+    if (index < 0 || !isInnerCell(x, y)) {
+        return;  // the viewing cells do not react to the mouse
+    }
+    const auto cellX = static_cast<std::int16_t>(x);
+    const auto cellY = static_cast<std::int16_t>(y);
+    if (state_.createMode != 0) {
+        composePress(cellX, cellY, button);
+        return;
+    }
+    // In play mode every mouse button places the selected person.
+    if (state_.solved == 1 || state_.board(x, y) != kEmpty) {
+        return;
+    }
+    moveSelected(cellX, cellY);
+}
+
+void GameRules::moveSelected(std::int16_t x, std::int16_t y) {
+    const std::int16_t symbol = state_.selected;
+    assert(isPerson(symbol) && isInnerCell(x, y) && state_.board(x, y) == kEmpty);
+    const std::int16_t oldX = readoutX(symbol);
+    const std::int16_t oldY = readoutY(symbol);
+    if (oldX != 0 && oldY != 0) {
+        setCellCaption(displayIndex(oldX, oldY), "");
+        state_.board(oldX, oldY) = kEmpty;
+    }
+    setCellCaption(displayIndex(x, y), state_.symbols[static_cast<std::size_t>(symbol)]);
+    writeReadouts(symbol, x, y);
+    state_.board(x, y) = symbol;
+}
+
+void GameRules::hyoukaClick() {
+    // A composition has no puzzle of its own to be judged against yet.
+    if (state_.createMode == 1 || readoutX(kPersonA) == 0 || state_.solved == 1) {
+        return;
+    }
+    const int agreeing = checkAnswer(state_, *this);
+    if (agreeing != kViewingCellCount) {
+        shell_.show(mismatchMessage(kViewingCellCount - agreeing));
+        return;
+    }
+    screen_.timerIntervalMs = 0;
+    shared_.newTime = handedOverTime(state_.elapsedSeconds);
+    shell_.show(successMessage());
+    state_.solved = 1;
+    shell_.showResults();
+}
+
+void GameRules::itiranClick() {
+    shell_.showResults();
+}
+
+void GameRules::owariClick() {
+    shell_.quit();
+}
+
+void GameRules::helpClick() {
+    shell_.showHelp();
+}
+
+void GameRules::startClock() {
+    screen_.timerIntervalMs = kClockIntervalMs;
+    state_.startSeconds = wholeSeconds(clock_.secondsSinceMidnight());
+}
+
+void GameRules::timerTick() {
+    // A tick that arrives after the clock was stopped keeps the last reading.
+    if (screen_.timerIntervalMs == 0) {
+        return;
+    }
+    state_.elapsedSeconds = elapsedSince(state_.startSeconds, clock_.secondsSinceMidnight());
+    screen_.jikanCaption = "Time: " + timeDisplay(state_.elapsedSeconds);
+}
+
+void GameRules::highlightPaletteButton(int index) {
+    screen_.kigouFontPoints.fill(kPaletteFontPoints);
+    screen_.kigouFontPoints.at(static_cast<std::size_t>(index)) = kSelectedFontPoints;
+}
+
+void GameRules::showPaletteRows(int first, int last, bool visible) {
+    for (int row = first; row <= last; ++row) {
+        screen_.kigouVisible.at(static_cast<std::size_t>(row)) = visible;
+        screen_.readoutVisible.at(static_cast<std::size_t>(row)) = visible;
+    }
+}
+
+void GameRules::writeReadouts(std::int16_t symbol, std::int16_t x, std::int16_t y) {
+    const auto row = static_cast<std::size_t>(symbol - 1);
+    screen_.kixCaptions.at(row) = numberText(x);
+    screen_.kiyCaptions.at(row) = numberText(y);
+}
+
+void GameRules::blankReadouts(std::int16_t symbol) {
+    const auto row = static_cast<std::size_t>(symbol - 1);
+    screen_.kixCaptions.at(row).clear();
+    screen_.kiyCaptions.at(row).clear();
+}
+
+std::int16_t GameRules::readoutX(std::int16_t symbol) const {
+    return readoutNumber(screen_.kixCaptions.at(static_cast<std::size_t>(symbol - 1)));
+}
+
+std::int16_t GameRules::readoutY(std::int16_t symbol) const {
+    return readoutNumber(screen_.kiyCaptions.at(static_cast<std::size_t>(symbol - 1)));
+}
+
+std::string boardNumberCaption(int i) {
+    return i == 0 ? "１" : numberText(i + 1);
+}
+
+}  // namespace sorarito
