@@ -22,7 +22,8 @@ class HelpWindow : public QWidget {
     HelpWindow();
 
   signals:
-    // Emitted when the window is closed through its frame, before it is deleted.
+    // Emitted when the window is closed (through its frame or by close()), before its
+    // deletion has run.
     void closed();
 
   protected:
