@@ -107,7 +107,7 @@ void GameRules::kigouClick(std::int16_t index) {
 void GameRules::boMouseDown(std::int16_t index, std::int16_t button) {
     const int x = displayX(index);
     const int y = displayY(index);
-    if (index < 0 || !isInnerCell(x, y)) {
+    if (!isInnerCell(x, y)) {
         return;  // the viewing cells do not react to the mouse
     }
     const auto cellX = static_cast<std::int16_t>(x);

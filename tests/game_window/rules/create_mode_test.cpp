@@ -59,6 +59,16 @@ TEST_F(CreateMode, EntryDuringAPuzzleBlanksTheBoardAndStopsTheClock) {
     EXPECT_EQ(screen.kigouFontPoints, (std::array<int, 8>{16, 12, 12, 12, 12, 12, 12, 12}));
 }
 
+TEST_F(CreateMode, EntryAfterASolvedPuzzleAcceptsPressesAgain) {
+    solveStandardPuzzle();
+    rules.sakuseiClick();
+    EXPECT_EQ(rules.state().solved, 0);
+    placeAll(kPuzzlePersons);
+    select(kFinishMark);
+    place(kPersonA, 2, 2);
+    EXPECT_EQ(rules.state().board(2, 2), kPersonA);
+}
+
 TEST_F(CreateMode, EnteringAgainStartsOver) {
     rules.sakuseiClick();
     place(kSlashMirror, 2, 2);

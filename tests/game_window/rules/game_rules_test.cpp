@@ -117,6 +117,45 @@ TEST_F(GameRulesStart, DropsAPreviousPuzzleWithoutTrace) {
     EXPECT_EQ(rules.state().board(4, 4), kPersonB);
 }
 
+using GameRulesDisplay = RulesTest;
+
+TEST_F(GameRulesDisplay, ClearingOutsideCreateModeBlanksMirrorsToo) {
+    startStandardPuzzle();
+    place(kPersonC, 7, 7);
+    const GameState state = rules.state();
+    const GameScreen screen = rules.screen();
+    rules.clearBoardDisplay();
+
+    GameScreen expected = screen;
+    expected.cellCaptions = {};
+    expected.kixCaptions = {};
+    expected.kiyCaptions = {};
+    expected.kigouFontPoints = {12, 12, 12, 12, 12, 12, 12, 12};
+    EXPECT_EQ(rules.screen(), expected);
+    EXPECT_EQ(rules.state().board, state.board);
+}
+
+TEST_F(GameRulesDisplay, ClearingWhileComposingKeepsTheMirrors) {
+    rules.sakuseiClick();
+    place(kSlashMirror, 3, 4);
+    place(kBackslashMirror, 6, 2);
+    place(kPersonA, 5, 5);
+    select(kFinishMark);  // refused, and drawn large
+    const GameState state = rules.state();
+    const GameScreen screen = rules.screen();
+    rules.clearBoardDisplay();
+
+    GameScreen expected = screen;
+    expected.cellCaptions[displayIndex(5, 5)] = "";
+    expected.kixCaptions = {};
+    expected.kiyCaptions = {};
+    expected.kigouFontPoints = {12, 12, 12, 12, 12, 12, 12, 12};
+    EXPECT_EQ(rules.screen(), expected);
+    EXPECT_EQ(caption(3, 4), "／");
+    EXPECT_EQ(caption(6, 2), "＼");
+    EXPECT_EQ(rules.state().board, state.board);
+}
+
 struct LevelCase {
     std::int16_t level;
     const char* kaisiCaption;
