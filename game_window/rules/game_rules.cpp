@@ -12,7 +12,6 @@ namespace sorarito {
 
 namespace {
 
-constexpr int kPersonRows = kPersonCount;  // palette rows 0-4 are the persons
 constexpr const char* kLevelCaptions[kLevelCount] = {"開始：初級", "開始：中級", "開始：上級"};
 
 // A readout's text as a number, leading spaces skipped; blank reads as 0.
@@ -23,6 +22,10 @@ std::int16_t readoutNumber(const std::string& text) {
         number = 10 * number + (text[i] - '0');
     }
     return static_cast<std::int16_t>(number);
+}
+
+std::string clockCaption(std::int32_t seconds) {
+    return "Time: " + timeDisplay(seconds);
 }
 
 }  // namespace
@@ -39,9 +42,9 @@ GameRules::GameRules(RandomSource& random, TimeOfDay& clock, GameWindowShell& sh
     // The palette shows the persons only, every button at its design size:
     // no selection is drawn until a puzzle starts or create mode is entered.
     screen_.kigouFontPoints.fill(kPaletteFontPoints);
-    showPaletteRows(0, kPersonRows - 1, true);
+    showPaletteRows(0, kPersonCount - 1, true);  // rows 0-4 are the persons
     screen_.kaisiCaption = kLevelCaptions[0];
-    screen_.jikanCaption = "Time: " + timeDisplay(0);
+    screen_.jikanCaption = clockCaption(0);
     state_.selected = 1;
     state_.createMode = 0;
     state_.solved = 0;
@@ -177,7 +180,7 @@ void GameRules::timerTick() {
         return;
     }
     state_.elapsedSeconds = elapsedSince(state_.startSeconds, clock_.secondsSinceMidnight());
-    screen_.jikanCaption = "Time: " + timeDisplay(state_.elapsedSeconds);
+    screen_.jikanCaption = clockCaption(state_.elapsedSeconds);
 }
 
 void GameRules::highlightPaletteButton(int index) {
