@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Start-up benchmark: the game against a minimal Qt Widgets window (one label)
+# and against the "undead" puzzle of Debian's sgt-puzzles, started one after
+# the other in turn on one private Xvfb. For each program it prints the median
+# time from process start to its first mapped top-level window and the median
+# peak resident memory, then the ratios of the game to the other two.
+#
+#   bench/startup/run.sh [RUNS]     RUNS of each program, 10 unless given
+#
+# SORARITO_GAME names the game binary (build/game_window/sorarito unless set,
+# built when missing). SETTLE_MS is how long each program runs on after its
+# map before it is stopped, 300 unless set, so that its first paint counts
+# in its memory. The measuring is map_timer's; its opening comment says how.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+runs="${1:-10}"
+settle_ms="${SETTLE_MS:-300}"
+game="${SORARITO_GAME:-$root/build/game_window/sorarito}"
+undead=/usr/games/sgt-undead
+tools="$root/build-startup-bench"
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+fi
+if [ ! -x "$undead" ]; then
+    echo "Installing sgt-puzzles for the comparison"
+    "${as_root[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends sgt-puzzles
+fi
+if [ -z "${SORARITO_GAME:-}" ] && [ ! -x "$game" ]; then
+    cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
+    cmake --build "$root/build" --target sorarito
+fi
+[ -x "$game" ] || { echo "no game binary at $game" >&2; exit 1; }
+cmake -S "$here" -B "$tools" -G Ninja >/dev/null
+cmake --build "$tools" >/dev/null
+
+work="$(mktemp -d)"
+xvfb=""
+cleanup() {
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+    sleep 0.05
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb GDK_BACKEND=x11
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+
+names=(game minimal undead)
+declare -A command=(
+    [game]="$game"
+    [minimal]="$tools/minimal_window"
+    [undead]="$undead"
+)
+
+# One run: appends the time to map in ms and the peak memory in KiB to the
+# program's two files.
+measure() {
+    local name="$1" line
+    if ! line="$(cd "$work" && "$tools/map_timer" --settle-ms "$settle_ms" -- "${command[$name]}" 2>>"$work/$name.log")"; then
+        cat "$work/$name.log" >&2
+        exit 1
+    fi
+    line="${line#map_ms=}"
+    echo "${line%% *}" >>"$work/$name.ms"
+    echo "${line##*peak_kb=}" >>"$work/$name.kb"
+}
+
+# An untimed first start of each, so that all find their files in the page cache.
+for name in "${names[@]}"; do
+    measure "$name"
+    rm "$work/$name.ms" "$work/$name.kb"
+done
+for _ in $(seq "$runs"); do
+    for name in "${names[@]}"; do
+        measure "$name"
+    done
+done
+
+median() {
+    sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+# "(lowest–highest)" of a file of numbers, each divided by $2 (1 unless given).
+range() {
+    sort -g "$1" | awk -v d="${2:-1}" 'NR == 1 { lo = $1 } { hi = $1 } END { printf "(%.1f–%.1f)", lo / d, hi / d }'
+}
+
+declare -A ms kb
+echo "$runs runs each on Xvfb $DISPLAY, stopped ${settle_ms} ms after the map"
+printf '%-9s %12s %17s %14s %17s\n' program "map ms" "(min–max)" "peak MiB" "(min–max)"
+for name in "${names[@]}"; do
+    ms[$name]="$(median "$work/$name.ms")"
+    kb[$name]="$(median "$work/$name.kb")"
+    printf '%-9s %12.1f %17s %14.1f %17s\n' "$name" "${ms[$name]}" "$(range "$work/$name.ms")" \
+        "$(awk -v k="${kb[$name]}" 'BEGIN { print k / 1024 }')" "$(range "$work/$name.kb" 1024)"
+done
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+echo "game/minimal: time $(ratio "${ms[game]}" "${ms[minimal]}")×, memory $(ratio "${kb[game]}" "${kb[minimal]}")×   (goal: both at most 1.20×)"
+echo "game/undead:  time $(ratio "${ms[game]}" "${ms[undead]}")×, memory $(ratio "${kb[game]}" "${kb[undead]}")×   (goal: time below 1.00×)"
