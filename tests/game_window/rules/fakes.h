@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,14 +75,14 @@ class ScriptedClock final : public TimeOfDay {
     double secondsSinceMidnight() override { return now; }
 };
 
-// Hands out the queued draws in order; running dry fails the test.
+// Hands out the queued draws in order. Running dry throws, which fails the
+// test at once instead of leaving the generation drawing the same cell forever.
 class ScriptedRandom final : public RandomSource {
   public:
     std::deque<double> draws;
     double next() override {
         if (draws.empty()) {
-            ADD_FAILURE() << "the puzzle asked for more random numbers than scripted";
-            return 0.0;
+            throw std::logic_error("the puzzle asked for more random numbers than scripted");
         }
         const double r = draws.front();
         draws.pop_front();
