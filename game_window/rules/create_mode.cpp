@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/generation.h"
 #include "engine/sight.h"
 #include "game_window/rules/game_rules.h"
 
@@ -12,17 +13,19 @@ namespace sorarito {
 namespace {
 
 constexpr int kSlashRow = kSlashMirror - 1;
+constexpr int kBackslashRow = kBackslashMirror - 1;
 constexpr int kFinishRow = kFinishMark - 1;
 
 MessageBoxRequest composeMessage(MessageIcon icon, std::string text) {
     return {icon, MessageButtons::Ok, "作成", std::move(text)};
 }
 
+// A composition with as many mirrors as a generated puzzle gets its level.
 std::int16_t levelForMirrors(std::int16_t mirrors) {
-    if (mirrors < 8) {
+    if (mirrors < mirrorsForLevel(1)) {
         return 0;
     }
-    return mirrors < 13 ? 1 : 2;
+    return mirrors < mirrorsForLevel(2) ? 1 : 2;
 }
 
 }  // namespace
@@ -32,7 +35,7 @@ void GameRules::sakuseiClick() {
     state_.solved = 0;
     state_.board.erase();
     clearBoardDisplay();
-    showPaletteRows(kSlashRow, kSlashRow + 1, true);
+    showPaletteRows(kSlashRow, kBackslashRow, true);
     screen_.kigouVisible[kFinishRow] = true;  // its readouts stay hidden
     state_.selected = 1;
     highlightPaletteButton(0);
