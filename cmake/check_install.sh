@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs a build tree into a fresh prefix and checks what a desktop needs
+# from it: the program, which starts from there; a desktop entry that
+# validates and names the game; its icons; AppStream metainfo that validates
+# together with the entry and carries this version.
+#
+#   check_install.sh BUILD_DIR VERSION
+set -euo pipefail
+build="$1"
+version="$2"
+id=org.sorarito.Sorarito
+prefix="$(mktemp -d)"
+trap 'rm -rf "$prefix"' EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+cmake --install "$build" --prefix "$prefix/usr" >/dev/null
+usr="$prefix/usr"
+
+for file in bin/sorarito \
+    share/applications/$id.desktop \
+    share/metainfo/$id.metainfo.xml \
+    share/icons/hicolor/scalable/apps/$id.svg \
+    share/icons/hicolor/{48x48,128x128,256x256}/apps/$id.png; do
+    [ -s "$usr/$file" ] || fail "$file is not installed"
+done
+[ -x "$usr/bin/sorarito" ] || fail "bin/sorarito is not executable"
+
+# A PNG starts with its signature and the IHDR chunk, which holds the width
+# and the height as 32-bit big-endian numbers.
+for size in 48 128 256; do
+    png="$usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    header="$(od -An -tx1 -N24 "$png" 2>/dev/null | tr -d ' \n')"
+    [ "$header" = "89504e470d0a1a0a0000000d49484452$(printf '%08x%08x' "$size" "$size")" ] ||
+        fail "the ${size}x${size} icon is not a PNG of that size"
+done
+
+desktop="$usr/share/applications/$id.desktop"
+desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
+for line in 'Name=ソラリト' 'Name[ja]=ソラリト' 'Categories=Game;LogicGame;' 'Exec=sorarito' "Icon=$id"; do
+    grep -Fxq "$line" "$desktop" || fail "the desktop entry lacks the line $line"
+done
+grep -Eq '^(GenericName|Comment)=.*Sorarito' "$desktop" ||
+    fail "the desktop entry gives no Latin name Sorarito"
+
+appstreamcli validate-tree --no-net --strict "$prefix" || fail "the AppStream metainfo does not validate"
+grep -Fq "<release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the AppStream metainfo has no release $version"
+
+# The installed game runs from there: still up after two seconds, ended by
+# timeout's SIGTERM. Its user data goes into the scratch prefix.
+status=0
+HOME="$prefix" XDG_DATA_HOME="$prefix/data" timeout 2 "$usr/bin/sorarito" || status=$?
+[ "$status" -eq 124 ] || fail "the installed game ended at start with status $status"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "the installed tree has everything"
