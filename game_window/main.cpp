@@ -1,0 +1,14 @@
+#include <QApplication>
+
+#include "engine/random_source.h"
+#include "engine/time_of_day.h"
+#include "game_window/game_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    sorarito::SystemTimeOfDay clock;
+    sorarito::ClockSeededRandom random;
+    sorarito::GameWindow window(random, clock);
+    window.show();
+    return QApplication::exec();
+}

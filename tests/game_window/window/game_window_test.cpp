@@ -1,0 +1,475 @@
+#include "game_window/game_window.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <random>
+
+#include "engine/board.h"
+#include "game_window/board_cell.h"
+#include "tests/game_window/window/message_box_watcher.h"
+#include "tests/game_window/window/test_suites.h"
+
+namespace sorarito::test {
+
+namespace {
+
+class ManualClock final : public TimeOfDay {
+  public:
+    double now = 10 * 3600.0;
+    double secondsSinceMidnight() override { return now; }
+};
+
+class SeededRandom final : public RandomSource {
+  public:
+    double next() override { return uniform_(engine_); }
+
+  private:
+    std::mt19937 engine_{20261222};
+    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
+};
+
+const QColor kGreen(0, 128, 0);
+const QColor kNavy(0, 0, 128);
+const QColor kMaroon(64, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kGrey(128, 128, 128);
+const QColor kMagenta(255, 0, 255);
+const QColor kCyan(0, 255, 255);
+
+QString cellName(int x, int y) {
+    return QStringLiteral("bo%1").arg(displayIndex(x, y));
+}
+
+QColor background(const QWidget& control) {
+    return control.palette().color(control.backgroundRole());
+}
+
+class GameWindowTest final : public QObject {
+    Q_OBJECT
+
+  private:
+    template <typename Control>
+    Control& control(const QString& name) {
+        auto* found = window_->findChild<Control*>(name);
+        if (found == nullptr) {
+            qFatal("the game window has no control %s", qPrintable(name));
+        }
+        return *found;
+    }
+    QLabel& label(const QString& name) { return control<QLabel>(name); }
+    QPushButton& button(const QString& name) { return control<QPushButton>(name); }
+    QAction& item(const QString& name) { return control<QAction>(name); }
+    QTimer& timer() { return control<QTimer>(QStringLiteral("Timer1")); }
+
+    void press(int x, int y, Qt::MouseButton mouseButton = Qt::LeftButton) {
+        QTest::mousePress(&label(cellName(x, y)), mouseButton);
+    }
+
+    int cellsShowing(const QString& caption) {
+        int count = 0;
+        for (const QLabel* cell : window_->findChildren<BoardCell*>()) {
+            count += cell->text() == caption ? 1 : 0;
+        }
+        return count;
+    }
+
+    ManualClock clock_;
+    SeededRandom random_;
+    std::unique_ptr<GameWindow> window_;
+
+  private slots:
+    void init() {
+        window_ = std::make_unique<GameWindow>(random_, clock_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void windowIsFixedAt440By351BelowTheMenuBar() {
+        QCOMPARE(window_->windowTitle(), QStringLiteral("ソラリト１a (Tavin)"));
+        QWidget& client = control<QWidget>(QStringLiteral("client"));
+        QCOMPARE(window_->centralWidget(), &client);
+        QCOMPARE(client.size(), QSize(440, 351));
+        QCOMPARE(client.y(), window_->menuBar()->height());
+        QCOMPARE(window_->minimumSize(), window_->maximumSize());
+        QCOMPARE(background(client), kGreen);
+        QVERIFY(client.autoFillBackground());
+    }
+
+    void controlGeometry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");  // an empty size: the size follows the text
+        const auto row = [](const char* name, QRect geometry) {
+            QTest::newRow(name) << QString::fromLatin1(name) << geometry;
+        };
+        row("kaisi", {8, 8, 81, 25});
+        row("hyouka", {96, 8, 41, 25});
+        row("owari", {240, 8, 41, 25});
+        row("jikan", {320, 8, 0, 0});
+        row("Label1", {368, 32, 0, 0});
+        row("Label2", {408, 32, 0, 0});
+        row("kigou0", {320, 56, 33, 25});
+        row("kigou4", {320, 196, 33, 25});
+        row("kigou7", {320, 301, 33, 25});
+        row("kix0", {360, 56, 33, 25});
+        row("kix6", {360, 266, 33, 25});
+        row("kiy0", {400, 56, 33, 25});
+        row("kiy5", {400, 231, 33, 25});
+        row("bo0", {32, 288, 25, 25});
+        row("bo10", {60, 288, 25, 25});
+        row("bo1", {32, 260, 25, 25});
+        row("bo37", {116, 92, 25, 25});
+        row("bo89", {256, 36, 25, 25});
+        row("bo98", {284, 64, 25, 25});
+        row("tsu0", {10, 264, 0, 0});
+        row("tsu7", {10, 68, 0, 0});
+        row("ysu0", {66, 320, 0, 0});
+        row("ysu7", {262, 320, 0, 0});
+    }
+
+    void controlGeometry() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        const QWidget& widget = control<QWidget>(name);
+        QCOMPARE(widget.pos(), geometry.topLeft());
+        if (geometry.isEmpty()) {
+            QCOMPARE(widget.size(), widget.sizeHint());
+        } else {
+            QCOMPARE(widget.size(), geometry.size());
+        }
+    }
+
+    void cellsFollowTheTemplatePitch() {
+        const QLabel& cellTemplate = label(QStringLiteral("bo0"));
+        const int pitch = cellTemplate.width() + 3;
+        for (int x = 0; x < kBoardSize; ++x) {
+            for (int y = 0; y < kBoardSize; ++y) {
+                const auto* cell = window_->findChild<QLabel*>(cellName(x, y));
+                if (isCorner(x, y)) {
+                    QVERIFY2(x + y == 0 ? cell == &cellTemplate : cell == nullptr,
+                             qPrintable(cellName(x, y)));
+                    continue;
+                }
+                QVERIFY2(cell != nullptr, qPrintable(cellName(x, y)));
+                QCOMPARE(cell->geometry(),
+                         QRect(cellTemplate.x() + x * pitch, cellTemplate.y() - y * pitch, 25, 25));
+                QCOMPARE(background(*cell), isInnerCell(x, y) ? kCyan : kMagenta);
+                QVERIFY(cell->isVisible());
+            }
+        }
+        QCOMPARE(window_->findChildren<BoardCell*>().size(), 97);
+    }
+
+    void controlLook_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("back");
+        QTest::addColumn<QColor>("fore");  // invalid: the toolkit's default
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<int>("alignment");  // -1: a button's own
+        const auto row = [](const char* name, QColor back, QColor fore, qreal points,
+                            int alignment) {
+            QTest::newRow(name) << QString::fromLatin1(name) << back << fore << points << alignment;
+        };
+        const int left = Qt::AlignLeft | Qt::AlignVCenter;
+        const int centre = Qt::AlignCenter;
+        row("jikan", kNavy, kWhite, 13.5, left);
+        row("Label1", kGreen, QColor(), 13.5, left);
+        row("kix0", kMaroon, kWhite, 13.5, centre);
+        row("kix7", kMaroon, kWhite, 13.5, centre);
+        row("kiy3", kNavy, kWhite, 13.5, centre);
+        row("tsu0", kNavy, kWhite, 13.5, centre);
+        row("tsu5", kNavy, kWhite, 13.5, centre);
+        row("ysu6", kMaroon, kWhite, 13.5, centre);
+        row("bo0", kGrey, kBlack, 19.5, centre);
+        row("bo5", kMagenta, kBlack, 19.5, centre);
+        row("bo55", kCyan, kBlack, 19.5, centre);
+        row("kaisi", QColor(), QColor(), 10.5, -1);
+        row("sakusei", QColor(), QColor(), 10.5, -1);
+        row("kigou0", QColor(), QColor(), 12, -1);
+        row("kigou6", QColor(), QColor(), 12, -1);
+    }
+
+    void controlLook() {
+        QFETCH(QString, name);
+        QFETCH(QColor, back);
+        QFETCH(QColor, fore);
+        QFETCH(qreal, points);
+        QFETCH(int, alignment);
+        const QWidget& widget = control<QWidget>(name);
+        if (back.isValid()) {
+            QCOMPARE(background(widget), back);
+            QVERIFY(widget.autoFillBackground());
+        }
+        if (fore.isValid()) {
+            QCOMPARE(widget.palette().color(widget.foregroundRole()), fore);
+        }
+        QCOMPARE(widget.font().pointSizeF(), points);
+        QCOMPARE(widget.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        if (alignment >= 0) {
+            QCOMPARE(int(qobject_cast<const QLabel*>(&widget)->alignment()), alignment);
+        }
+    }
+
+    void captionsAfterStartUp() {
+        QCOMPARE(button(QStringLiteral("kaisi")).text(), QStringLiteral("開始：初級"));
+        QCOMPARE(label(QStringLiteral("jikan")).text(), QStringLiteral("Time: 0:00:00"));
+        QCOMPARE(label(QStringLiteral("Label1")).text(), QStringLiteral("横"));
+        QCOMPARE(label(QStringLiteral("Label2")).text(), QStringLiteral("縦"));
+        const QStringList symbols = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "／", "＼", "終"};
+        const QStringList numbers = {"１", " 2", " 3", " 4", " 5", " 6", " 7", " 8"};
+        for (int i = 0; i < 8; ++i) {
+            const QString n = QString::number(i);
+            QCOMPARE(button("kigou" + n).text(), symbols[i]);
+            QCOMPARE(button("kigou" + n).isVisible(), i < 5);
+            QCOMPARE(label("kix" + n).text(), QString());
+            QCOMPARE(label("kiy" + n).text(), QString());
+            QCOMPARE(label("kix" + n).isVisible(), i < 5);
+            QCOMPARE(label("kiy" + n).isVisible(), i < 5);
+            QCOMPARE(label("tsu" + n).text(), numbers[i]);
+            QCOMPARE(label("ysu" + n).text(), numbers[i]);
+            QVERIFY(label("tsu" + n).isVisible());
+            QVERIFY(label("ysu" + n).isVisible());
+        }
+        QCOMPARE(cellsShowing(QString()), 97);
+        QVERIFY(!label(QStringLiteral("bo0")).isVisible());
+        QVERIFY(!timer().isActive());
+    }
+
+    void mouseButtonCodes_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<int>("code");
+        QTest::newRow("left") << Qt::LeftButton << 1;
+        QTest::newRow("right") << Qt::RightButton << 2;
+        QTest::newRow("middle") << Qt::MiddleButton << 4;
+        QTest::newRow("back") << Qt::BackButton << 0;
+    }
+
+    void mouseButtonCodes() {
+        QFETCH(Qt::MouseButton, button);
+        QTEST(int(mouseButtonCode(button)), "code");
+    }
+
+    void pressOnACellPlacesTheSelectedPerson() {
+        press(3, 7);
+        QCOMPARE(label(cellName(3, 7)).text(), QStringLiteral("Ａ"));
+        QCOMPARE(label(QStringLiteral("kix0")).text(), QStringLiteral(" 3"));
+        QCOMPARE(label(QStringLiteral("kiy0")).text(), QStringLiteral(" 7"));
+
+        QTest::mouseClick(&button(QStringLiteral("kigou2")), Qt::LeftButton);
+        QCOMPARE(button(QStringLiteral("kigou2")).font().pointSizeF(), 16.0);
+        QCOMPARE(button(QStringLiteral("kigou0")).font().pointSizeF(), 12.0);
+        press(8, 1, Qt::RightButton);
+        QCOMPARE(label(cellName(8, 1)).text(), QStringLiteral("Ｃ"));
+        QCOMPARE(label(QStringLiteral("kix2")).text(), QStringLiteral(" 8"));
+        QCOMPARE(label(QStringLiteral("kiy2")).text(), QStringLiteral(" 1"));
+
+        QTest::mouseClick(&button(QStringLiteral("kigou0")), Qt::LeftButton);
+        press(1, 1);
+        QCOMPARE(label(cellName(3, 7)).text(), QString());
+        QCOMPARE(label(cellName(1, 1)).text(), QStringLiteral("Ａ"));
+        QCOMPARE(label(QStringLiteral("kix0")).text(), QStringLiteral(" 1"));
+        QCOMPARE(label(QStringLiteral("kiy0")).text(), QStringLiteral(" 1"));
+        QCOMPARE(cellsShowing(QString()), 95);
+    }
+
+    void menus() {
+        const QList<QAction*> menus = window_->menuBar()->actions();
+        QStringList captions;
+        for (const QAction* menu : menus) {
+            captions << menu->menu()->objectName() + "=" + menu->text();
+        }
+        QCOMPARE(captions,
+                 QStringList({"menu1=ゲーム", "menu2=レベル", "menu3=評価", "menu4=ヘルプ"}));
+
+        // Each item as name=caption, a separator as its name alone, a check
+        // mark as a trailing "*" and a checkable item as "+".
+        const QList<QStringList> expected = {
+            {"m1a=開始", "m1b=作成", "s1", "m1c=一覧", "s2", "m1d=終了"},
+            {"m2a=初級+*", "m2b=中級+", "m2c=上級+"},
+            {"m3a=答え合わせ"},
+            {"m4a=説明"},
+        };
+        for (int m = 0; m < 4; ++m) {
+            QStringList items;
+            for (const QAction* action : menus[m]->menu()->actions()) {
+                QVERIFY(action->shortcut().isEmpty());
+                QString entry = action->objectName();
+                if (!action->isSeparator()) {
+                    entry += "=" + action->text();
+                }
+                entry +=
+                    QString(action->isCheckable() ? "+" : "") + (action->isChecked() ? "*" : "");
+                items << entry;
+            }
+            QCOMPARE(items, expected[m]);
+        }
+    }
+
+    void levelItemMovesTheCheckMarkAndStartsAPuzzle_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kaisi");
+        QTest::addColumn<int>("mirrors");
+        QTest::newRow("m2b") << "m2b"
+                             << "開始：中級" << 8;
+        QTest::newRow("m2c") << "m2c"
+                             << "開始：上級" << 13;
+        QTest::newRow("m2a again") << "m2a"
+                                   << "開始：初級" << 3;
+    }
+
+    void levelItemMovesTheCheckMarkAndStartsAPuzzle() {
+        QFETCH(QString, name);
+        item(name).trigger();
+        for (const char* level : {"m2a", "m2b", "m2c"}) {
+            QCOMPARE(item(level).isChecked(), name == level);
+        }
+        QTEST(button(QStringLiteral("kaisi")).text(), "kaisi");
+        QTEST(cellsShowing(QStringLiteral("／")) + cellsShowing(QStringLiteral("＼")), "mirrors");
+        QVERIFY(timer().isActive());
+        QCOMPARE(timer().interval(), 200);
+        QCOMPARE(button(QStringLiteral("kigou0")).font().pointSizeF(), 16.0);
+    }
+
+    void clockTicksShowTheElapsedTime() {
+        QTest::mouseClick(&button(QStringLiteral("kaisi")), Qt::LeftButton);
+        QVERIFY(timer().isActive());
+        clock_.now += 65.2;
+        QTRY_COMPARE(label(QStringLiteral("jikan")).text(), QStringLiteral("Time: 0:01:05"));
+        QCOMPARE(label(QStringLiteral("jikan")).size(), label(QStringLiteral("jikan")).sizeHint());
+    }
+
+    void answerCheckShowsItsMessage_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("hyouka") << "hyouka";
+        QTest::newRow("m3a") << "m3a";
+    }
+
+    // Before any puzzle the answer holds no views, so "Ａ" alone is a mismatch.
+    void answerCheckShowsItsMessage() {
+        QFETCH(QString, command);
+        press(4, 4);
+        MessageBoxWatcher watcher(Qt::Key_Return);
+        if (command == "m3a") {
+            item(command).trigger();
+        } else {
+            QTest::mouseClick(&button(command), Qt::LeftButton);
+        }
+        QVERIFY(watcher.box().shown);
+        QCOMPARE(watcher.box().icon, QMessageBox::Warning);
+        QCOMPARE(watcher.box().title, QStringLiteral("誤答"));
+        QCOMPARE(watcher.box().text, QStringLiteral("残念です！ 4ヵ所間違っています。"));
+        QCOMPARE(watcher.box().font, window_->font());
+    }
+
+    // Entering create mode shows the palette's mirrors before its message box;
+    // the mouse buttons then reach the rules with their own meaning.
+    void createModeForwardsEveryMouseButton() {
+        bool finishShownUnderTheBox = false;
+        MessageBoxWatcher entry(Qt::Key_Return, [&] {
+            finishShownUnderTheBox = button(QStringLiteral("kigou7")).isVisible();
+        });
+        QTest::mouseClick(&button(QStringLiteral("sakusei")), Qt::LeftButton);
+        QVERIFY(entry.box().shown);
+        QVERIFY(finishShownUnderTheBox);
+        QCOMPARE(entry.box().icon, QMessageBox::Question);
+        QCOMPARE(entry.box().title, QStringLiteral("作成"));
+        QCOMPARE(entry.box().text, QStringLiteral("アルファベットや鏡をセットしましょう。\n"
+                                                  "できたら「終」をクリックしてください。"));
+        QVERIFY(label(QStringLiteral("kix6")).isVisible());
+        QVERIFY(!label(QStringLiteral("kix7")).isVisible());
+
+        QTest::mouseClick(&button(QStringLiteral("kigou5")), Qt::LeftButton);
+        press(4, 4);
+        QCOMPARE(label(cellName(4, 4)).text(), QStringLiteral("／"));
+        QCOMPARE(label(QStringLiteral("kix5")).text(), QStringLiteral(" 4"));
+        press(5, 5, Qt::MiddleButton);
+        QCOMPARE(label(cellName(5, 5)).text(), QString());
+        press(4, 4, Qt::RightButton);
+        QCOMPARE(label(cellName(4, 4)).text(), QString());
+        QCOMPARE(label(QStringLiteral("kix5")).text(), QString());
+
+        press(6, 6);  // a mirror stays through the finish
+        for (int person = 0; person < 5; ++person) {
+            QTest::mouseClick(&button("kigou" + QString::number(person)), Qt::LeftButton);
+            press(person + 1, 2);
+        }
+        MessageBoxWatcher finish(Qt::Key_Return);
+        QTest::mouseClick(&button(QStringLiteral("kigou7")), Qt::LeftButton);
+        QCOMPARE(finish.box().text, QStringLiteral("[OK]をクリックして，誰かに解かせましょう。"));
+        QVERIFY(!button(QStringLiteral("kigou5")).isVisible());
+        QVERIFY(!button(QStringLiteral("kigou7")).isVisible());
+        QCOMPARE(label(cellName(6, 6)).text(), QStringLiteral("／"));
+        QCOMPARE(label(cellName(1, 2)).text(), QString());
+        QVERIFY(timer().isActive());
+    }
+
+    void helpItemShowsTheHelpWindow() {
+        item(QStringLiteral("m4a")).trigger();
+        QWidget* help = nullptr;
+        for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+            if (topLevel != window_.get() && topLevel->isVisible() &&
+                topLevel->windowTitle() == QStringLiteral("ソラリト2")) {
+                help = topLevel;
+            }
+        }
+        QVERIFY(help != nullptr);
+        QVERIFY(!help->isModal());
+        help->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The window as drawn: the ring magenta, the inner cells cyan, the corners
+    // and the gaps between cells green, and the grey template nowhere.
+    void screenshotShowsTheBoardColours() {
+        const QPixmap shot = control<QWidget>(QStringLiteral("client")).grab();
+        const QImage image = shot.toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        const auto colourAt = [&](int x, int y) {
+            return image.pixelColor(qRound(x * ratio), qRound(y * ratio));
+        };
+        const int pitch = 28;
+        for (int x = 0; x < kBoardSize; ++x) {
+            for (int y = 0; y < kBoardSize; ++y) {
+                const int left = 32 + x * pitch;
+                const int top = 288 - y * pitch;
+                const QColor expected =
+                    isCorner(x, y) ? kGreen : (isInnerCell(x, y) ? kCyan : kMagenta);
+                const QString where = QStringLiteral("cell %1,%2").arg(x).arg(y);
+                for (const QPoint& sample : {QPoint(left + 12, top + 12), QPoint(left, top),
+                                             QPoint(left + 24, top + 24)}) {
+                    QVERIFY2(colourAt(sample.x(), sample.y()) == expected, qPrintable(where));
+                }
+                QVERIFY2(colourAt(left + 26, top + 12) == kGreen, qPrintable(where));
+            }
+        }
+        const QRect board(qRound(32 * ratio), qRound(36 * ratio), qRound(278 * ratio),
+                          qRound(278 * ratio));
+        for (int y = board.top(); y <= board.bottom(); ++y) {
+            for (int x = board.left(); x <= board.right(); ++x) {
+                if (image.pixelColor(x, y) == kGrey) {
+                    QFAIL(qPrintable(QStringLiteral("grey at %1,%2").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+};
+
+}  // namespace
+
+int runGameWindowTests(int argc, char** argv) {
+    GameWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace sorarito::test
+
+#include "game_window_test.moc"

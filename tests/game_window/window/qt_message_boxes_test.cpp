@@ -1,0 +1,99 @@
+#include "game_window/qt_message_boxes.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QWidget>
+
+#include "game_window/japanese_font.h"
+#include "tests/game_window/window/message_box_watcher.h"
+#include "tests/game_window/window/test_suites.h"
+
+namespace sorarito::test {
+
+namespace {
+
+class QtMessageBoxesTest final : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void drawsTheRequest_data() {
+        QTest::addColumn<MessageIcon>("icon");
+        QTest::addColumn<MessageButtons>("buttons");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QMessageBox::Icon>("qtIcon");
+        QTest::addColumn<QMessageBox::StandardButtons>("qtButtons");
+        QTest::addColumn<QMessageBox::StandardButton>("qtDefault");
+        QTest::addColumn<MessageAnswer>("answer");
+
+        const QMessageBox::StandardButtons okCancel = QMessageBox::Ok | QMessageBox::Cancel;
+        QTest::newRow("exclamation, OK, Enter")
+            << MessageIcon::Exclamation << MessageButtons::Ok << int(Qt::Key_Return)
+            << QMessageBox::Warning << QMessageBox::StandardButtons(QMessageBox::Ok)
+            << QMessageBox::Ok << MessageAnswer::Ok;
+        QTest::newRow("question, OK, Escape")
+            << MessageIcon::Question << MessageButtons::Ok << int(Qt::Key_Escape)
+            << QMessageBox::Question << QMessageBox::StandardButtons(QMessageBox::Ok)
+            << QMessageBox::Ok << MessageAnswer::Ok;
+        QTest::newRow("OK and Cancel, Enter takes the default Cancel")
+            << MessageIcon::Question << MessageButtons::OkCancelDefaultCancel << int(Qt::Key_Return)
+            << QMessageBox::Question << okCancel << QMessageBox::Cancel << MessageAnswer::Cancel;
+        QTest::newRow("OK and Cancel, Escape")
+            << MessageIcon::Exclamation << MessageButtons::OkCancelDefaultCancel
+            << int(Qt::Key_Escape) << QMessageBox::Warning << okCancel << QMessageBox::Cancel
+            << MessageAnswer::Cancel;
+    }
+
+    void drawsTheRequest() {
+        QFETCH(MessageIcon, icon);
+        QFETCH(MessageButtons, buttons);
+        QFETCH(int, key);
+        QWidget parent;
+        parent.setFont(japaneseFont(9));
+        QtMessageBoxes boxes(parent);
+
+        MessageBoxWatcher watcher(key);
+        const MessageAnswer answer = boxes.show({icon, buttons, "作成", "一行目\r\n二行目"});
+
+        const ShownMessageBox& box = watcher.box();
+        QVERIFY(box.shown);
+        QTEST(box.icon, "qtIcon");
+        QTEST(box.buttons, "qtButtons");
+        QTEST(box.defaultButton, "qtDefault");
+        QTEST(answer, "answer");
+        QCOMPARE(box.title, QStringLiteral("作成"));
+        QCOMPARE(box.text, QStringLiteral("一行目\n二行目"));
+        QCOMPARE(box.font, parent.font());
+    }
+
+    void pressingOkInAnOkCancelBoxAnswersOk() {
+        QWidget parent;
+        QtMessageBoxes boxes(parent);
+        MessageBoxWatcher watcher(Qt::Key_Return, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            box->button(QMessageBox::Ok)->setFocus();
+        });
+        QCOMPARE(boxes.show(
+                     {MessageIcon::Question, MessageButtons::OkCancelDefaultCancel, "t", "Clear?"}),
+                 MessageAnswer::Ok);
+    }
+
+    void showsMarkupAsPlainText() {
+        QWidget parent;
+        QtMessageBoxes boxes(parent);
+        MessageBoxWatcher watcher(Qt::Key_Return);
+        boxes.show({MessageIcon::Exclamation, MessageButtons::Ok, "t", "<b>[OK]</b>"});
+        QCOMPARE(watcher.box().textFormat, Qt::PlainText);
+        QCOMPARE(watcher.box().text, QStringLiteral("<b>[OK]</b>"));
+    }
+};
+
+}  // namespace
+
+int runQtMessageBoxesTests(int argc, char** argv) {
+    QtMessageBoxesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace sorarito::test
+
+#include "qt_message_boxes_test.moc"

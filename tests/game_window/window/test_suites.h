@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sorarito::test {
+
+int runQtMessageBoxesTests(int argc, char** argv);
+int runGameWindowTests(int argc, char** argv);
+
+}  // namespace sorarito::test
