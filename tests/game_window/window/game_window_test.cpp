@@ -1,5 +1,6 @@
 #include "game_window/game_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QImage>
 #include <QLabel>
@@ -425,6 +426,59 @@ class GameWindowTest final : public QObject {
         QVERIFY(!help->isModal());
         help->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void endingTheProgram_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("owari") << "owari";
+        QTest::newRow("m1d") << "m1d";
+        QTest::newRow("frame, help window open") << "frame";
+    }
+
+    // The program's event loop ends with status 0, also while the modeless help
+    // window is still open.
+    void endingTheProgram() {
+        QFETCH(QString, how);
+        if (how == "frame") {
+            item(QStringLiteral("m4a")).trigger();
+        }
+        QTimer::singleShot(0, window_.get(), [&] {
+            if (how == "owari") {
+                QTest::mouseClick(&button(how), Qt::LeftButton);
+            } else if (how == "m1d") {
+                item(how).trigger();
+            } else {
+                window_->close();
+            }
+        });
+        QTimer giveUp;  // fail instead of hanging
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        giveUp.start(5000);
+        const int status = QApplication::exec();
+        giveUp.stop();
+        for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+            if (topLevel != window_.get()) {
+                topLevel->close();
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(status, 0);
+    }
+
+    // Accessibility tools read a label's caption as its name and find each
+    // control by its design name in the description.
+    void accessibleNamesAndDescriptions() {
+        press(3, 7);
+        const auto accessible = [this](const QString& name) {
+            QAccessibleInterface* iface =
+                QAccessible::queryAccessibleInterface(&control<QWidget>(name));
+            return iface->text(QAccessible::Name) + "|" + iface->text(QAccessible::Description);
+        };
+        QCOMPARE(accessible(QStringLiteral("bo37")), QStringLiteral("Ａ|bo37"));
+        QCOMPARE(accessible(QStringLiteral("bo38")), QStringLiteral("|bo38"));
+        QCOMPARE(accessible(QStringLiteral("kix0")), QStringLiteral(" 3|kix0"));
+        QCOMPARE(accessible(QStringLiteral("kaisi")), QStringLiteral("開始：初級|kaisi"));
     }
 
     // The window as drawn: the ring magenta, the inner cells cyan, the corners
