@@ -57,7 +57,8 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb GDK_BACKEND=x11
 export XDG_RUNTIME_DIR="$work/runtime"
