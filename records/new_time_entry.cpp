@@ -1,0 +1,48 @@
+#include "records/new_time_entry.h"
+
+#include <algorithm>
+
+namespace sorarito {
+
+namespace {
+constexpr int kRunBestUsedSlots = 3;
+}
+
+void enterRunBest(std::array<std::int16_t, kYourBestSlots>& levelBest, std::int16_t seconds) {
+    const auto used = levelBest.begin() + kRunBestUsedSlots;
+    const auto slot = std::find_if(levelBest.begin(), used,
+                                   [seconds](std::int16_t best) { return best >= seconds; });
+    if (slot == used) {
+        return;
+    }
+    std::move_backward(slot, used - 1, used);
+    *slot = seconds;
+}
+
+std::optional<int> enterRanking(RankingTable& table, int level, std::int16_t seconds,
+                                const std::string& name) {
+    const int first = kRanksPerLevel * level;
+    const int last = first + kRanksPerLevel - 1;
+    for (int row = first; row <= last; ++row) {
+        if (table.rankTimes[row] >= seconds) {
+            for (int from = last - 1; from >= row; --from) {
+                table.rankTimes[from + 1] = table.rankTimes[from];
+                table.rankNames[from + 1] = table.rankNames[from];
+            }
+            table.rankTimes[row] = seconds;
+            table.rankNames[row] = name;
+            return row;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> insertNewTime(SharedState& shared, RankingTable& table) {
+    if (shared.newTime == 0) {
+        return std::nullopt;
+    }
+    enterRunBest(shared.yourBest[shared.level], shared.newTime);
+    return enterRanking(table, shared.level, shared.newTime, kEntryPlaceholder);
+}
+
+}  // namespace sorarito

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "engine/message_box.h"
+#include "engine/shared_state.h"
+#include "records/ranking_table.h"
+
+class QCloseEvent;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace sorarito {
+
+// Form3, "結果一覧": the level's five best from the ranking file, the run's
+// three best and the time just solved, with the name box when that time
+// entered the five best. Reads the ranking file when built; the caller runs
+// exec(). Leaving it, through a button or the frame, resets `newTime`.
+class ResultsWindow : public QDialog {
+    Q_OBJECT
+
+  public:
+    ResultsWindow(SharedState& shared, const QString& rankingPath, MessageBoxes& messages,
+                  QWidget* parent = nullptr);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void buildControls(const RankingTable& table);
+    void returnToGame();  // Command1 "戻る", Enter in Text1, the frame's close box
+    void clearRecords();  // Command2 "初期化"
+    void showTypedName(const QString& name);
+
+    SharedState& shared_;
+    QString rankingPath_;
+    MessageBoxes& messages_;
+    std::optional<int> entryRow_;  // the row the new time entered, if it did
+
+    std::array<QLabel*, kRanksPerLevel> namae_{};
+    QLineEdit* text1_ = nullptr;
+    QPushButton* command1_ = nullptr;
+};
+
+}  // namespace sorarito

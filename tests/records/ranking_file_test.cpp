@@ -1,0 +1,163 @@
+#include "records/ranking_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QFileInfo>
+#include <csignal>
+
+#include "records/new_time_entry.h"
+#include "temporary_ranking_file.h"
+
+namespace sorarito {
+namespace {
+
+const std::string kBlank(10, ' ');
+const std::string kEmptyRecordAsSaved = recordBytes(kBlank, 3600);
+const std::string kEmptyRecordAsCleared = recordBytes(kBlank, 0);
+
+TEST(RankingFile, CreatesAMissingFileEmptyAndFillsItOnTheFirstSave) {
+    TemporaryRankingFile file;
+    const RankingTable table = loadRanking(file.path());
+    ASSERT_TRUE(file.exists());
+    EXPECT_EQ(file.read(), "");
+    EXPECT_EQ(table.rankTimes[0], 3600);
+    EXPECT_EQ(table.rankNames[14], kBlank);
+
+    EXPECT_TRUE(saveRanking(file.path(), std::nullopt));
+    EXPECT_EQ(file.read(), fileOf(kEmptyRecordAsSaved));
+}
+
+TEST(RankingFile, SavesTheNewEntryAtItsRecord) {
+    TemporaryRankingFile file;
+    loadRanking(file.path());
+    EXPECT_TRUE(saveRanking(file.path(), RankingEntry{1, 75, "ABC"}));
+    const std::string bytes = file.read();
+    ASSERT_EQ(bytes.size(), 180u);
+    EXPECT_EQ(bytes.substr(5 * 12, 12), recordBytes("ABC       ", 75));
+    EXPECT_EQ(bytes.substr(0, 60), fileOf(kEmptyRecordAsSaved).substr(0, 60));
+    EXPECT_EQ(bytes.substr(72), fileOf(kEmptyRecordAsSaved).substr(72));
+}
+
+// Without a second copy, the save re-reading the file gives the same bytes as
+// writing back the table read at load with the entry made there.
+TEST(RankingFile, SavesWhatTheLoadedTableWithItsEntryHolds) {
+    TemporaryRankingFile file;
+    std::string old;
+    for (int row = 0; row < 15; ++row) {
+        old += recordBytes("player" + std::to_string(row % 10) + "   ",
+                           static_cast<std::int16_t>(row == 4 ? 0 : 100 * (row % 5 + 1)));
+    }
+    file.write(old);
+    RankingTable table = loadRanking(file.path());
+    const std::optional<int> row = enterRanking(table, 0, 250, "ＮＥＷ");
+    ASSERT_EQ(row, 2);
+    EXPECT_TRUE(saveRanking(file.path(), RankingEntry{0, 250, "ＮＥＷ"}));
+    EXPECT_EQ(file.read(), rankingFileBytes(table, old));
+}
+
+TEST(RankingFile, ClearWritesFifteenEmptyRecords) {
+    TemporaryRankingFile file;
+    file.write(fileOf(recordBytes("ABC       ", 75)));
+    EXPECT_TRUE(clearRanking(file.path()));
+    EXPECT_EQ(file.read(), fileOf(kEmptyRecordAsCleared));
+    const RankingTable table = loadRanking(file.path());
+    EXPECT_EQ(table.rankTimes[7], 3600);
+    EXPECT_EQ(table.rankNames[7], kBlank);
+}
+
+TEST(RankingFile, KeepsBytesBeyondTheFifteenthRecordAndExtendsShortFiles) {
+    const std::string extra(20, '\x7F');
+    const std::string full = fileOf(recordBytes("ABC       ", 75));
+    const struct {
+        std::string old;
+        bool (*rewrite)(const QString&);
+        std::string expected;
+    } cases[] = {
+        {full + extra, [](const QString& p) { return saveRanking(p, std::nullopt); }, full + extra},
+        {full + extra, clearRanking, fileOf(kEmptyRecordAsCleared) + extra},
+        {full.substr(0, 30), [](const QString& p) { return saveRanking(p, std::nullopt); },
+         full.substr(0, 24) + fileOf(kEmptyRecordAsSaved).substr(24)},
+        {full.substr(0, 30), clearRanking, fileOf(kEmptyRecordAsCleared)},
+    };
+    for (const auto& c : cases) {
+        TemporaryRankingFile file;
+        file.write(c.old);
+        loadRanking(file.path());
+        EXPECT_TRUE(c.rewrite(file.path()));
+        EXPECT_EQ(file.read(), c.expected);
+    }
+}
+
+TEST(RankingFile, TwoRunningCopiesKeepBothEntries) {
+    TemporaryRankingFile file;
+    file.write(fileOf(recordBytes("OLD       ", 500)));
+    // Both copies show the results window on the same file before either saves.
+    RankingTable first = loadRanking(file.path());
+    RankingTable second = loadRanking(file.path());
+    ASSERT_EQ(enterRanking(first, 0, 100, kEntryPlaceholder), 0);
+    ASSERT_EQ(enterRanking(second, 0, 90, kEntryPlaceholder), 0);
+
+    EXPECT_TRUE(saveRanking(file.path(), RankingEntry{0, 100, "Ａ"}));
+    EXPECT_TRUE(saveRanking(file.path(), RankingEntry{0, 90, "Ｂ"}));
+
+    const RankingTable saved = loadRanking(file.path());
+    EXPECT_EQ(saved.rankTimes[0], 90);
+    EXPECT_EQ(saved.rankNames[0], "Ｂ" + std::string(9, ' '));
+    EXPECT_EQ(saved.rankTimes[1], 100);
+    EXPECT_EQ(saved.rankNames[1], "Ａ" + std::string(9, ' '));
+    EXPECT_EQ(saved.rankTimes[2], 500);
+    EXPECT_EQ(saved.rankTimes[5], 500);  // the other levels as they were
+    EXPECT_FALSE(file.entries().contains(QStringLiteral("73526.rnk.lock")));
+}
+
+// Files may grow to `bytes` only while an object of this class lives: a
+// longer write fails part-way, as on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST(RankingFile, AFailedSaveLeavesTheOldFileByteIdentical) {
+    TemporaryRankingFile file;
+    const std::string old = fileOf(recordBytes("OLD       ", 500)) + std::string(20, 'x');
+    file.write(old);
+    loadRanking(file.path());
+    {
+        const FileSizeLimit limit(100);
+        EXPECT_FALSE(saveRanking(file.path(), RankingEntry{2, 100, "NEW"}));
+        EXPECT_FALSE(clearRanking(file.path()));
+    }
+    EXPECT_EQ(file.read(), old);
+    EXPECT_EQ(file.entries(), QStringList{QStringLiteral("73526.rnk")});  // no temporary left
+}
+
+TEST(RankingFile, APathThatCannotBeReadGivesEmptyRowsAndIsNotOverwritten) {
+    TemporaryRankingFile file;
+    QDir().mkdir(file.path());  // a directory where the file should be
+    const RankingTable table = loadRanking(file.path());
+    EXPECT_EQ(table.rankTimes[3], 3600);
+    EXPECT_EQ(table.rankNames[3], kBlank);
+    EXPECT_FALSE(saveRanking(file.path(), RankingEntry{0, 100, "NEW"}));
+    EXPECT_FALSE(clearRanking(file.path()));
+    EXPECT_TRUE(QFileInfo(file.path()).isDir());
+}
+
+}  // namespace
+}  // namespace sorarito

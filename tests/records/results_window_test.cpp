@@ -1,0 +1,282 @@
+#include "records/results_window.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game_window/japanese_font.h"
+#include "temporary_ranking_file.h"
+
+namespace sorarito {
+namespace {
+
+// Answers every message box with `answer` and keeps what it was asked.
+class FakeMessageBoxes : public MessageBoxes {
+  public:
+    MessageAnswer answer = MessageAnswer::Cancel;
+    std::vector<MessageBoxRequest> requests;
+
+    MessageAnswer show(const MessageBoxRequest& request) override {
+        requests.push_back(request);
+        return answer;
+    }
+};
+
+const std::string kBlank(10, ' ');
+
+SharedState sharedState(std::int16_t level, std::int16_t newTime) {
+    SharedState shared;
+    for (auto& best : shared.yourBest) {
+        best.fill(kEmptyTime);
+    }
+    shared.level = level;
+    shared.newTime = newTime;
+    return shared;
+}
+
+// Level 1 full with 100 to 500 seconds for "p1" to "p5"; the other levels empty.
+std::string level1FullFile() {
+    std::string bytes = fileOf(recordBytes(kBlank, 0));
+    for (int rank = 0; rank < 5; ++rank) {
+        bytes.replace((5 + rank) * 12, 12,
+                      recordBytes("p" + std::to_string(rank + 1) + std::string(8, ' '),
+                                  static_cast<std::int16_t>(100 * (rank + 1))));
+    }
+    return bytes;
+}
+
+// level1FullFile() as a save writes it back: the empty rows with 3600.
+std::string level1FullFileAsSaved() {
+    std::string bytes = level1FullFile();
+    for (int row : {0, 1, 2, 3, 4, 10, 11, 12, 13, 14}) {
+        bytes.replace(row * 12, 12, recordBytes(kBlank, 3600));
+    }
+    return bytes;
+}
+
+// A results window shown on a ranking file that holds `fileBytes`, or on a
+// missing one.
+struct ShownWindow {
+    TemporaryRankingFile file;
+    SharedState shared;
+    FakeMessageBoxes messages;
+    std::unique_ptr<ResultsWindow> window;
+
+    ShownWindow(const SharedState& sharedBefore, const std::optional<std::string>& fileBytes)
+        : shared(sharedBefore) {
+        if (fileBytes) {
+            file.write(*fileBytes);
+        }
+        window = std::make_unique<ResultsWindow>(shared, file.path(), messages);
+        window->show();
+    }
+};
+
+}  // namespace
+
+class ResultsWindowTest : public QObject {
+    Q_OBJECT
+
+    template <typename T = QWidget>
+    static T* control(const QWidget& window, const char* name) {
+        T* found = window.findChild<T*>(QString::fromLatin1(name));
+        if (!found) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    static QString text(const QWidget& window, const char* name) {
+        return control<QLabel>(window, name)->text();
+    }
+
+  private slots:
+    void placesEveryControlAsDesigned() {
+        ShownWindow shown(sharedState(0, 0), std::nullopt);
+        const ResultsWindow& window = *shown.window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("結果一覧"));
+        QCOMPARE(window.size(), QSize(272, 369));
+        QVERIFY(window.isModal());
+        QCOMPARE(window.palette().color(QPalette::Window), QColor(128, 255, 128));
+
+        const struct {
+            const char* name;
+            QRect geometry;
+            qreal points;  // 0: the window's own font
+        } designs[] = {
+            {"Label1", {8, 8, 89, 25}, 16.5},       {"kyub", {128, 8, 41, 25}, 13.5},
+            {"Command2", {216, 8, 49, 25}, 0},      {"jyun0", {16, 48, 25, 25}, 13.5},
+            {"jyun4", {16, 168, 25, 25}, 13.5},     {"namae0", {64, 48, 113, 25}, 13.5},
+            {"namae3", {64, 138, 113, 25}, 13.5},   {"jikan0", {184, 48, 73, 25}, 13.5},
+            {"jikan4", {184, 168, 73, 25}, 13.5},   {"Label3", {8, 208, 121, 25}, 13.5},
+            {"jyun10", {144, 208, 25, 25}, 13.5},   {"jyun12", {144, 268, 25, 25}, 13.5},
+            {"jikan10", {184, 208, 73, 25}, 13.5},  {"jikan12", {184, 268, 73, 25}, 13.5},
+            {"Label2", {16, 248, 65, 17}, 0},       {"jikan9", {32, 264, 73, 25}, 13.5},
+            {"Label6", {8, 312, 257, 25}, 12},      {"Text1", {104, 336, 105, 27}, 13.5},
+            {"Command1", {216, 336, 49, 25}, 10.5}, {"Line2", {8, 192, 257, 1}, 0},
+            {"Line1", {8, 200, 257, 1}, 0},         {"Line3", {8, 304, 257, 1}, 0},
+        };
+        for (const auto& design : designs) {
+            const QWidget* widget = control(window, design.name);
+            QVERIFY2(widget->geometry() == design.geometry, design.name);
+            const qreal points = design.points == 0 ? window.font().pointSizeF() : design.points;
+            QVERIFY2(qFuzzyCompare(widget->font().pointSizeF(), points), design.name);
+        }
+        QCOMPARE(window.findChildren<QLabel*>(QRegularExpression("^namae\\d$")).size(), 5);
+        QCOMPARE(window.findChildren<QLabel*>(QRegularExpression("^jikan1\\d$")).size(), 3);
+
+        const struct {
+            const char* name;
+            QColor text;
+        } colours[] = {{"Label1", QColor(255, 0, 0)},
+                       {"Label3", QColor(0, 0, 255)},
+                       {"Label6", QColor(0, 64, 64)},
+                       {"namae2", QColor(Qt::black)}};
+        for (const auto& c : colours) {
+            const QLabel* label = control<QLabel>(window, c.name);
+            QVERIFY2(label->palette().color(QPalette::WindowText) == c.text, c.name);
+            QVERIFY2(label->palette().color(QPalette::Window) == QColor(128, 255, 128), c.name);
+            QVERIFY2(label->autoFillBackground(), c.name);
+        }
+        QCOMPARE(control(window, "Text1")->palette().color(QPalette::Base), QColor(128, 128, 255));
+        QCOMPARE(control(window, "Command1")->palette().color(QPalette::Button),
+                 QColor(128, 255, 128));
+        QCOMPARE(control(window, "Label1")->font().family(), japaneseFont(16.5).family());
+    }
+
+    void showsTheRankingAndLeavesTheFileAloneWithoutANewTime() {
+        SharedState shared = sharedState(1, 0);
+        shared.yourBest[1] = {75, 3599, 3600, 0, 0};
+        ShownWindow shown(shared, level1FullFile());
+        const ResultsWindow& window = *shown.window;
+
+        QCOMPARE(text(window, "kyub"), QStringLiteral("中級"));
+        const char* ranks[] = {"jyun0", "jyun1", "jyun2", "jyun3", "jyun4"};
+        const char* names[] = {"namae0", "namae1", "namae2", "namae3", "namae4"};
+        const char* times[] = {"jikan0", "jikan1", "jikan2", "jikan3", "jikan4"};
+        const char* shownTimes[] = {"0:01:40", "0:03:20", "0:05:00", "0:06:40", "0:08:20"};
+        for (int rank = 0; rank < 5; ++rank) {
+            QCOMPARE(text(window, ranks[rank]), QStringLiteral(" %1").arg(rank + 1));
+            QCOMPARE(text(window, names[rank]), QStringLiteral("p%1        ").arg(rank + 1));
+            QCOMPARE(text(window, times[rank]), QString::fromLatin1(shownTimes[rank]));
+        }
+        QCOMPARE(text(window, "jyun10"), QStringLiteral("１"));
+        QCOMPARE(text(window, "jyun11"), QStringLiteral(" 2"));
+        QCOMPARE(text(window, "jyun12"), QStringLiteral(" 3"));
+        QCOMPARE(text(window, "jikan10"), QStringLiteral("0:01:15"));
+        QCOMPARE(text(window, "jikan11"), QStringLiteral("0:59:59"));
+        QCOMPARE(text(window, "jikan12"), QStringLiteral("1:00:00"));
+        QCOMPARE(text(window, "jikan9"), QStringLiteral("0:00:00"));
+        QVERIFY(!control(window, "Label6")->isVisible());
+        QVERIFY(!control(window, "Text1")->isVisible());
+        QCOMPARE(window.focusWidget(), control(window, "Command1"));
+
+        QTest::mouseClick(control(window, "Command1"), Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(shown.file.read(), level1FullFile());  // the empty records keep their 0
+        QCOMPARE(shown.shared.newTime, std::int16_t{0});
+        QVERIFY(shown.messages.requests.empty());
+    }
+
+    void asksForTheNameOfARank5EntryAndStoresItsFirstTenCharactersOnEnter() {
+        ShownWindow shown(sharedState(1, 450), level1FullFile());
+        const ResultsWindow& window = *shown.window;
+        QVERIFY(control(window, "Label6")->isVisible());
+        QCOMPARE(text(window, "Label6"), QStringLiteral(" 5番です。名前を入力して下さい。"));
+        QCOMPARE(text(window, "namae4"), QStringLiteral("ここです！"));
+        QCOMPARE(text(window, "jikan4"), QStringLiteral("0:07:30"));
+        QCOMPARE(text(window, "jikan9"), QStringLiteral("0:07:30"));
+        QCOMPARE(text(window, "jikan10"), QStringLiteral("0:07:30"));
+        QCOMPARE(window.focusWidget(), control(window, "Text1"));
+
+        QTest::keyClicks(control(window, "Text1"), "ABCDEFGHIJKL");
+        QCOMPARE(text(window, "namae4"), QStringLiteral("ABCDEFGHIJKL"));
+        QCOMPARE(text(window, "namae3"), QStringLiteral("p4        "));
+        QTest::keyClick(control(window, "Text1"), Qt::Key_Return);
+
+        QVERIFY(!window.isVisible());
+        QCOMPARE(shown.shared.newTime, std::int16_t{0});
+        QCOMPARE(shown.shared.yourBest[1][0], std::int16_t{450});
+        std::string expected = level1FullFileAsSaved();
+        expected.replace(9 * 12, 12, recordBytes("ABCDEFGHIJ", 450));
+        QCOMPARE(shown.file.read(), expected);
+    }
+
+    // A second save would enter the time a second time, at rank 2.
+    void enterWithAnEmptyNameBoxSavesABlankNameOnce() {
+        ShownWindow shown(sharedState(0, 100), std::nullopt);
+        const ResultsWindow& window = *shown.window;
+        QCOMPARE(text(window, "Label6"), QStringLiteral(" 1番です。名前を入力して下さい。"));
+        QTest::keyClick(control(window, "Text1"), Qt::Key_Return);
+        QVERIFY(!window.isVisible());
+        std::string expected = fileOf(recordBytes(kBlank, 3600));
+        expected.replace(0, 12, recordBytes(kBlank, 100));
+        QCOMPARE(shown.file.read(), expected);
+    }
+
+    void savesWithoutAskingWhenTheTimeMissesTheRanking() {
+        ShownWindow shown(sharedState(1, 501), level1FullFile());
+        const ResultsWindow& window = *shown.window;
+        QVERIFY(!control(window, "Text1")->isVisible());
+        QCOMPARE(shown.shared.yourBest[1][0], std::int16_t{501});
+        QTest::mouseClick(control(window, "Command1"), Qt::LeftButton);
+        QCOMPARE(shown.file.read(), level1FullFileAsSaved());  // every name kept
+    }
+
+    void resetAnsweredCancelWritesNothingButLeaves() {
+        ShownWindow shown(sharedState(1, 50), level1FullFile());
+        shown.messages.answer = MessageAnswer::Cancel;
+        const ResultsWindow& window = *shown.window;
+        QTest::keyClicks(control(window, "Text1"), "NAME");
+        QTest::mouseClick(control(window, "Command2"), Qt::LeftButton);
+
+        const MessageBoxRequest expected{MessageIcon::Question,
+                                         MessageButtons::OkCancelDefaultCancel, "確認",
+                                         "成績一覧の名前と時間を消去しますか？"};
+        QCOMPARE(shown.messages.requests.size(), std::size_t{1});
+        QVERIFY(shown.messages.requests[0] == expected);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(shown.file.read(), level1FullFile());
+        QCOMPARE(shown.shared.newTime, std::int16_t{0});
+        QCOMPARE(shown.shared.yourBest[1][0], std::int16_t{50});
+    }
+
+    void resetAnsweredOkEmptiesEveryLevel() {
+        ShownWindow shown(sharedState(1, 50), level1FullFile() + "tail");
+        shown.messages.answer = MessageAnswer::Ok;
+        QTest::mouseClick(control(*shown.window, "Command2"), Qt::LeftButton);
+        QVERIFY(!shown.window->isVisible());
+        QCOMPARE(shown.file.read(), fileOf(recordBytes(kBlank, 0)) + "tail");
+        QCOMPARE(shown.shared.newTime, std::int16_t{0});
+        QCOMPARE(shown.shared.yourBest[1][0], std::int16_t{50});
+    }
+
+    void closingThroughTheFrameStoresTheNameTypedSoFar() {
+        ShownWindow shown(sharedState(2, 60), std::nullopt);
+        ResultsWindow& window = *shown.window;
+        control<QLineEdit>(window, "Text1")->insert(QStringLiteral("ＡＢ"));  // typed
+        QTest::keyClick(&window, Qt::Key_Escape);  // Escape means nothing here
+        QVERIFY(window.isVisible());
+        window.close();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(shown.shared.newTime, std::int16_t{0});
+        QCOMPARE(shown.file.read().substr(10 * 12, 12), recordBytes("\x82\x60\x82\x61      ", 60));
+    }
+
+    void tabsFromTheNameBoxToTheButtons() {
+        ShownWindow shown(sharedState(0, 10), std::nullopt);
+        const ResultsWindow& window = *shown.window;
+        QCOMPARE(control(window, "Text1")->nextInFocusChain(), control(window, "Command1"));
+        QCOMPARE(control(window, "Command1")->nextInFocusChain(), control(window, "Command2"));
+    }
+};
+
+}  // namespace sorarito
+
+QTEST_MAIN(sorarito::ResultsWindowTest)
+#include "results_window_test.moc"
