@@ -16,6 +16,8 @@
 #include "game_window/board_cell.h"
 #include "game_window/japanese_font.h"
 #include "help_window/help_window.h"
+#include "records/ranking_location.h"
+#include "records/results_window.h"
 
 namespace sorarito {
 
@@ -363,7 +365,11 @@ MessageAnswer GameWindow::Shell::show(const MessageBoxRequest& request) {
     return boxes_.show(request);
 }
 
-void GameWindow::Shell::showResults() {}
+void GameWindow::Shell::showResults() {
+    window_.render();
+    ResultsWindow results(window_.rules_.shared(), rankingFilePath(), boxes_, &window_);
+    results.exec();
+}
 
 void GameWindow::Shell::showHelp() {
     window_.render();
