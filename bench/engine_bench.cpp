@@ -2,8 +2,6 @@
 // puzzle generated and published.
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 #include "engine/generation.h"
 #include "engine/sight.h"
 #include "engine_boards.h"
@@ -21,20 +19,11 @@ void BM_ComputeViewsCheckMode(benchmark::State& run) {
 }
 BENCHMARK(BM_ComputeViewsCheckMode);
 
-class FastRandom final : public RandomSource {
-  public:
-    double next() override { return uniform_(engine_); }
-
-  private:
-    std::mt19937 engine_{12345};
-    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
-};
-
 void BM_GenerateAndPublishLevel2(benchmark::State& run) {
     GameState state;
     state.symbols = kSymbolTexts;
     bench::NullDisplay display;
-    FastRandom random;
+    StandardRandom random(12345);
     for (auto _ : run) {
         generatePuzzle(state, display, random, 2);
         computeViews(state, display, kPublishMode);

@@ -3,25 +3,11 @@
 //   engine_instructions check N      computeViews in check mode, 13 mirrors
 //   engine_instructions generate N   a level-2 puzzle generated and published
 #include <cstdlib>
-#include <random>
 #include <string_view>
 
 #include "engine/generation.h"
 #include "engine/sight.h"
 #include "engine_boards.h"
-
-namespace {
-
-class FastRandom final : public sorarito::RandomSource {
-  public:
-    double next() override { return uniform_(engine_); }
-
-  private:
-    std::mt19937 engine_{12345};
-    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     using namespace sorarito;
@@ -41,7 +27,7 @@ int main(int argc, char** argv) {
     }
     GameState fresh;
     fresh.symbols = kSymbolTexts;
-    FastRandom random;
+    StandardRandom random(12345);
     for (int i = 0; i < calls; ++i) {
         generatePuzzle(fresh, display, random, 2);
         computeViews(fresh, display, kPublishMode);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <random>
 
 namespace sorarito {
@@ -13,10 +14,12 @@ class RandomSource {
     ~RandomSource() = default;
 };
 
-// The game's own source: a standard engine seeded from the clock.
-class ClockSeededRandom final : public RandomSource {
+// A standard engine: seeded from the clock for the game, or from a fixed seed
+// where a run must repeat (tests, benchmarks).
+class StandardRandom final : public RandomSource {
   public:
-    ClockSeededRandom();
+    StandardRandom();
+    explicit StandardRandom(std::uint64_t seed);
     double next() override;
 
   private:

@@ -7,7 +7,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     sorarito::SystemTimeOfDay clock;
-    sorarito::ClockSeededRandom random;
+    sorarito::StandardRandom random;
     sorarito::GameWindow window(random, clock);
     window.show();
     return QApplication::exec();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <random>
 #include <utility>
 
 #include "board_fixtures.h"
@@ -32,17 +31,6 @@ std::map<Cell, CellCode> occupiedCells(const Board& board) {
     }
     return cells;
 }
-
-// Draws from a seeded engine, as the game does.
-class SeededRandom final : public RandomSource {
-  public:
-    explicit SeededRandom(unsigned seed) : engine_(seed) {}
-    double next() override { return uniform_(engine_); }
-
-  private:
-    std::mt19937 engine_;
-    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
-};
 
 TEST(Generation, ScriptedDrawsGiveTheirCellsAndCodes) {
     ScriptedRandom random({
@@ -88,7 +76,7 @@ TEST(Generation, ErasesThePreviousPuzzleAndItsDisplayFirst) {
     state.solved = 1;
     RecordingDisplay display;
     display.captions[44] = "／";
-    SeededRandom random(7);
+    StandardRandom random(7);
 
     generatePuzzle(state, display, random, 1);
 
@@ -106,7 +94,7 @@ TEST(Generation, ErasesThePreviousPuzzleAndItsDisplayFirst) {
 }
 
 GameState generated(std::int16_t level, unsigned seed, RecordingDisplay& display) {
-    SeededRandom random(seed);
+    StandardRandom random(seed);
     GameState state = stateWith({});
     generatePuzzle(state, display, random, level);
     return state;

@@ -13,15 +13,6 @@
 namespace sorarito {
 namespace {
 
-class SeededRandom final : public RandomSource {
-  public:
-    explicit SeededRandom(std::mt19937& engine) : engine_(engine) {}
-    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
-  private:
-    std::mt19937& engine_;
-};
-
 class SteppedClock final : public TimeOfDay {
   public:
     double now = 86000.0;  // close to midnight, so the soak crosses it
@@ -100,8 +91,8 @@ std::string brokenInvariants(const GameRules& rules) {
 }
 
 TEST(GameRulesSoak, TenThousandRandomEventsKeepTheBoardModelSound) {
-    std::mt19937 engine(20261222);
-    SeededRandom random(engine);
+    std::mt19937 engine(20261222);    // picks the events
+    StandardRandom random(20261222);  // lays out the puzzles
     SteppedClock clock;
     SoakShell shell;
     GameRules rules(random, clock, shell);

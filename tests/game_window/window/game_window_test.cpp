@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
-#include <random>
 
 #include "engine/board.h"
 #include "game_window/board_cell.h"
@@ -25,15 +24,6 @@ class ManualClock final : public TimeOfDay {
   public:
     double now = 10 * 3600.0;
     double secondsSinceMidnight() override { return now; }
-};
-
-class SeededRandom final : public RandomSource {
-  public:
-    double next() override { return uniform_(engine_); }
-
-  private:
-    std::mt19937 engine_{20261222};
-    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
 };
 
 const QColor kGreen(0, 128, 0);
@@ -83,7 +73,7 @@ class GameWindowTest final : public QObject {
     }
 
     ManualClock clock_;
-    SeededRandom random_;
+    StandardRandom random_{20261222};
     std::unique_ptr<GameWindow> window_;
 
   private slots:
