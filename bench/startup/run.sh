@@ -24,10 +24,10 @@ as_root=()
 if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo)
 fi
-if [ ! -x "$undead" ]; then
-    echo "Installing sgt-puzzles for the comparison"
+if [ ! -x "$undead" ] || ! command -v dbus-daemon >/dev/null; then
+    echo "Installing sgt-puzzles and dbus-daemon for the comparison"
     "${as_root[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends sgt-puzzles
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends sgt-puzzles dbus-daemon
 fi
 if [ -z "${SORARITO_GAME:-}" ] && [ ! -x "$game" ]; then
     cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
@@ -38,27 +38,44 @@ cmake -S "$here" -B "$tools" -G Ninja >/dev/null
 cmake --build "$tools" >/dev/null
 
 work="$(mktemp -d)"
-xvfb=""
+servers=()
 cleanup() {
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
+    local server
+    for server in "${servers[@]}"; do
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
+# Starts a server in the background that writes a line to its descriptor 3
+# once it is ready, and sets `ready` to that line.
+start_server() {
+    local name="$1" _
+    shift
+    "$@" 3>"$work/$name.ready" >"$work/$name.log" 2>&1 &
+    servers+=($!)
+    for _ in $(seq 200); do
+        if [ -s "$work/$name.ready" ]; then
+            ready="$(head -n 1 "$work/$name.ready")"
+            return
+        fi
+        kill -0 "${servers[-1]}" 2>/dev/null || break
+        sleep 0.05
+    done
+    echo "$name did not start:" >&2
+    cat "$work/$name.log" >&2
+    exit 1
+}
+
+# Xvfb picks a free display itself. A desktop session always has a D-Bus
+# session bus; without one Qt and GTK would try to start one at every start,
+# a cost that no desktop pays.
+start_server Xvfb Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp
+export DISPLAY=":$ready"
+start_server dbus-daemon dbus-daemon --session --nofork --nopidfile --print-address=3
+export DBUS_SESSION_BUS_ADDRESS="$ready"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb GDK_BACKEND=x11
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -104,7 +121,7 @@ range() {
 }
 
 declare -A ms kb
-echo "$runs runs each on Xvfb $DISPLAY, stopped ${settle_ms} ms after the map"
+echo "$runs runs each on Xvfb $DISPLAY with a session bus of its own, each stopped ${settle_ms} ms after its map"
 printf '%-9s %12s %17s %14s %17s\n' program "map ms" "(min–max)" "peak MiB" "(min–max)"
 for name in "${names[@]}"; do
     ms[$name]="$(median "$work/$name.ms")"
