@@ -1,0 +1,241 @@
+"""One run of the game binary, seen through the accessibility tree and driven
+with real mouse clicks and key presses at the screen places of its controls."""
+
+import os
+from dataclasses import dataclass
+
+from harness import (
+    GAME_BINARY_NAME,
+    LEFT_BUTTON,
+    MAIN_WINDOW_TITLE,
+    RESULTS_WINDOW_TITLE,
+    StepFailed,
+    check,
+    check_equal,
+    wait_until,
+)
+
+
+@dataclass(frozen=True)
+class Control:
+    """What the accessibility tree tells about one widget, in screen pixels."""
+
+    role: str
+    text: str  # a label's text, a button's caption, a window's title
+    name: str  # the design name where the window gives one
+    x: int
+    y: int
+    width: int
+    height: int
+    showing: bool
+
+    @property
+    def centre(self):
+        return self.x + self.width // 2, self.y + self.height // 2
+
+
+def _walk(accessible):
+    """The accessible's descendants."""
+    pending = [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
+    while pending:
+        child = pending.pop()
+        yield child
+        pending.extend(child.get_child_at_index(i) for i in range(child.get_child_count()))
+
+
+def _control(accessible, atspi):
+    extents = accessible.get_extents(atspi.CoordType.SCREEN)
+    return Control(
+        role=accessible.get_role_name(),
+        text=accessible.get_name() or "",
+        name=accessible.get_description() or "",
+        x=extents.x,
+        y=extents.y,
+        width=extents.width,
+        height=extents.height,
+        showing=accessible.get_state_set().contains(atspi.StateType.SHOWING),
+    )
+
+
+class Window:
+    """A snapshot of a top-level window and every widget in it."""
+
+    def __init__(self, accessible, atspi):
+        self.frame = _control(accessible, atspi)
+        self.controls = [_control(child, atspi) for child in _walk(accessible)]
+        self._by_name = {c.name: c for c in self.controls if c.name}
+
+    @property
+    def title(self):
+        return self.frame.text
+
+    def __getitem__(self, name):
+        if name not in self._by_name:
+            raise StepFailed(f"no control named {name!r} in window {self.title!r}")
+        return self._by_name[name]
+
+    def text(self, name):
+        return self[name].text
+
+    def at(self, left, top, role="label"):
+        """The showing control of that role whose top-left corner lies at
+        (left, top) in the window's client area (design pixels)."""
+        for control in self.controls:
+            if (control.role == role and control.showing
+                    and control.x - self.frame.x == left and control.y - self.frame.y == top):
+                return control
+        return None
+
+    def showing(self, role, text):
+        return [c for c in self.controls if c.showing and c.role == role and c.text == text]
+
+    def labels(self):
+        return [c.text for c in self.controls if c.showing and c.role == "label"]
+
+
+class Game:
+    """The game started from its own directory, on the session's display."""
+
+    def __init__(self, session, directory, launcher=()):
+        self.session = session
+        self.directory = directory
+        env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = session.start(
+            [*launcher, os.path.join(directory, GAME_BINARY_NAME)], env=env, cwd=directory
+        )
+        self.wait_for_window(MAIN_WINDOW_TITLE)
+        # The game window's widgets live as long as the game: read them one by
+        # one instead of walking the whole tree for every look.
+        top = wait_until(lambda: self._main_accessible(), "the game window's accessible")
+        self._named = {a.get_description(): a for a in _walk(top) if a.get_description()}
+
+    # -- reading --------------------------------------------------------------
+
+    def _application(self):
+        desktop = self.session.atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            application = desktop.get_child_at_index(i)
+            if application is not None and application.get_process_id() == self.process.pid:
+                application.set_cache_mask(self.session.atspi.Cache.NONE)
+                return application
+        return None
+
+    def _check_alive(self):
+        code = self.process.poll()
+        if code is not None:
+            raise StepFailed(f"the game ended with exit code {code}")
+
+    def _top_levels(self):
+        """The accessibles of the game's showing top-level windows."""
+        self._check_alive()
+        application = self._application()
+        if application is None:
+            return []
+        showing = self.session.atspi.StateType.SHOWING
+        tops = (application.get_child_at_index(i) for i in range(application.get_child_count()))
+        return [top for top in tops if top.get_state_set().contains(showing)]
+
+    def windows(self):
+        return [Window(top, self.session.atspi) for top in self._top_levels()]
+
+    def window(self, title):
+        for top in self._top_levels():
+            if top.get_name() == title:
+                return Window(top, self.session.atspi)
+        return None
+
+    def _main_accessible(self):
+        for top in self._top_levels():
+            if top.get_name() == MAIN_WINDOW_TITLE:
+                return top
+        return None
+
+    def control(self, name):
+        """A fresh reading of one named control of the game window."""
+        self._check_alive()
+        if name not in self._named:
+            raise StepFailed(f"the game window has no control named {name!r}")
+        return _control(self._named[name], self.session.atspi)
+
+    def text(self, name):
+        self._check_alive()
+        return self._named[name].get_name() or ""
+
+    def wait_for_window(self, title):
+        return wait_until(lambda: self.window(title), f"the window {title!r}")
+
+    def wait_for_window_gone(self, title):
+        wait_until(lambda: self.window(title) is None, f"the window {title!r} to close")
+
+    def main(self):
+        window = self.window(MAIN_WINDOW_TITLE)
+        check(window is not None, "the game window is not shown")
+        return window
+
+    def wait_for_text(self, name, expected):
+        """Waits until the game window's control shows the expected text."""
+        wait_until(lambda: self.text(name) == expected,
+                   f"{name} to show {expected!r}")
+
+    # -- pressing -------------------------------------------------------------
+
+    def click_control(self, control, button=LEFT_BUTTON):
+        check(control.showing, f"{control.name or control.text!r} is not shown")
+        self.session.click(*control.centre, button=button)
+
+    def click(self, name, button=LEFT_BUTTON):
+        self.click_control(self.control(name), button)
+
+    def click_cell(self, x, y, button=LEFT_BUTTON):
+        self.click(f"bo{10 * x + y}", button)
+
+    def choose_menu_item(self, menu, item):
+        """Opens the menu bar's menu and clicks its item, as a player would."""
+        bar_entry = wait_until(lambda: _one(self.main().showing("menu item", menu)),
+                               f"the menu {menu!r} in the menu bar")
+        self.session.click(*bar_entry.centre)
+        entry = wait_until(lambda: self._shown_menu_item(item), f"the menu item {item!r}")
+        self.session.click(*entry.centre)
+
+    def _shown_menu_item(self, item):
+        for window in self.windows():
+            entry = _one(window.showing("menu item", item))
+            if entry is not None:
+                return entry
+        return _one(self.main().showing("menu item", item))
+
+    # -- message boxes and the results window ---------------------------------
+
+    def wait_for_message(self, title):
+        """The modal message box of that title: its text and its buttons."""
+        box = self.wait_for_window(title)
+        texts = [c.text for c in box.controls if c.showing and c.role == "label" and c.text]
+        return box, texts
+
+    def answer_message(self, title, expected_text, button="OK"):
+        box, texts = self.wait_for_message(title)
+        check(expected_text in texts,
+              f"the {title!r} box shows {texts!r}, not {expected_text!r}")
+        self.click_control(_only(box.showing("push button", button), f"{button} in {title!r}"))
+        self.wait_for_window_gone(title)
+
+    def results_window(self):
+        return self.wait_for_window(RESULTS_WINDOW_TITLE)
+
+    def quit(self):
+        """Ends the game with its own button and checks that it ended cleanly."""
+        self.click("owari")
+        try:
+            code = self.process.wait(timeout=60)
+        except Exception:
+            raise StepFailed("the game did not end after 終了") from None
+        check_equal(code, 0, "the game's exit code after 終了")
+
+
+def _one(controls):
+    return controls[0] if len(controls) == 1 else None
+
+
+def _only(controls, what):
+    check(len(controls) == 1, f"expected one {what}, found {len(controls)}")
+    return controls[0]
