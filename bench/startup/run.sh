@@ -12,6 +12,7 @@
 # map before it is stopped, 300 unless set, so that its first paint counts
 # in its memory. The measuring is map_timer's; its opening comment says how.
 set -euo pipefail
+export LC_NUMERIC=C
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 runs="${1:-10}"
