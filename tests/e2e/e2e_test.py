@@ -3,7 +3,9 @@
 usage: e2e_test.py SCENARIO PATH-OF-THE-BUILT-GAME
 """
 
+import functools
 import os
+import random
 import signal
 import sys
 
@@ -21,8 +23,9 @@ from harness import (
     current_step,
     fresh_game_directory,
     step,
+    wait_until,
 )
-from sight import FALLING_MIRROR, RISING_MIRROR, views
+from sight import FALLING_MIRROR, RISING_MIRROR, find_placement, views
 
 GREEN = (0, 128, 0)
 MAGENTA = (255, 0, 255)
@@ -77,6 +80,14 @@ def check_start_up_window(session, game):
         check_equal([window.text(f"ysu{i}") for i in range(8)], numbers, "the column numbers")
 
 
+def has_ink(screen, control, background):
+    """Whether any pixel inside the control differs from its background."""
+    box = (control.x + 1, control.y + 1, control.x + control.width - 1,
+           control.y + control.height - 1)
+    colours = screen.crop(box).getcolors(maxcolors=1 << 16)
+    return colours is None or any(colour != background for _, colour in colours)
+
+
 def compose_puzzle(game, mirrors, persons):
     """Composes the puzzle in create mode and publishes it with 終."""
     with step("entering create mode"):
@@ -119,6 +130,13 @@ def check_published(game, mirrors, persons):
                     "the palette after the finish")
         check_equal([window.text(f"{readout}{i}") for readout in ("kix", "kiy") for i in range(7)],
                     [""] * 14, "the readouts after the finish")
+
+    with step("the mirrors drawn on screen, and nothing else on the inner cells"):
+        screen = game.session.screenshot()
+        for x in range(1, 9):
+            for y in range(1, 9):
+                check_equal(has_ink(screen, game.control(play.cell_name(x, y)), CYAN),
+                            (x, y) in mirrors, f"something drawn on cell ({x}, {y})")
 
     with step("the 32 views against our own tracer"):
         check_equal(play.shown_views(game), views({**mirrors, **persons}), "the views")
@@ -214,9 +232,181 @@ def scenario_compose_and_rank(session, binary):
         game.quit()
 
 
+LEVELS = [
+    # name, how a player starts it, mirrors, the name typed for its time
+    ("初級", lambda game: game.click("kaisi"), 3, "初級の星"),
+    ("中級", lambda game: game.choose_menu_item("レベル", "中級"), 8, "中級の星"),
+    ("上級", lambda game: game.choose_menu_item("レベル", "上級"), 13, "上級の星"),
+]
+
+
+def only_mirrors(inner_cells, count):
+    symbols = set(inner_cells.values())
+    if len(inner_cells) == count and symbols <= {RISING_MIRROR, FALLING_MIRROR}:
+        return inner_cells
+    return None
+
+
+def scenario_generated_levels(session, binary):
+    directory = fresh_game_directory(session, binary, "generated")
+    with step("starting the game"):
+        game = Game(session, directory)
+    for level, (level_name, start, mirror_count, player) in enumerate(LEVELS):
+        with step(f"starting a {level_name} puzzle"):
+            start(game)
+            game.wait_for_text("kaisi", f"開始：{level_name}")
+            mirrors = wait_until(lambda: only_mirrors(play.shown_inner_cells(game), mirror_count),
+                                 f"{mirror_count} mirrors and nothing else on the inner cells")
+        with step(f"finding persons for the {level_name} puzzle's views"):
+            shown = play.shown_views(game)
+            placement = find_placement(mirrors, shown)
+            check(placement is not None, f"no placement gives the views {shown}")
+        with step(f"placing the persons of the {level_name} puzzle and solving it"):
+            play.place_all(game, placement)
+            play.wait_for_clock(game, 2)
+            solved_in = play.check_answer_right(game)
+        check_results_after_solve(game, solved_in, level_name)
+        with step(f"entering the {level_name} time's name"):
+            play.enter_name(game, player)
+            check_equal(ranking.record(read_ranking_file(directory), 5 * level),
+                        (ranking.encoded_name(player), solved_in), f"record {5 * level + 1}")
+    with step("ending the game"):
+        game.quit()
+
+
+def solve_composition(game):
+    """Composes the known puzzle, solves it and returns the seconds taken."""
+    compose_puzzle(game, COMPOSED_MIRRORS, COMPOSED_PERSONS)
+    with step("solving the composition"):
+        play.place_all(game, COMPOSED_PERSONS)
+        play.wait_for_clock(game, 2)
+        return play.check_answer_right(game)
+
+
+def possible_entry_rows(data, new_seconds):
+    """The rows of level 0 where a new time may enter a ranking read from data;
+    None stands for not entering. A record cut short by the end of the file
+    may read as anything."""
+    rows = set()
+    for row in range(ranking.RANKS_PER_LEVEL):
+        if len(data) > ranking.RECORD_SIZE * row and ranking.record(data, row) is None:
+            rows.add(row)
+            continue
+        stored = ranking.record(data, row)
+        seconds = 3600 if stored is None or stored[1] == 0 else stored[1]
+        if seconds >= new_seconds:
+            rows.add(row)
+            return rows
+    rows.add(None)
+    return rows
+
+
+DAMAGED_RANKING_FILES = {
+    "random-bytes": lambda: random.Random(73526).randbytes(180),
+    # ソラ, AB and a lead byte whose second byte is missing
+    "seven-bytes": lambda: bytes.fromhex("835c8389414282"),
+    "one-mebibyte": lambda: random.Random(1).randbytes(1 << 20),
+}
+
+
+def scenario_damaged_ranking_file(session, binary, kind):
+    directory = fresh_game_directory(session, binary, kind)
+    damaged = DAMAGED_RANKING_FILES[kind]()
+    path = os.path.join(directory, RANKING_FILE_NAME)
+    with open(path, "wb") as file:
+        file.write(damaged)
+    with step(f"starting the game beside a ranking file of {kind}"):
+        game = Game(session, directory)
+
+    with step("一覧 with the damaged file"):
+        game.click("itiran")
+        results = play.read_results(game)
+        results.check_layout()
+        check_equal(results.new_time, "0:00:00", "the new time")
+        play.leave_results(game)
+        check_equal(read_ranking_file(directory), damaged, "the file after 一覧 and 戻る")
+
+    solved_in = solve_composition(game)
+    with step("the results window after a solve, with the damaged file"):
+        results = play.read_results(game)
+        results.check_layout()
+        check_equal(results.new_time, play.time_display(solved_in), "the new time")
+        allowed = possible_entry_rows(damaged, solved_in)
+        row = None if results.prompt is None else results.prompt_row()
+        check(row in allowed, f"the new time entered row {row}, expected one of {allowed}")
+        if row is None:
+            play.leave_results(game)
+        else:
+            play.enter_name(game, PLAYER_NAME)
+
+    with step("the damaged ranking file after the save"):
+        data = read_ranking_file(directory)
+        check_equal(len(data), max(len(damaged), 180), "the file's length")
+        check(data[180:] == damaged[180:], "the bytes after record 15 changed")
+        if row is not None:
+            check_equal(ranking.record(data, row),
+                        (ranking.encoded_name(PLAYER_NAME), solved_in), f"record {row + 1}")
+    with step("ending the game"):
+        game.quit()
+
+
+def read_only_launcher(directory):
+    """How to start the game so that its directory cannot be written. Root
+    may write anywhere, so for root the directory is bound read-only in a
+    mount namespace of the game's own."""
+    if os.geteuid() != 0:
+        os.chmod(directory, 0o555)
+        return ()
+    return ("unshare", "--mount", "--", "sh", "-c",
+            'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$1"', directory)
+
+
+def scenario_read_only_directory(session, binary):
+    directory = fresh_game_directory(session, binary, "read-only")
+    earlier = ranking.records_bytes([("先客", 1000)] + [("", 0)] * 14)
+    with open(os.path.join(directory, RANKING_FILE_NAME), "wb") as file:
+        file.write(earlier)
+    try:
+        with step("starting the game from a read-only directory"):
+            game = Game(session, directory, launcher=read_only_launcher(directory))
+        with step("一覧 from a read-only directory shows the earlier entry"):
+            game.click("itiran")
+            results = play.read_results(game)
+            check_equal((results.names[0].rstrip(" "), results.times[0]), ("先客", "0:16:40"),
+                        "rank 1")
+            play.leave_results(game)
+
+        solved_in = solve_composition(game)
+        with step("the results window after a solve, from a read-only directory"):
+            results = play.read_results(game)
+            check_equal(results.prompt_row(), 0, "the new time's row")
+            play.enter_name(game, PLAYER_NAME)
+
+        with step("the records kept in the user's data directory"):
+            check_equal(read_ranking_file(directory), earlier, "the file beside the program")
+            data_home = session.env["XDG_DATA_HOME"]
+            kept = [os.path.join(folder, RANKING_FILE_NAME)
+                    for folder, _, files in os.walk(data_home) if RANKING_FILE_NAME in files]
+            check_equal(len(kept), 1, f"ranking files under {data_home}")
+            with open(kept[0], "rb") as file:
+                data = file.read()
+            check_equal(ranking.record(data, 0), (ranking.encoded_name(PLAYER_NAME), solved_in),
+                        "record 1")
+            check_equal(ranking.record(data, 1), (ranking.encoded_name("先客"), 1000), "record 2")
+        with step("ending the game"):
+            game.quit()
+    finally:
+        os.chmod(directory, 0o755)
+
+
 SCENARIOS = {
     "compose-and-rank": scenario_compose_and_rank,
+    "generated-levels": scenario_generated_levels,
+    "read-only-directory": scenario_read_only_directory,
 }
+for _kind in DAMAGED_RANKING_FILES:
+    SCENARIOS[f"damaged-ranking-file-{_kind}"] = functools.partial(
+        scenario_damaged_ranking_file, kind=_kind)
 
 
 def main(arguments):

@@ -89,9 +89,6 @@ class Window:
     def showing(self, role, text):
         return [c for c in self.controls if c.showing and c.role == role and c.text == text]
 
-    def labels(self):
-        return [c.text for c in self.controls if c.showing and c.role == "label"]
-
 
 class Game:
     """The game started from its own directory, on the session's display."""

@@ -26,7 +26,7 @@ RANKING_FILE_NAME = "73526.rnk"
 MAIN_WINDOW_TITLE = "ソラリト１a (Tavin)"
 RESULTS_WINDOW_TITLE = "結果一覧"
 # xdotool's numbers of the mouse buttons
-LEFT_BUTTON, MIDDLE_BUTTON, RIGHT_BUTTON = 1, 2, 3
+LEFT_BUTTON, RIGHT_BUTTON = 1, 3
 
 _PR_SET_PDEATHSIG = 1
 _libc = ctypes.CDLL(None, use_errno=True)
