@@ -409,6 +409,18 @@ for _kind in DAMAGED_RANKING_FILES:
         scenario_damaged_ranking_file, kind=_kind)
 
 
+def keep_screenshot(session, scenario):
+    """Leaves the screen as the failure found it in the working directory."""
+    if session is None:
+        return
+    path = os.path.abspath(f"e2e-failure-{scenario}.png")
+    try:
+        session.screenshot().save(path)
+        print(f"the screen at the failure: {path}")
+    except Exception as error:
+        print(f"no screenshot of the failure: {error}")
+
+
 def main(arguments):
     if len(arguments) != 2 or arguments[0] not in SCENARIOS:
         sys.exit(f"usage: e2e_test.py {{{'|'.join(SCENARIOS)}}} PATH-OF-THE-GAME")
@@ -423,6 +435,7 @@ def main(arguments):
         SCENARIOS[scenario](session, os.path.abspath(binary))
     except StepFailed as failure:
         print(f"FAILED: {failure}", flush=True)
+        keep_screenshot(session, scenario)
         sys.exit(1)
     finally:
         if session is not None:

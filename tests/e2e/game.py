@@ -9,6 +9,7 @@ from harness import (
     LEFT_BUTTON,
     MAIN_WINDOW_TITLE,
     RESULTS_WINDOW_TITLE,
+    GameEnded,
     StepFailed,
     check,
     check_equal,
@@ -120,7 +121,7 @@ class Game:
     def _check_alive(self):
         code = self.process.poll()
         if code is not None:
-            raise StepFailed(f"the game ended with exit code {code}")
+            raise GameEnded(f"the game ended with exit code {code}")
 
     def _top_levels(self):
         """The accessibles of the game's showing top-level windows."""

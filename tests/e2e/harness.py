@@ -36,6 +36,10 @@ class StepFailed(Exception):
     """A step of a scenario did not do what it should."""
 
 
+class GameEnded(StepFailed):
+    """The game is gone: no waiting can bring back what it should show."""
+
+
 _current_step = ["starting"]
 
 
@@ -75,6 +79,8 @@ def wait_until(condition, what, timeout=PATIENCE_SECONDS):
             result = condition()
             if result:
                 return result
+        except GameEnded:
+            raise
         except Exception as error:  # the tree may change under our feet
             last_error = error
         time.sleep(POLL_SECONDS)
