@@ -22,7 +22,6 @@ from PIL import Image
 PATIENCE_SECONDS = 60
 POLL_SECONDS = 0.1
 GAME_BINARY_NAME = "sorarito"
-RANKING_FILE_NAME = "73526.rnk"
 MAIN_WINDOW_TITLE = "ソラリト１a (Tavin)"
 RESULTS_WINDOW_TITLE = "結果一覧"
 # xdotool's numbers of the mouse buttons

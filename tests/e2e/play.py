@@ -7,6 +7,11 @@ from harness import RESULTS_WINDOW_TITLE, StepFailed, check, check_equal, wait_u
 from sight import FALLING_MIRROR, PERSONS, RISING_MIRROR, viewing_cells
 
 PALETTE = PERSONS + RISING_MIRROR + FALLING_MIRROR + "終"
+# Backgrounds: the window, a viewing cell, an inner cell
+GREEN = (0, 128, 0)
+MAGENTA = (255, 0, 255)
+CYAN = (0, 255, 255)
+EMPTY_TIME = "1:00:00"  # an empty entry of a list
 WRONG_ANSWER_TITLE = "誤答"
 RIGHT_ANSWER_TITLE = "正答"
 RIGHT_ANSWER_TEXT = "おめでとう！　正解です。"
@@ -156,3 +161,16 @@ def leave_results(game):
     results = read_results(game)
     game.click_control(results.back)
     game.wait_for_window_gone(RESULTS_WINDOW_TITLE)
+
+
+def check_results_of_first_time(game, solved_in, level_name):
+    """The results window after a solve at a level with an empty ranking."""
+    results = read_results(game)
+    results.check_layout()
+    shown = time_display(solved_in)
+    check_equal(results.level, level_name, "the level")
+    check_equal(results.new_time, shown, "the new time (jikan9)")
+    check_equal(results.prompt, " 1番です。名前を入力して下さい。", "the prompt (Label6)")
+    check_equal(results.names[0], "ここです！", "the new entry's name")
+    check_equal(results.times, [shown] + [EMPTY_TIME] * 4, "the ranking's times")
+    check_equal(results.run_times, [shown, EMPTY_TIME, EMPTY_TIME], "the run's times")

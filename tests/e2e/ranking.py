@@ -1,7 +1,10 @@
 """The ranking file as bytes: 15 records of a 10-byte code page 932 name,
 space-filled, and the seconds as a signed 16-bit little-endian number."""
 
+import os
 import struct
+
+RANKING_FILE_NAME = "73526.rnk"
 
 RECORD_SIZE = 12
 RECORD_COUNT = 15
@@ -27,3 +30,9 @@ def records_bytes(entries):
     for name, seconds in entries:
         data += encoded_name(name) + struct.pack("<h", seconds)
     return data
+
+
+def read_file(directory):
+    """The ranking file beside the game in that directory."""
+    with open(os.path.join(directory, RANKING_FILE_NAME), "rb") as file:
+        return file.read()
