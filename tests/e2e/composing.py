@@ -5,10 +5,12 @@ import play
 from harness import RIGHT_BUTTON, check_equal, step
 from sight import FALLING_MIRROR, RISING_MIRROR, views
 
-# A composed puzzle of level 0: three mirrors, every person seen somewhere;
-# and the name its solver types.
-COMPOSED_MIRRORS = {(3, 2): RISING_MIRROR, (6, 5): FALLING_MIRROR, (2, 7): RISING_MIRROR}
-COMPOSED_PERSONS = {(3, 6): "Ａ", (5, 2): "Ｂ", (6, 7): "Ｃ", (8, 4): "Ｄ", (1, 1): "Ｅ"}
+# A composed puzzle of level 0: three mirrors, every person seen somewhere.
+# Its views change if "／" turned a line wrongly from any side, or "＼" one
+# that moves right or down; the generated puzzles try the other turns.
+COMPOSED_MIRRORS = {(4, 7): RISING_MIRROR, (2, 6): FALLING_MIRROR, (5, 8): RISING_MIRROR}
+COMPOSED_PERSONS = {(4, 8): "Ａ", (7, 3): "Ｂ", (5, 6): "Ｃ", (8, 7): "Ｄ", (2, 1): "Ｅ"}
+# The name its solver types
 PLAYER_NAME = "ソラ太郎"  # 8 bytes in code page 932
 
 

@@ -65,8 +65,14 @@ def check(condition, message):
 
 
 def check_equal(actual, expected, what):
-    if actual != expected:
-        raise StepFailed(f"{what}: expected {expected!r}, got {actual!r}")
+    if actual == expected:
+        return
+    if isinstance(actual, dict) and isinstance(expected, dict):
+        differing = {key: (expected.get(key), actual.get(key))
+                     for key in sorted(expected.keys() | actual.keys())
+                     if expected.get(key) != actual.get(key)}
+        raise StepFailed(f"{what} differ, as {{key: (expected, got)}}: {differing!r}")
+    raise StepFailed(f"{what}: expected {expected!r}, got {actual!r}")
 
 
 def wait_until(condition, what, timeout=PATIENCE_SECONDS):
