@@ -24,6 +24,12 @@ from sight import FALLING_MIRROR, RISING_MIRROR, find_placement, views
 BLANK_RECORD = (b" " * 10, 3600)  # an empty row as a save writes it back
 
 
+def empty_cell(*boards):
+    """An inner cell that none of the boards occupies, from the top right on."""
+    return next((x, y) for x in range(8, 0, -1) for y in range(8, 0, -1)
+                if all((x, y) not in board for board in boards))
+
+
 def check_start_up_window(session, game):
     with step("the start-up window's title"):
         check(MAIN_WINDOW_TITLE in session.window_titles(),
@@ -87,8 +93,7 @@ def solve_wrongly_then_rightly(game, mirrors, persons):
     with step("moving the persons to the right cells"):
         (a_cell,) = [c for c, s in persons.items() if s == "Ａ"]
         (b_cell,) = [c for c, s in persons.items() if s == "Ｂ"]
-        spare = next((x, y) for x in range(8, 0, -1) for y in range(8, 0, -1)
-                     if (x, y) not in mirrors and (x, y) not in persons)
+        spare = empty_cell(mirrors, persons)
         play.place(game, "Ａ", *spare)
         play.place(game, "Ｂ", *b_cell)
         play.place(game, "Ａ", *a_cell)
@@ -120,6 +125,18 @@ def scenario_compose_and_rank(session, binary):
                     "record 1")
         for row in range(1, 15):
             check_equal(ranking.record(data, row), BLANK_RECORD, f"record {row + 1}")
+
+    with step("a solved puzzle refuses board presses and 評価"):
+        free_cell = empty_cell(COMPOSED_MIRRORS, COMPOSED_PERSONS)
+        game.click_cell(*free_cell)
+        game.click("hyouka")
+        # Had 評価 shown a box, the modal box would swallow this press.
+        game.click("itiran")
+        results = play.read_results(game)
+        check_equal(results.run_times[0], play.time_display(solved_in), "the run's best time")
+        play.leave_results(game)
+        check_equal(game.text(play.cell_name(*free_cell)), "", "the pressed cell")
+        check_equal([w.title for w in game.windows()], [MAIN_WINDOW_TITLE], "the windows shown")
     with step("ending the game"):
         game.quit()
 
