@@ -87,7 +87,8 @@ class Window:
                 return control
         return None
 
-    def showing(self, role, text):
+    def shown(self, role, text):
+        """The showing controls of that role and text."""
         return [c for c in self.controls if c.showing and c.role == role and c.text == text]
 
 
@@ -189,23 +190,24 @@ class Game:
 
     def choose_menu_item(self, menu, item):
         """Opens the menu bar's menu and clicks its item, as a player would."""
-        bar_entry = wait_until(lambda: _one(self.main().showing("menu item", menu)),
+        bar_entry = wait_until(lambda: _one(self.main().shown("menu item", menu)),
                                f"the menu {menu!r} in the menu bar")
         self.session.click(*bar_entry.centre)
         entry = wait_until(lambda: self._shown_menu_item(item), f"the menu item {item!r}")
         self.session.click(*entry.centre)
 
     def _shown_menu_item(self, item):
+        # The open menu may be a window of its own or a part of the game window.
         for window in self.windows():
-            entry = _one(window.showing("menu item", item))
+            entry = _one(window.shown("menu item", item))
             if entry is not None:
                 return entry
-        return _one(self.main().showing("menu item", item))
+        return None
 
     # -- message boxes and the results window ---------------------------------
 
     def wait_for_message(self, title):
-        """The modal message box of that title: its text and its buttons."""
+        """The modal message box of that title, and the texts of its labels."""
         box = self.wait_for_window(title)
         texts = [c.text for c in box.controls if c.showing and c.role == "label" and c.text]
         return box, texts
@@ -214,7 +216,7 @@ class Game:
         box, texts = self.wait_for_message(title)
         check(expected_text in texts,
               f"the {title!r} box shows {texts!r}, not {expected_text!r}")
-        self.click_control(_only(box.showing("push button", button), f"{button} in {title!r}"))
+        self.click_control(_only(box.shown("push button", button), f"{button} in {title!r}"))
         self.wait_for_window_gone(title)
 
     def results_window(self):

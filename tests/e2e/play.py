@@ -53,13 +53,13 @@ def place_all(game, placement):
         place(game, symbol, x, y)
 
 
+_CORNERS = {(0, 0), (0, 9), (9, 0), (9, 9)}
+
+
 def captions(game):
     """{(x, y): caption} of the 96 cells of the board."""
     return {(x, y): game.text(cell_name(x, y))
             for x in range(10) for y in range(10) if (x, y) not in _CORNERS}
-
-
-_CORNERS = {(0, 0), (0, 9), (9, 0), (9, 9)}
 
 
 def shown_views(game):

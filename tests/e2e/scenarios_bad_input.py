@@ -9,7 +9,6 @@ import ranking
 from composing import PLAYER_NAME, solve_composition
 from game import Game
 from harness import check, check_equal, fresh_game_directory, step
-from ranking import RANKING_FILE_NAME
 
 
 def possible_entry_rows(data, new_seconds):
@@ -41,7 +40,7 @@ DAMAGED_RANKING_FILES = {
 def scenario_damaged_ranking_file(session, binary, kind):
     directory = fresh_game_directory(session, binary, kind)
     damaged = DAMAGED_RANKING_FILES[kind]()
-    path = os.path.join(directory, RANKING_FILE_NAME)
+    path = os.path.join(directory, ranking.RANKING_FILE_NAME)
     with open(path, "wb") as file:
         file.write(damaged)
     with step(f"starting the game beside a ranking file of {kind}"):
@@ -93,7 +92,7 @@ def read_only_launcher(directory):
 def scenario_read_only_directory(session, binary):
     directory = fresh_game_directory(session, binary, "read-only")
     earlier = ranking.records_bytes([("先客", 1000)] + [("", 0)] * 14)
-    with open(os.path.join(directory, RANKING_FILE_NAME), "wb") as file:
+    with open(os.path.join(directory, ranking.RANKING_FILE_NAME), "wb") as file:
         file.write(earlier)
     try:
         with step("starting the game from a read-only directory"):
@@ -114,8 +113,8 @@ def scenario_read_only_directory(session, binary):
         with step("the records kept in the user's data directory"):
             check_equal(ranking.read_file(directory), earlier, "the file beside the program")
             data_home = session.env["XDG_DATA_HOME"]
-            kept = [os.path.join(folder, RANKING_FILE_NAME)
-                    for folder, _, files in os.walk(data_home) if RANKING_FILE_NAME in files]
+            kept = [os.path.join(folder, ranking.RANKING_FILE_NAME)
+                    for folder, _, files in os.walk(data_home) if ranking.RANKING_FILE_NAME in files]
             check_equal(len(kept), 1, f"ranking files under {data_home}")
             with open(kept[0], "rb") as file:
                 data = file.read()
