@@ -107,6 +107,8 @@ class Game:
         # one instead of walking the whole tree for every look.
         top = wait_until(lambda: self._main_accessible(), "the game window's accessible")
         self._named = {a.get_description(): a for a in _walk(top) if a.get_description()}
+        self._menu_items = {a.get_name(): a for a in _walk(top)
+                            if a.get_role_name() == "menu item"}
 
     # -- reading --------------------------------------------------------------
 
@@ -159,6 +161,12 @@ class Game:
     def text(self, name):
         self._check_alive()
         return self._named[name].get_name() or ""
+
+    def checked_menu_items(self, items):
+        """Which of the named menu items carry the check mark."""
+        checked = self.session.atspi.StateType.CHECKED
+        return [item for item in items
+                if self._menu_items[item].get_state_set().contains(checked)]
 
     def wait_for_window(self, title):
         return wait_until(lambda: self.window(title), f"the window {title!r}")

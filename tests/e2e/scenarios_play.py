@@ -22,6 +22,7 @@ from harness import (
 from sight import FALLING_MIRROR, RISING_MIRROR, find_placement, views
 
 BLANK_RECORD = (b" " * 10, 3600)  # an empty row as a save writes it back
+LEVEL_NAMES = ["初級", "中級", "上級"]  # the レベル menu's items
 
 
 def empty_cell(*boards):
@@ -66,6 +67,7 @@ def check_start_up_window(session, game):
                             readout)
         check_equal(window.text("jikan"), "Time: 0:00:00", "the clock")
         check_equal(window.text("kaisi"), "開始：初級", "the start button")
+        check_equal(game.checked_menu_items(LEVEL_NAMES), ["初級"], "the checked level")
         numbers = ["１"] + [play.number_text(n) for n in range(2, 9)]
         check_equal([window.text(f"tsu{i}") for i in range(8)], numbers, "the row numbers")
         check_equal([window.text(f"ysu{i}") for i in range(8)], numbers, "the column numbers")
@@ -178,6 +180,7 @@ def scenario_generated_levels(session, binary):
         with step(f"starting a {level_name} puzzle"):
             start(game)
             game.wait_for_text("kaisi", f"開始：{level_name}")
+            check_equal(game.checked_menu_items(LEVEL_NAMES), [level_name], "the checked level")
             mirrors = wait_until(lambda: only_mirrors(play.shown_inner_cells(game), mirror_count),
                                  f"{mirror_count} mirrors and nothing else on the inner cells")
         with step(f"finding persons for the {level_name} puzzle's views"):
