@@ -15,11 +15,12 @@ TimeParts splitTime(std::int32_t totalSeconds) {
 }
 
 std::string timeDisplay(std::int32_t totalSeconds) {
-    // Widened so that the most negative value has an amount too.
-    const long long amount = std::llabs(static_cast<long long>(totalSeconds));
+    // Truncating divisions give every part the sign of the whole, so a
+    // negative time shows as "-" and the parts of its amount.
+    const TimeParts parts = splitTime(totalSeconds);
     char text[32];
-    std::snprintf(text, sizeof text, "%s%lld:%02lld:%02lld", totalSeconds < 0 ? "-" : "",
-                  amount / 3600, amount / 60 % 60, amount % 60);
+    std::snprintf(text, sizeof text, "%s%d:%02d:%02d", totalSeconds < 0 ? "-" : "",
+                  std::abs(parts.hours), std::abs(parts.minutes), std::abs(parts.seconds));
     return text;
 }
 
