@@ -54,12 +54,8 @@ std::string rankingFileBytes(const RankingTable& table, std::string_view oldFile
 }
 
 std::string clearedRankingFileBytes(std::string_view oldFileBytes) {
-    std::string bytes;
-    for (int row = 0; row < kRankingRows; ++row) {
-        bytes += encodeRecord({"", 0});
-    }
-    bytes += bytesBeyondRecords(oldFileBytes);
-    return bytes;
+    // A table of untouched rows is written as it stands: blank names, time 0.
+    return rankingFileBytes(RankingTable{}, oldFileBytes);
 }
 
 }  // namespace sorarito
