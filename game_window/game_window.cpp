@@ -214,9 +214,9 @@ void GameWindow::buildMenus() {
         menu->setObjectName(QString::fromLatin1(name));
         return menu;
     };
-    const auto addItem = [this](QMenu* menu, const char* name, const char* caption, auto command) {
-        QAction* item = menu->addAction(QString::fromUtf8(caption), this,
-                                        [this, command] { forward(command); });
+    const auto addItem = [this](QMenu* menu, const char* name, std::string_view caption,
+                                auto command) {
+        QAction* item = menu->addAction(text(caption), this, [this, command] { forward(command); });
         item->setObjectName(QString::fromLatin1(name));
         return item;
     };
@@ -234,9 +234,8 @@ void GameWindow::buildMenus() {
 
     QMenu* menu2 = addMenu("menu2", "レベル");
     const char* const levelNames[] = {"m2a", "m2b", "m2c"};
-    const char* const levelCaptions[] = {"初級", "中級", "上級"};
-    for (std::int16_t level = 0; level < 3; ++level) {
-        levelItems_[level] = addItem(menu2, levelNames[level], levelCaptions[level],
+    for (std::int16_t level = 0; level < kLevelCount; ++level) {
+        levelItems_[level] = addItem(menu2, levelNames[level], kLevelNames[level],
                                      [level](GameRules& rules) { rules.levelClick(level); });
         levelItems_[level]->setCheckable(true);
     }

@@ -6,9 +6,8 @@ namespace sorarito {
 
 ResultsLabels resultsLabels(const SharedState& shared, const RankingTable& table,
                             std::optional<int> entryRow) {
-    static const std::array<std::string, kLevelCount> kLevelNames{"初級", "中級", "上級"};
     ResultsLabels labels;
-    labels.kyub = kLevelNames[shared.level];
+    labels.kyub = kLevelNames[static_cast<std::size_t>(shared.level)];
     const int firstRow = kRanksPerLevel * shared.level;
     for (int rank = 0; rank < kRanksPerLevel; ++rank) {
         labels.jyun[rank] = numberText(rank + 1);

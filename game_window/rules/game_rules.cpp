@@ -1,6 +1,7 @@
 #include "game_window/rules/game_rules.h"
 
 #include <cassert>
+#include <string>
 
 #include "engine/answer_check.h"
 #include "engine/generation.h"
@@ -12,7 +13,10 @@ namespace sorarito {
 
 namespace {
 
-constexpr const char* kLevelCaptions[kLevelCount] = {"開始：初級", "開始：中級", "開始：上級"};
+// The start button names the level it starts: "開始：初級" and so on.
+std::string startCaption(std::int16_t level) {
+    return "開始：" + std::string(kLevelNames[static_cast<std::size_t>(level)]);
+}
 
 // A readout's text as a number, leading spaces skipped; blank reads as 0.
 std::int16_t readoutNumber(const std::string& text) {
@@ -43,7 +47,7 @@ GameRules::GameRules(RandomSource& random, TimeOfDay& clock, GameWindowShell& sh
     // no selection is drawn until a puzzle starts or create mode is entered.
     screen_.kigouFontPoints.fill(kPaletteFontPoints);
     showPaletteRows(0, kPersonCount - 1, true);  // rows 0-4 are the persons
-    screen_.kaisiCaption = kLevelCaptions[0];
+    screen_.kaisiCaption = startCaption(0);
     screen_.jikanCaption = clockCaption(0);
     state_.selected = 1;
     state_.createMode = 0;
@@ -88,7 +92,7 @@ void GameRules::levelClick(std::int16_t level) {
         screen_.levelChecked[static_cast<std::size_t>(l)] = l == level;
     }
     shared_.level = level;
-    screen_.kaisiCaption = kLevelCaptions[level];
+    screen_.kaisiCaption = startCaption(level);
     if (state_.createMode == 0) {
         kaisiClick();
     }
