@@ -1,7 +1,6 @@
 #include "answer_check.h"
 
 #include "sight.h"
-#include "text_format.h"
 
 namespace sorarito {
 
@@ -20,15 +19,6 @@ int agreementCount(const GameState& state) {
         }
     }
     return agreeing;
-}
-
-MessageBoxRequest mismatchMessage(int differingCells) {
-    return {MessageIcon::Exclamation, MessageButtons::Ok, "誤答",
-            "残念です！" + numberText(differingCells) + "ヵ所間違っています。"};
-}
-
-MessageBoxRequest successMessage() {
-    return {MessageIcon::Exclamation, MessageButtons::Ok, "正答", "おめでとう！　正解です。"};
 }
 
 }  // namespace sorarito

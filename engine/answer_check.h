@@ -2,7 +2,6 @@
 
 #include "board_display.h"
 #include "game_state.h"
-#include "message_box.h"
 
 namespace sorarito {
 
@@ -12,10 +11,5 @@ int checkAnswer(GameState& state, BoardDisplay& display);
 
 // The number of viewing cells whose code in `board` equals the one in `answer`.
 int agreementCount(const GameState& state);
-
-// "残念です！ Nヵ所間違っています。", titled "誤答".
-MessageBoxRequest mismatchMessage(int differingCells);
-// "おめでとう！　正解です。", titled "正答".
-MessageBoxRequest successMessage();
 
 }  // namespace sorarito

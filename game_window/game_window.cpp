@@ -14,10 +14,10 @@
 
 #include "engine/board.h"
 #include "game_window/board_cell.h"
-#include "game_window/japanese_font.h"
 #include "help_window/help_window.h"
 #include "records/ranking_location.h"
 #include "records/results_window.h"
+#include "window_common/japanese_font.h"
 
 namespace sorarito {
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "engine/random_source.h"
-#include "engine/time_of_day.h"
-#include "game_window/qt_message_boxes.h"
-#include "game_window/rules/game_rules.h"
-#include "game_window/rules/game_screen.h"
-#include "game_window/rules/game_window_shell.h"
+#include "rules/game_rules.h"
+#include "rules/game_screen.h"
+#include "rules/game_window_shell.h"
+#include "rules/time_of_day.h"
+#include "window_common/qt_message_boxes.h"
 
 class QAction;
 class QCloseEvent;

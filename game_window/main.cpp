@@ -1,8 +1,8 @@
 #include <QApplication>
 
 #include "engine/random_source.h"
-#include "engine/time_of_day.h"
 #include "game_window/game_window.h"
+#include "rules/time_of_day.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

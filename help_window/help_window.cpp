@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "game_window/japanese_font.h"
+#include "window_common/japanese_font.h"
 
 namespace sorarito {
 

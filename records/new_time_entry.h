@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/shared_state.h"
 #include "records/ranking_table.h"
+#include "rules/shared_state.h"
 
 namespace sorarito {
 

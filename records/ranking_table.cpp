@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/shared_state.h"
 #include "records/name_field.h"
+#include "rules/shared_state.h"
 
 namespace sorarito {
 namespace {

@@ -1,6 +1,6 @@
 #include "records/results_labels.h"
 
-#include "engine/text_format.h"
+#include "rules/text_format.h"
 
 namespace sorarito {
 

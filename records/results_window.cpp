@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "game_window/japanese_font.h"
 #include "records/new_time_entry.h"
 #include "records/ranking_file.h"
 #include "records/results_labels.h"
+#include "window_common/japanese_font.h"
 
 namespace sorarito {
 namespace {

@@ -5,9 +5,9 @@
 #include <array>
 #include <optional>
 
-#include "engine/message_box.h"
-#include "engine/shared_state.h"
 #include "records/ranking_table.h"
+#include "rules/message_box.h"
+#include "rules/shared_state.h"
 
 class QCloseEvent;
 class QKeyEvent;

@@ -22,11 +22,11 @@ for _kind in scenarios_bad_input.DAMAGED_RANKING_FILES:
         scenarios_bad_input.scenario_damaged_ranking_file, kind=_kind)
 
 
-def keep_screenshot(session, scenario):
-    """Leaves the screen as the failure found it in the working directory."""
+def keep_screenshot(session, scenario, binary):
+    """Leaves the screen as the failure found it beside the built game."""
     if session is None:
         return
-    path = os.path.abspath(f"e2e-failure-{scenario}.png")
+    path = os.path.join(os.path.dirname(os.path.abspath(binary)), f"e2e-failure-{scenario}.png")
     try:
         session.screenshot().save(path)
         print(f"the screen at the failure: {path}")
@@ -48,7 +48,7 @@ def main(arguments):
         SCENARIOS[scenario](session, os.path.abspath(binary))
     except StepFailed as failure:
         print(f"FAILED: {failure}", flush=True)
-        keep_screenshot(session, scenario)
+        keep_screenshot(session, scenario, binary)
         sys.exit(1)
     finally:
         if session is not None:

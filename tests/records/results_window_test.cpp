@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "game_window/japanese_font.h"
 #include "temporary_ranking_file.h"
+#include "window_common/japanese_font.h"
 
 namespace sorarito {
 namespace {

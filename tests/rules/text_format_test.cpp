@@ -1,4 +1,4 @@
-#include "engine/text_format.h"
+#include "rules/text_format.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "engine/generation.h"
 #include "engine/sight.h"
-#include "game_window/rules/game_rules.h"
+#include "rules/game_rules.h"
 
 namespace sorarito {
 

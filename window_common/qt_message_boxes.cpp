@@ -1,4 +1,4 @@
-#include "game_window/qt_message_boxes.h"
+#include "window_common/qt_message_boxes.h"
 
 #include <QMessageBox>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "game_window/rules/game_clock.h"
+#include "rules/game_clock.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,9 +12,9 @@
 
 #include "engine/board.h"
 #include "engine/random_source.h"
-#include "engine/time_of_day.h"
-#include "game_window/rules/game_rules.h"
-#include "game_window/rules/game_window_shell.h"
+#include "rules/game_rules.h"
+#include "rules/game_window_shell.h"
+#include "rules/time_of_day.h"
 
 namespace sorarito {
 

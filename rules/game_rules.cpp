@@ -1,4 +1,4 @@
-#include "game_window/rules/game_rules.h"
+#include "rules/game_rules.h"
 
 #include <cassert>
 #include <string>
@@ -6,8 +6,9 @@
 #include "engine/answer_check.h"
 #include "engine/generation.h"
 #include "engine/sight.h"
-#include "engine/text_format.h"
-#include "game_window/rules/game_clock.h"
+#include "rules/answer_messages.h"
+#include "rules/game_clock.h"
+#include "rules/text_format.h"
 
 namespace sorarito {
 

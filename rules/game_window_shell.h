@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/message_box.h"
+#include "rules/message_box.h"
 
 namespace sorarito {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game_window/rules/game_clock.h"
-#include "tests/game_window/rules/rules_fixture.h"
+#include "rules/game_clock.h"
+#include "tests/rules/rules_fixture.h"
 
 namespace sorarito::testing {
 namespace {

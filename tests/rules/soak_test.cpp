@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/board.h"
-#include "game_window/rules/game_rules.h"
+#include "rules/game_rules.h"
 
 namespace sorarito {
 namespace {

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
-#include "engine/text_format.h"
-#include "game_window/rules/game_rules.h"
-#include "tests/game_window/rules/rules_fixture.h"
+#include "rules/game_rules.h"
+#include "rules/text_format.h"
+#include "tests/rules/rules_fixture.h"
 
 namespace sorarito::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "tests/game_window/window/test_suites.h"
+#include "tests/game_window/test_suites.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -1,12 +1,12 @@
-#include "game_window/qt_message_boxes.h"
+#include "window_common/qt_message_boxes.h"
 
 #include <QMessageBox>
 #include <QTest>
 #include <QWidget>
 
-#include "game_window/japanese_font.h"
-#include "tests/game_window/window/message_box_watcher.h"
-#include "tests/game_window/window/test_suites.h"
+#include "tests/game_window/message_box_watcher.h"
+#include "tests/game_window/test_suites.h"
+#include "window_common/japanese_font.h"
 
 namespace sorarito::test {
 

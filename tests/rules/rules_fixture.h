@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
-#include "game_window/rules/game_rules.h"
-#include "tests/game_window/rules/fakes.h"
+#include "rules/game_rules.h"
+#include "tests/rules/fakes.h"
 
 namespace sorarito::testing {
 

@@ -6,10 +6,10 @@
 #include "engine/board_display.h"
 #include "engine/game_state.h"
 #include "engine/random_source.h"
-#include "engine/shared_state.h"
-#include "engine/time_of_day.h"
 #include "game_screen.h"
 #include "game_window_shell.h"
+#include "rules/shared_state.h"
+#include "rules/time_of_day.h"
 
 namespace sorarito {
 

@@ -13,8 +13,8 @@
 
 #include "engine/board.h"
 #include "game_window/board_cell.h"
-#include "tests/game_window/window/message_box_watcher.h"
-#include "tests/game_window/window/test_suites.h"
+#include "tests/game_window/message_box_watcher.h"
+#include "tests/game_window/test_suites.h"
 
 namespace sorarito::test {
 
