@@ -17,6 +17,7 @@
 #include "help_window/help_window.h"
 #include "records/ranking_location.h"
 #include "records/results_window.h"
+#include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
 
 namespace sorarito {
@@ -62,26 +63,6 @@ QString text(std::string_view utf8) {
 
 QString indexed(const char* arrayName, int index) {
     return QString::fromLatin1(arrayName) + QString::number(index);
-}
-
-// Tests and accessibility tools find a control by its design name; a label's
-// accessible name stays its caption, so the name goes into the description.
-void nameControl(QWidget& control, const QString& name) {
-    control.setObjectName(name);
-    control.setAccessibleDescription(name);
-}
-
-void setBackground(QWidget& control, const QColor& colour) {
-    QPalette palette = control.palette();
-    palette.setColor(control.backgroundRole(), colour);
-    control.setPalette(palette);
-    control.setAutoFillBackground(true);
-}
-
-void setTextColour(QWidget& control, const QColor& colour) {
-    QPalette palette = control.palette();
-    palette.setColor(control.foregroundRole(), colour);
-    control.setPalette(palette);
 }
 
 // A created element of a label array: the kind, size, font, colours, alignment

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
 
 namespace sorarito {
@@ -64,10 +65,7 @@ HelpWindow::HelpWindow() {
     setFixedSize(339, 377);
     setFont(japaneseFont(kParagraphPoints));
 
-    QPalette background = palette();
-    background.setColor(QPalette::Window, kBackground);
-    setPalette(background);
-    setAutoFillBackground(true);
+    setBackground(*this, kBackground);
 
     addLabel(QStringLiteral("Label1"), QRect(0, 0, 209, 33), QStringLiteral("ソラリト1a"))
         ->setFont(japaneseFont(22.5));
@@ -105,10 +103,8 @@ QLabel* HelpWindow::addLabel(const QString& name, const QRect& box, const QStrin
     // Labels are drawn from the top left of their box, wrapping within its width.
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::Window, kBackground);
-    colours.setColor(QPalette::WindowText, kTextColour);
-    label->setPalette(colours);
+    setColour(*label, QPalette::Window, kBackground);
+    setTextColour(*label, kTextColour);
     return label;
 }
 

@@ -10,6 +10,7 @@
 #include "records/new_time_entry.h"
 #include "records/ranking_file.h"
 #include "records/results_labels.h"
+#include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
 
 namespace sorarito {
@@ -57,11 +58,8 @@ QLabel* addLabel(QWidget* window, const LabelDesign& design, const std::string& 
         label->setFont(japaneseFont(design.points));
     }
     label->setAlignment(design.alignment | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    palette.setColor(QPalette::WindowText, design.text);
-    label->setPalette(palette);
+    setBackground(*label, kBackground);
+    setTextColour(*label, design.text);
     return label;
 }
 
@@ -97,10 +95,7 @@ ResultsWindow::ResultsWindow(SharedState& shared, const QString& rankingPath,
 void ResultsWindow::buildControls(const RankingTable& table) {
     setObjectName(QStringLiteral("Form3"));
     setFixedSize(272, 369);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    setPalette(palette);
+    setBackground(*this, kBackground);
 
     const ResultsLabels labels = resultsLabels(shared_, table, entryRow_);
     addLabel(this, kLabel1, "成績一覧");
@@ -127,16 +122,12 @@ void ResultsWindow::buildControls(const RankingTable& table) {
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(104, 336, 105, 27);
     text1_->setFont(japaneseFont(13.5));
-    QPalette boxPalette = text1_->palette();
-    boxPalette.setColor(QPalette::Base, kNameBoxBackground);
-    text1_->setPalette(boxPalette);
+    setColour(*text1_, QPalette::Base, kNameBoxBackground);
     text1_->setVisible(labels.asksForName);
 
     command1_ = addButton(this, "Command1", "戻る", {216, 336, 49, 25});
     command1_->setFont(japaneseFont(10.5));
-    QPalette buttonPalette = command1_->palette();
-    buttonPalette.setColor(QPalette::Button, kBackground);
-    command1_->setPalette(buttonPalette);
+    setColour(*command1_, QPalette::Button, kBackground);
     QPushButton* command2 = addButton(this, "Command2", "初期化", {216, 8, 49, 25});
 
     setTabOrder(text1_, command1_);
