@@ -19,6 +19,7 @@
 #include "records/results_window.h"
 #include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
+#include "window_common/level_names.h"
 
 namespace sorarito {
 
@@ -195,9 +196,9 @@ void GameWindow::buildMenus() {
         menu->setObjectName(QString::fromLatin1(name));
         return menu;
     };
-    const auto addItem = [this](QMenu* menu, const char* name, std::string_view caption,
+    const auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
                                 auto command) {
-        QAction* item = menu->addAction(text(caption), this, [this, command] { forward(command); });
+        QAction* item = menu->addAction(caption, this, [this, command] { forward(command); });
         item->setObjectName(QString::fromLatin1(name));
         return item;
     };
@@ -206,23 +207,23 @@ void GameWindow::buildMenus() {
     };
 
     QMenu* menu1 = addMenu("menu1", "ゲーム");
-    addItem(menu1, "m1a", "開始", &GameRules::kaisiClick);
-    addItem(menu1, "m1b", "作成", &GameRules::sakuseiClick);
+    addItem(menu1, "m1a", tr("開始"), &GameRules::kaisiClick);
+    addItem(menu1, "m1b", tr("作成"), &GameRules::sakuseiClick);
     addSeparator(menu1, "s1");
-    addItem(menu1, "m1c", "一覧", &GameRules::itiranClick);
+    addItem(menu1, "m1c", tr("一覧"), &GameRules::itiranClick);
     addSeparator(menu1, "s2");
-    addItem(menu1, "m1d", "終了", &GameRules::owariClick);
+    addItem(menu1, "m1d", tr("終了"), &GameRules::owariClick);
 
     QMenu* menu2 = addMenu("menu2", "レベル");
     const char* const levelNames[] = {"m2a", "m2b", "m2c"};
     for (std::int16_t level = 0; level < kLevelCount; ++level) {
-        levelItems_[level] = addItem(menu2, levelNames[level], kLevelNames[level],
+        levelItems_[level] = addItem(menu2, levelNames[level], levelName(level),
                                      [level](GameRules& rules) { rules.levelClick(level); });
         levelItems_[level]->setCheckable(true);
     }
 
-    addItem(addMenu("menu3", "評価"), "m3a", "答え合わせ", &GameRules::hyoukaClick);
-    addItem(addMenu("menu4", "ヘルプ"), "m4a", "説明", &GameRules::helpClick);
+    addItem(addMenu("menu3", "評価"), "m3a", tr("答え合わせ"), &GameRules::hyoukaClick);
+    addItem(addMenu("menu4", "ヘルプ"), "m4a", tr("説明"), &GameRules::helpClick);
 }
 
 // The load handler's part: readouts blanked before they are copied, the palette
