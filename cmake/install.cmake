@@ -34,7 +34,9 @@ foreach(size 48 128 256)
 endforeach()
 add_custom_target(sorarito_icons ALL DEPENDS ${sorarito_pngs})
 
-add_test(NAME InstallPutsTheGameAndItsDesktopFilesInPlace
-         COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_install.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
-set_tests_properties(InstallPutsTheGameAndItsDesktopFilesInPlace
-                     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+if(BUILD_TESTING)
+    add_test(NAME InstallPutsTheGameAndItsDesktopFilesInPlace
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_install.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+    set_tests_properties(InstallPutsTheGameAndItsDesktopFilesInPlace
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()
