@@ -2,6 +2,7 @@
 
 namespace sorarito::test {
 
+int runDesktopIdentityTests(int argc, char** argv);
 int runQtMessageBoxesTests(int argc, char** argv);
 int runGameWindowTests(int argc, char** argv);
 
