@@ -24,6 +24,7 @@ usr="$prefix/usr"
 for file in bin/sorarito \
     share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml \
+    share/doc/sorarito/LICENSE \
     share/icons/hicolor/scalable/apps/$id.svg \
     share/icons/hicolor/{48x48,128x128,256x256}/apps/$id.png; do
     [ -s "$usr/$file" ] || fail "$file is not installed"
@@ -50,6 +51,9 @@ grep -Eq '^(GenericName|Comment)=.*Sorarito' "$desktop" ||
 appstreamcli validate-tree --no-net --strict "$prefix" || fail "the AppStream metainfo does not validate"
 grep -Fq "<release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" ||
     fail "the AppStream metainfo has no release $version"
+grep -Fq '<project_license>MIT</project_license>' "$usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the AppStream metainfo does not give the licence"
+cmp -s "$usr/share/doc/sorarito/LICENSE" "$(dirname "$0")/../LICENSE" || fail "the licence is not installed"
 
 # The installed game runs from there: still up after two seconds, ended by
 # timeout's SIGTERM. Its user data goes into the scratch prefix.
