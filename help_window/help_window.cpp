@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <optional>
 
 #include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
@@ -19,29 +20,56 @@ const QColor kTextColour(255, 255, 0);
 // Japanese window.
 constexpr qreal kParagraphPoints = 9.0;
 
-// The first paragraph opens with two half-width spaces and keeps the half-width "(" of
-// "(初級は"; the others open with an ideographic space, and "「一覧｣" closes with a
-// half-width bracket.
-const QString kPuzzleText = QStringLiteral(
-    "  水色の８×８ますの鏡の国です。その中にＡさんからＥさんの５人と両面鏡が数枚置いてあります。"
-    "紫色のところには，そこからのぞくと見える人が書いてあります。これをヒントに，"
-    "どこにＡからＥがあるか当てるパズルです。(初級は両面鏡３枚，中級８枚，上級１３枚です。）");
-const QString kGameText = QStringLiteral(
-    "　「開始」をクリックすると，ゲームが始まります。ＡからＥを置いていきます。ＡからＥは，"
-    "右のボタンで切り替えます。ＡからＥ全て置いたら「評価」をクリックします。"
-    "正解か間違いかが表示されます。正解のときは次に成績「一覧｣が表示され，"
-    "いい成績だと名前が入力できます。「作成」をクリックすると問題が作れます。"
-    "ＡからＥと両面鏡を置きます。級は鏡の枚数で決められます。なお，メニューでも操作ができます。");
-const QString kJudgingText = QStringLiteral(
-    "　評価の仕方は，紫色のところからのぞいて見える見え方が，問題と同じなら正解になり，"
-    "違っていたら違っている場所の個数が表示されます。だから，"
-    "１ヶ所置き場所が違っていても，４ヶ所の間違いとなる場合があるのです。");
-const QString kMouseText = QStringLiteral(
-    "　操作方法・・・ＡからＥは，左クリックで置き，移動したいときは，"
-    "移動したいところで左クリックする。ＡからＥの切り替えは，右のボタンで。　　鏡は，"
-    "左クリックで表示，右クリックで消去。鏡の向きの切り替えは右下のボタンで。");
-
-const QString kCredit = QStringLiteral("ソラリト Ver. " SORARITO_VERSION);
+// The window's labels, each under its design name, by which tests and
+// accessibility tools find it. The first paragraph opens with two half-width
+// spaces and keeps the half-width "(" of "(初級は"; the others open with an
+// ideographic space, and "「一覧｣" closes with a half-width bracket.
+struct LabelSpec {
+    const char* designName;
+    QRect box;
+    const char* text;
+    std::optional<qreal> points;  // the paragraphs keep the window's font
+};
+const LabelSpec kLabels[] = {
+    {"Label1", {0, 0, 209, 33}, QT_TRANSLATE_NOOP("sorarito::HelpWindow", "ソラリト1a"), 22.5},
+    {"Label2", {216, 8, 121, 25}, QT_TRANSLATE_NOOP("sorarito::HelpWindow", "ゲームの説明"), 13.5},
+    {"Label3",
+     {16, 40, 313, 73},
+     QT_TRANSLATE_NOOP(
+         "sorarito::HelpWindow",
+         "  "
+         "水色の８×８ますの鏡の国です。その中にＡさんからＥさんの５人と両面鏡が数枚置いてあります。"
+         "紫色のところには，そこからのぞくと見える人が書いてあります。これをヒントに，"
+         "どこにＡからＥがあるか当てるパズルです。(初級は両面鏡３枚，中級８枚，上級１３枚です。）"),
+     std::nullopt},
+    {"Label4",
+     {16, 112, 313, 97},
+     QT_TRANSLATE_NOOP(
+         "sorarito::HelpWindow",
+         "　「開始」をクリックすると，ゲームが始まります。ＡからＥを置いていきます。ＡからＥは，"
+         "右のボタンで切り替えます。ＡからＥ全て置いたら「評価」をクリックします。"
+         "正解か間違いかが表示されます。正解のときは次に成績「一覧｣が表示され，"
+         "いい成績だと名前が入力できます。「作成」をクリックすると問題が作れます。"
+         "ＡからＥと両面鏡を置きます。級は鏡の枚数で決められます。なお，メニューでも操作ができます"
+         "。"),
+     std::nullopt},
+    {"Label5",
+     {16, 208, 313, 65},
+     QT_TRANSLATE_NOOP(
+         "sorarito::HelpWindow",
+         "　評価の仕方は，紫色のところからのぞいて見える見え方が，問題と同じなら正解になり，"
+         "違っていたら違っている場所の個数が表示されます。だから，"
+         "１ヶ所置き場所が違っていても，４ヶ所の間違いとなる場合があるのです。"),
+     std::nullopt},
+    {"Label6",
+     {16, 272, 313, 57},
+     QT_TRANSLATE_NOOP(
+         "sorarito::HelpWindow",
+         "　操作方法・・・ＡからＥは，左クリックで置き，移動したいときは，"
+         "移動したいところで左クリックする。ＡからＥの切り替えは，右のボタンで。　　鏡は，"
+         "左クリックで表示，右クリックで消去。鏡の向きの切り替えは右下のボタンで。"),
+     std::nullopt},
+};
 
 // The one help window; cleared as soon as it is closed through its frame, so that a
 // window already on its way to deletion is never shown again.
@@ -61,29 +89,28 @@ void showHelpWindow() {
 
 HelpWindow::HelpWindow() {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("ソラリト2"));
+    setWindowTitle(tr("ソラリト2"));
     setFixedSize(339, 377);
     setFont(japaneseFont(kParagraphPoints));
 
     setBackground(*this, kBackground);
 
-    addLabel(QStringLiteral("Label1"), QRect(0, 0, 209, 33), QStringLiteral("ソラリト1a"))
-        ->setFont(japaneseFont(22.5));
-    addLabel(QStringLiteral("Label2"), QRect(216, 8, 121, 25), QStringLiteral("ゲームの説明"))
-        ->setFont(japaneseFont(13.5));
-    addLabel(QStringLiteral("Label3"), QRect(16, 40, 313, 73), kPuzzleText);
-    addLabel(QStringLiteral("Label4"), QRect(16, 112, 313, 97), kGameText);
-    addLabel(QStringLiteral("Label5"), QRect(16, 208, 313, 65), kJudgingText);
-    addLabel(QStringLiteral("Label6"), QRect(16, 272, 313, 57), kMouseText);
+    for (const LabelSpec& spec : kLabels) {
+        QLabel* label = addLabel(QLatin1String(spec.designName), spec.box, tr(spec.text));
+        if (spec.points) {
+            label->setFont(japaneseFont(*spec.points));
+        }
+    }
 
     // The credit line keeps its top left corner and takes the size of its text.
-    QLabel* credit = addLabel(QStringLiteral("Label7"), QRect(104, 336, 139, 17), kCredit);
+    QLabel* credit = addLabel(QStringLiteral("Label7"), QRect(104, 336, 139, 17),
+                              tr("ソラリト Ver. %1").arg(QStringLiteral(SORARITO_VERSION)));
     credit->setFont(japaneseFont(10.5));
     credit->setWordWrap(false);
     credit->adjustSize();
 
-    auto* back = new QPushButton(QStringLiteral("戻る"), this);
-    back->setObjectName(QStringLiteral("Command1"));
+    auto* back = new QPushButton(tr("戻る"), this);
+    nameControl(*back, QStringLiteral("Command1"));
     back->setGeometry(256, 328, 65, 25);
     back->setFont(japaneseFont(12));
     back->setFocus();
@@ -95,9 +122,9 @@ void HelpWindow::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
-QLabel* HelpWindow::addLabel(const QString& name, const QRect& box, const QString& text) {
+QLabel* HelpWindow::addLabel(const QString& designName, const QRect& box, const QString& text) {
     auto* label = new QLabel(text, this);
-    label->setObjectName(name);
+    nameControl(*label, designName);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(box);
     // Labels are drawn from the top left of their box, wrapping within its width.

@@ -30,7 +30,7 @@ class HelpWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QLabel* addLabel(const QString& name, const QRect& box, const QString& text);
+    QLabel* addLabel(const QString& designName, const QRect& box, const QString& text);
 };
 
 }  // namespace sorarito
