@@ -21,7 +21,7 @@ class DesktopIdentityTest : public QObject {
         const QIcon icon = QApplication::windowIcon();
         QVERIFY(!icon.isNull());
         for (int size : {48, 128, 256}) {
-            QCOMPARE(icon.pixmap(size, size).size(), QSize(size, size));
+            QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         }
     }
 };
