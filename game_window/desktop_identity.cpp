@@ -7,12 +7,7 @@ namespace sorarito {
 
 void identifyToDesktop() {
     QGuiApplication::setDesktopFileName(QStringLiteral(SORARITO_APP_ID));
-    QIcon builtIn;
-    for (const char* size : {"48x48", "128x128", "256x256"}) {
-        builtIn.addFile(
-            QStringLiteral(":/icons/%1/" SORARITO_APP_ID ".png").arg(QLatin1String(size)));
-    }
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(SORARITO_APP_ID), builtIn));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/48x48/" SORARITO_APP_ID ".png")));
 }
 
 }  // namespace sorarito

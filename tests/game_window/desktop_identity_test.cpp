@@ -13,16 +13,13 @@ class DesktopIdentityTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // Without the game installed, the window icon is the built-in one, at
-    // every size the icon theme gets.
+    // The window icon is the built-in one, whether the game is installed or not.
     void namesTheDesktopEntryAndGivesTheWindowsAnIcon() {
         identifyToDesktop();
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.sorarito.Sorarito"));
         const QIcon icon = QApplication::windowIcon();
         QVERIFY(!icon.isNull());
-        for (int size : {48, 128, 256}) {
-            QVERIFY(icon.availableSizes().contains(QSize(size, size)));
-        }
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(48, 48)});
     }
 };
 
