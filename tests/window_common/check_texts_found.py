@@ -18,6 +18,19 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 
+def text_of(element):
+    """An element's text; lupdate writes a control character such as the CR of
+    CR LF as <byte value="xd"/>."""
+    if element is None:
+        return ""
+    parts = [element.text or ""]
+    for child in element:
+        if child.tag == "byte":
+            parts.append(chr(int(child.get("value").lstrip("x"), 16)))
+        parts.append(child.tail or "")
+    return "".join(parts)
+
+
 def extracted_messages(lupdate, include_dir, sources):
     with tempfile.TemporaryDirectory() as scratch:
         ts_file = os.path.join(scratch, "extracted.ts")
@@ -27,7 +40,7 @@ def extracted_messages(lupdate, include_dir, sources):
         for context in ElementTree.parse(ts_file).getroot().iter("context"):
             name = context.findtext("name")
             for message in context.iter("message"):
-                messages.add((name, message.findtext("source"), message.findtext("comment") or ""))
+                messages.add((name, text_of(message.find("source")), text_of(message.find("comment"))))
         return messages
 
 
