@@ -28,9 +28,11 @@ std::optional<int> enterRanking(RankingTable& table, int level, std::int16_t sec
             for (int from = last - 1; from >= row; --from) {
                 table.rankTimes[from + 1] = table.rankTimes[from];
                 table.rankNames[from + 1] = table.rankNames[from];
+                table.storedRecords[from + 1] = table.storedRecords[from];
             }
             table.rankTimes[row] = seconds;
             table.rankNames[row] = name;
+            table.storedRecords[row].clear();
             return row;
         }
     }

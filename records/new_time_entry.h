@@ -19,8 +19,9 @@ inline constexpr char kEntryPlaceholder[] = "ここです！";
 // Enters `seconds` into a level's three best of the run (slots 0 to 2).
 void enterRunBest(std::array<std::int16_t, kYourBestSlots>& levelBest, std::int16_t seconds);
 
-// Enters `seconds` with `name` into the level's block of the ranking; the
-// other levels' rows stay as they are. Returns the row it entered, if any.
+// Enters `seconds` with `name` into the level's block of the ranking; the rows
+// below it move down a rank with their stored bytes, and the other levels'
+// rows stay as they are. Returns the row it entered, if any.
 std::optional<int> enterRanking(RankingTable& table, int level, std::int16_t seconds,
                                 const std::string& name);
 

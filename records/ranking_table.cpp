@@ -35,9 +35,11 @@ RankingTable readRankingTable(std::string_view fileBytes) {
     RankingTable table;
     for (int row = 0; row < kRankingRows; ++row) {
         const std::size_t offset = static_cast<std::size_t>(row) * kRecordBytes;
-        const RankRecord record = offset + kRecordBytes <= fileBytes.size()
-                                      ? decodeRecord(fileBytes.substr(offset, kRecordBytes))
-                                      : kEmptyRecord;
+        RankRecord record = kEmptyRecord;
+        if (offset + kRecordBytes <= fileBytes.size()) {
+            table.storedRecords[row] = fileBytes.substr(offset, kRecordBytes);
+            record = decodeRecord(table.storedRecords[row]);
+        }
         table.rankTimes[row] = record.seconds == 0 ? kEmptyTime : record.seconds;
         table.rankNames[row] = record.name;
     }
@@ -47,7 +49,9 @@ RankingTable readRankingTable(std::string_view fileBytes) {
 std::string rankingFileBytes(const RankingTable& table, std::string_view oldFileBytes) {
     std::string bytes;
     for (int row = 0; row < kRankingRows; ++row) {
-        bytes += encodeRecord({table.rankNames[row], table.rankTimes[row]});
+        const std::string& stored = table.storedRecords[row];
+        bytes +=
+            stored.empty() ? encodeRecord({table.rankNames[row], table.rankTimes[row]}) : stored;
     }
     bytes += bytesBeyondRecords(oldFileBytes);
     return bytes;

@@ -25,6 +25,11 @@ struct RankRecord {
 struct RankingTable {
     std::array<std::int16_t, kRankingRows> rankTimes{};
     std::array<std::string, kRankingRows> rankNames;  // UTF-8
+    // A row read from the file keeps its record's 12 bytes, so that writing it
+    // back changes nothing the decoding cannot express (undecodable bytes, a
+    // double-byte character cut at the tenth byte, a character with two codes,
+    // an empty time of 0). Empty for a row that is encoded afresh.
+    std::array<std::string, kRankingRows> storedRecords;
 
     friend bool operator==(const RankingTable&, const RankingTable&) = default;
 };
@@ -40,7 +45,7 @@ RankRecord decodeRecord(std::string_view recordBytes);
 RankingTable readRankingTable(std::string_view fileBytes);
 
 // The file's new contents: the table's 15 records, then whatever the old file
-// held beyond its 15th record.
+// held beyond its 15th record. A row with stored bytes is written with them.
 std::string rankingFileBytes(const RankingTable& table, std::string_view oldFileBytes);
 
 // The file's contents after a clear: 15 empty records (ten spaces, time 0),

@@ -56,6 +56,33 @@ TEST(RankingFile, SavesWhatTheLoadedTableWithItsEntryHolds) {
     EXPECT_EQ(file.read(), rankingFileBytes(table, old));
 }
 
+// Name fields whose text does not encode back to the same bytes.
+const std::string kOddNameFields[] = {
+    "\x82\xFF\x81\xFF\xA0\xFD\xFE\xFF\x80\x85",           // bytes that do not decode
+    "ABCDEFGHI\x82",                                      // a double-byte character cut
+    std::string("\x87\x97\xEE\xEF\xFA\x5B", 6) + "    ",  // ∵ ⅰ ∵ in NEC and IBM codes
+    std::string(10, '\0'),                                // a blank name as NULs
+};
+
+// A save writes back what it did not move or replace byte for byte, at every
+// level; a record that moves down a rank takes its bytes along.
+TEST(RankingFile, KeepsTheBytesOfTheRecordsItDoesNotReplace) {
+    std::string old;
+    for (int row = 0; row < 15; ++row) {
+        // Level 0 runs from 100 to 500 seconds; the empty time 0 stays 0.
+        const auto seconds = static_cast<std::int16_t>(row < 5 ? 100 * (row + 1) : row % 3 * 60);
+        old += recordBytes(kOddNameFields[row % 4], seconds);
+    }
+    TemporaryRankingFile file;
+    file.write(old);
+    loadRanking(file.path());
+    ASSERT_TRUE(saveRanking(file.path(), RankingEntry{0, 150, "NEW"}));
+
+    std::string expected =
+        old.substr(0, 12) + recordBytes("NEW       ", 150) + old.substr(12, 36) + old.substr(60);
+    EXPECT_EQ(file.read(), expected);
+}
+
 TEST(RankingFile, ClearWritesFifteenEmptyRecords) {
     TemporaryRankingFile file;
     file.write(fileOf(recordBytes("ABC       ", 75)));

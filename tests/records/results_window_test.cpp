@@ -51,15 +51,6 @@ std::string level1FullFile() {
     return bytes;
 }
 
-// level1FullFile() as a save writes it back: the empty rows with 3600.
-std::string level1FullFileAsSaved() {
-    std::string bytes = level1FullFile();
-    for (int row : {0, 1, 2, 3, 4, 10, 11, 12, 13, 14}) {
-        bytes.replace(row * 12, 12, recordBytes(kBlank, 3600));
-    }
-    return bytes;
-}
-
 // A results window shown on a ranking file that holds `fileBytes`, or on a
 // missing one.
 struct ShownWindow {
@@ -202,7 +193,7 @@ class ResultsWindowTest : public QObject {
         QVERIFY(!window.isVisible());
         QCOMPARE(shown.shared.newTime, std::int16_t{0});
         QCOMPARE(shown.shared.yourBest[1][0], std::int16_t{450});
-        std::string expected = level1FullFileAsSaved();
+        std::string expected = level1FullFile();  // the untouched records byte for byte
         expected.replace(9 * 12, 12, recordBytes("ABCDEFGHIJ", 450));
         QCOMPARE(shown.file.read(), expected);
     }
@@ -225,7 +216,7 @@ class ResultsWindowTest : public QObject {
         QVERIFY(!control(window, "Text1")->isVisible());
         QCOMPARE(shown.shared.yourBest[1][0], std::int16_t{501});
         QTest::mouseClick(control(window, "Command1"), Qt::LeftButton);
-        QCOMPARE(shown.file.read(), level1FullFileAsSaved());  // every name kept
+        QCOMPARE(shown.file.read(), level1FullFile());  // every record kept
     }
 
     void resetAnsweredCancelWritesNothingButLeaves() {
