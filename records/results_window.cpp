@@ -46,10 +46,28 @@ const LabelDesign kLabel2{"Label2", {16, 248, 65, 17}, kDefaultFont, Qt::AlignLe
 const LabelDesign kJikan9{"jikan9", {32, 264, 73, 25}, 13.5, Qt::AlignHCenter};
 const LabelDesign kLabel6{"Label6", {8, 312, 257, 25}, 12, Qt::AlignLeft, kPromptText};
 
+// A name as its row shows it: a control character (a NUL of a blank name, a
+// tab, a line break, escape, DEL) or a line separator would break the row or
+// draw as a box, so each shows as a space.
+QString shownName(const QString& name) {
+    QString shown = name;
+    for (QChar& c : shown) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph) {
+            c = u' ';
+        }
+    }
+    return shown;
+}
+
 // Element `index` of a label array, or a single label when `index` is absent.
-QLabel* addLabel(QWidget* window, const LabelDesign& design, const std::string& text,
+QLabel* addLabel(QWidget* window, const LabelDesign& design, const QString& text,
                  std::optional<int> index = std::nullopt) {
-    auto* label = new QLabel(QString::fromStdString(text), window);
+    auto* label = new QLabel(window);
+    // Names come from the file and the player: never markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     const int row = index.value_or(0);
     label->setObjectName(index ? QStringLiteral("%1%2").arg(design.name).arg(row)
                                : QString::fromLatin1(design.name));
@@ -98,24 +116,25 @@ void ResultsWindow::buildControls(const RankingTable& table) {
     setBackground(*this, kBackground);
 
     const ResultsLabels labels = resultsLabels(shared_, table, entryRow_);
-    addLabel(this, kLabel1, "成績一覧");
-    addLabel(this, kKyub, labels.kyub);
+    addLabel(this, kLabel1, QStringLiteral("成績一覧"));
+    addLabel(this, kKyub, QString::fromStdString(labels.kyub));
     for (int rank = 0; rank < kRanksPerLevel; ++rank) {
-        addLabel(this, kJyun, labels.jyun[rank], rank);
-        namae_[rank] = addLabel(this, kNamae, labels.namae[rank], rank);
-        addLabel(this, kJikan, labels.jikan[rank], rank);
+        addLabel(this, kJyun, QString::fromStdString(labels.jyun[rank]), rank);
+        namae_[rank] =
+            addLabel(this, kNamae, shownName(QString::fromStdString(labels.namae[rank])), rank);
+        addLabel(this, kJikan, QString::fromStdString(labels.jikan[rank]), rank);
     }
     addLine(this, "Line2", 8, 264, 192);
     addLine(this, "Line1", 8, 264, 200);
-    addLabel(this, kLabel3, "あなたの記録");
+    addLabel(this, kLabel3, QStringLiteral("あなたの記録"));
     for (int slot = 0; slot < kRunRanksShown; ++slot) {
-        addLabel(this, kJyun1, labels.jyun1[slot], slot);
-        addLabel(this, kJikan1, labels.jikan1[slot], slot);
+        addLabel(this, kJyun1, QString::fromStdString(labels.jyun1[slot]), slot);
+        addLabel(this, kJikan1, QString::fromStdString(labels.jikan1[slot]), slot);
     }
-    addLabel(this, kLabel2, "今回の記録");
-    addLabel(this, kJikan9, labels.jikan9);
+    addLabel(this, kLabel2, QStringLiteral("今回の記録"));
+    addLabel(this, kJikan9, QString::fromStdString(labels.jikan9));
     addLine(this, "Line3", 8, 264, 304);
-    QLabel* label6 = addLabel(this, kLabel6, labels.label6);
+    QLabel* label6 = addLabel(this, kLabel6, QString::fromStdString(labels.label6));
     label6->setVisible(labels.asksForName);
 
     text1_ = new QLineEdit(this);
@@ -142,7 +161,7 @@ void ResultsWindow::buildControls(const RankingTable& table) {
 
 void ResultsWindow::showTypedName(const QString& name) {
     if (entryRow_) {
-        namae_[*entryRow_ % kRanksPerLevel]->setText(name);
+        namae_[*entryRow_ % kRanksPerLevel]->setText(shownName(name));
     }
 }
 

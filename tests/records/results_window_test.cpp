@@ -259,6 +259,48 @@ class ResultsWindowTest : public QObject {
         QCOMPARE(shown.file.read().substr(10 * 12, 12), recordBytes("\x82\x60\x82\x61      ", 60));
     }
 
+    // Names read from the file (code page 932 bytes) and typed into the name
+    // box show as the characters they are, each on one line.
+    void showsEveryNameAsPlainTextOnOneLine() {
+        const QString longName(40, u'Ｗ');
+        const struct {
+            const char* what;
+            std::string storedField;  // none: only typed
+            QStringView typed;
+            QStringView shown;
+        } names[] = {
+            {"markup", "<u>ABC</u>", u"<u>ABC</u>", u"<u>ABC</u>"},
+            {"a heading", "<h1>BIG   ", u"<h1>BIG   ", u"<h1>BIG   "},
+            {"NULs", std::string("AB\0\0\0\0\0\0\0\0", 10), QStringView(u"AB\0\0\0\0\0\0\0\0", 10),
+             u"AB        "},
+            {"control characters", "A\tB\rC\nD\x1b\x7f ", u"A\tB\rC\nD\x1b\x7f ", u"A B C D   "},
+            {"line separators", "", u"A\u2028B\u2029C\u0085D", u"A B C D"},
+            {"the widest name", "\x82\x76\x82\x76\x82\x76\x82\x76\x82\x76", u"ＷＷＷＷＷ     ",
+             u"ＷＷＷＷＷ     "},
+            {"a long name", "", longName, longName},
+        };
+        for (const auto& name : names) {
+            std::vector<std::unique_ptr<ShownWindow>> shownWindows;
+            if (!name.storedField.empty()) {
+                std::string bytes = fileOf(recordBytes(kBlank, 0));
+                bytes.replace(0, 12, recordBytes(name.storedField, 100));
+                shownWindows.push_back(std::make_unique<ShownWindow>(sharedState(0, 0), bytes));
+            }
+            auto typedIn = std::make_unique<ShownWindow>(sharedState(0, 50), std::nullopt);
+            control<QLineEdit>(*typedIn->window, "Text1")->setText(name.typed.toString());
+            shownWindows.push_back(std::move(typedIn));
+
+            for (const auto& shown : shownWindows) {
+                const auto* row = control<QLabel>(*shown->window, "namae0");
+                const auto* blankRow = control<QLabel>(*shown->window, "namae1");
+                QVERIFY2(row->text() == name.shown, name.what);
+                QVERIFY2(row->textFormat() == Qt::PlainText, name.what);
+                QVERIFY2(!row->wordWrap(), name.what);
+                QVERIFY2(row->sizeHint().height() == blankRow->sizeHint().height(), name.what);
+            }
+        }
+    }
+
     void tabsFromTheNameBoxToTheButtons() {
         ShownWindow shown(sharedState(0, 10), std::nullopt);
         const ResultsWindow& window = *shown.window;
