@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFileInfo>
 #include <csignal>
 
+#include "child_process.h"
 #include "records/new_time_entry.h"
 #include "temporary_ranking_file.h"
 
@@ -24,14 +27,14 @@ TEST(RankingFile, CreatesAMissingFileEmptyAndFillsItOnTheFirstSave) {
     EXPECT_EQ(table.rankTimes[0], 3600);
     EXPECT_EQ(table.rankNames[14], kBlank);
 
-    EXPECT_TRUE(saveRanking(file.path(), std::nullopt));
+    EXPECT_TRUE(saveRanking(file.path(), std::nullopt).saved);
     EXPECT_EQ(file.read(), fileOf(kEmptyRecordAsSaved));
 }
 
 TEST(RankingFile, SavesTheNewEntryAtItsRecord) {
     TemporaryRankingFile file;
     loadRanking(file.path());
-    EXPECT_TRUE(saveRanking(file.path(), RankingEntry{1, 75, "ABC"}));
+    EXPECT_TRUE(saveRanking(file.path(), RankingEntry{1, 75, "ABC"}).saved);
     const std::string bytes = file.read();
     ASSERT_EQ(bytes.size(), 180u);
     EXPECT_EQ(bytes.substr(5 * 12, 12), recordBytes("ABC       ", 75));
@@ -52,7 +55,7 @@ TEST(RankingFile, SavesWhatTheLoadedTableWithItsEntryHolds) {
     RankingTable table = loadRanking(file.path());
     const std::optional<int> row = enterRanking(table, 0, 250, "ＮＥＷ");
     ASSERT_EQ(row, 2);
-    EXPECT_TRUE(saveRanking(file.path(), RankingEntry{0, 250, "ＮＥＷ"}));
+    EXPECT_TRUE(saveRanking(file.path(), RankingEntry{0, 250, "ＮＥＷ"}).saved);
     EXPECT_EQ(file.read(), rankingFileBytes(table, old));
 }
 
@@ -76,7 +79,7 @@ TEST(RankingFile, KeepsTheBytesOfTheRecordsItDoesNotReplace) {
     TemporaryRankingFile file;
     file.write(old);
     loadRanking(file.path());
-    ASSERT_TRUE(saveRanking(file.path(), RankingEntry{0, 150, "NEW"}));
+    ASSERT_TRUE(saveRanking(file.path(), RankingEntry{0, 150, "NEW"}).saved);
 
     std::string expected =
         old.substr(0, 12) + recordBytes("NEW       ", 150) + old.substr(12, 36) + old.substr(60);
@@ -86,7 +89,7 @@ TEST(RankingFile, KeepsTheBytesOfTheRecordsItDoesNotReplace) {
 TEST(RankingFile, ClearWritesFifteenEmptyRecords) {
     TemporaryRankingFile file;
     file.write(fileOf(recordBytes("ABC       ", 75)));
-    EXPECT_TRUE(clearRanking(file.path()));
+    EXPECT_TRUE(clearRanking(file.path()).saved);
     EXPECT_EQ(file.read(), fileOf(kEmptyRecordAsCleared));
     const RankingTable table = loadRanking(file.path());
     EXPECT_EQ(table.rankTimes[7], 3600);
@@ -95,10 +98,14 @@ TEST(RankingFile, ClearWritesFifteenEmptyRecords) {
 
 TEST(RankingFile, KeepsBytesBeyondTheFifteenthRecordAndExtendsShortFiles) {
     const std::string extra(20, '\x7F');
+    // Up to 64 KiB beyond the records are copied into the new file; more stay
+    // where they are while the records are written over the file's start.
+    const std::string copiedExtra(64 * 1024, 'c');
+    const std::string keptExtra(64 * 1024 + 1, 'k');
     const std::string full = fileOf(recordBytes("ABC       ", 75));
     const struct {
         std::string old;
-        bool (*rewrite)(const QString&);
+        SaveResult (*rewrite)(const QString&);
         std::string expected;
     } cases[] = {
         {full + extra, [](const QString& p) { return saveRanking(p, std::nullopt); }, full + extra},
@@ -106,12 +113,19 @@ TEST(RankingFile, KeepsBytesBeyondTheFifteenthRecordAndExtendsShortFiles) {
         {full.substr(0, 30), [](const QString& p) { return saveRanking(p, std::nullopt); },
          full.substr(0, 24) + fileOf(kEmptyRecordAsSaved).substr(24)},
         {full.substr(0, 30), clearRanking, fileOf(kEmptyRecordAsCleared)},
+        {full + copiedExtra, clearRanking, fileOf(kEmptyRecordAsCleared) + copiedExtra},
+        {full + keptExtra, clearRanking, fileOf(kEmptyRecordAsCleared) + keptExtra},
+        {full + keptExtra,
+         [](const QString& p) {
+             return saveRanking(p, RankingEntry{0, 10, "NEW"});
+         },
+         recordBytes("NEW       ", 10) + full.substr(12, 168) + keptExtra},
     };
     for (const auto& c : cases) {
         TemporaryRankingFile file;
         file.write(c.old);
         loadRanking(file.path());
-        EXPECT_TRUE(c.rewrite(file.path()));
+        EXPECT_TRUE(c.rewrite(file.path()).saved);
         EXPECT_EQ(file.read(), c.expected);
     }
 }
@@ -125,8 +139,8 @@ TEST(RankingFile, TwoRunningCopiesKeepBothEntries) {
     ASSERT_EQ(enterRanking(first, 0, 100, kEntryPlaceholder), 0);
     ASSERT_EQ(enterRanking(second, 0, 90, kEntryPlaceholder), 0);
 
-    EXPECT_TRUE(saveRanking(file.path(), RankingEntry{0, 100, "Ａ"}));
-    EXPECT_TRUE(saveRanking(file.path(), RankingEntry{0, 90, "Ｂ"}));
+    EXPECT_TRUE(saveRanking(file.path(), RankingEntry{0, 100, "Ａ"}).saved);
+    EXPECT_TRUE(saveRanking(file.path(), RankingEntry{0, 90, "Ｂ"}).saved);
 
     const RankingTable saved = loadRanking(file.path());
     EXPECT_EQ(saved.rankTimes[0], 90);
@@ -168,22 +182,107 @@ TEST(RankingFile, AFailedSaveLeavesTheOldFileByteIdentical) {
     loadRanking(file.path());
     {
         const FileSizeLimit limit(100);
-        EXPECT_FALSE(saveRanking(file.path(), RankingEntry{2, 100, "NEW"}));
-        EXPECT_FALSE(clearRanking(file.path()));
+        EXPECT_FALSE(saveRanking(file.path(), RankingEntry{2, 100, "NEW"}).saved);
+        EXPECT_FALSE(clearRanking(file.path()).saved);
     }
     EXPECT_EQ(file.read(), old);
     EXPECT_EQ(file.entries(), QStringList{QStringLiteral("73526.rnk")});  // no temporary left
 }
 
-TEST(RankingFile, APathThatCannotBeReadGivesEmptyRowsAndIsNotOverwritten) {
-    TemporaryRankingFile file;
-    QDir().mkdir(file.path());  // a directory where the file should be
-    const RankingTable table = loadRanking(file.path());
-    EXPECT_EQ(table.rankTimes[3], 3600);
-    EXPECT_EQ(table.rankNames[3], kBlank);
-    EXPECT_FALSE(saveRanking(file.path(), RankingEntry{0, 100, "NEW"}));
-    EXPECT_FALSE(clearRanking(file.path()));
-    EXPECT_TRUE(QFileInfo(file.path()).isDir());
+// The peak resident memory of this process so far.
+long peakKibibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// 512 MiB of which only the records and a mark at the end take disk space.
+constexpr qint64 kHugeFileBytes = qint64{512} << 20;
+const std::string kEndMark = "the end of a huge file";
+
+void makeHuge(const TemporaryRankingFile& file) {
+    QFile huge(file.path());
+    ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(huge.resize(kHugeFileBytes));
+    ASSERT_TRUE(huge.seek(kHugeFileBytes - static_cast<qint64>(kEndMark.size())));
+    ASSERT_EQ(huge.write(kEndMark.data(), static_cast<qint64>(kEndMark.size())),
+              static_cast<qint64>(kEndMark.size()));
+}
+
+TEST(RankingFile, LoadsAndSavesAHugeFileInBoundedMemoryAndKeepsItsTail) {
+    const std::string old = fileOf(recordBytes("OLD       ", 500));
+    TemporaryRankingFile small;
+    TemporaryRankingFile huge;
+    small.write(old);
+    huge.write(old);
+    makeHuge(huge);
+
+    // A child of its own measures only what loading and saving cost.
+    inChildProcess([&] {
+        const auto peakAfterLoadAndSave = [](const TemporaryRankingFile& file) {
+            EXPECT_EQ(loadRanking(file.path()).rankTimes[0], 500);
+            EXPECT_TRUE(saveRanking(file.path(), RankingEntry{0, 100, "NEW"}).saved);
+            return peakKibibytes();
+        };
+        const long atStart = peakKibibytes();
+        const long withSmallFile = peakAfterLoadAndSave(small);
+        const long withHugeFile = peakAfterLoadAndSave(huge);
+        std::printf(
+            "peak memory: %ld KiB at the start, %ld KiB after a 180-byte file, "
+            "%ld KiB after a 512 MiB file\n",
+            atStart, withSmallFile, withHugeFile);
+        EXPECT_LE(withHugeFile - withSmallFile, 2048);
+    });
+
+    QFile saved(huge.path());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.size(), kHugeFileBytes);
+    EXPECT_EQ(saved.read(180).toStdString(),
+              recordBytes("NEW       ", 100) + old.substr(0, 48) + old.substr(60));
+    ASSERT_TRUE(saved.seek(kHugeFileBytes - static_cast<qint64>(kEndMark.size())));
+    EXPECT_EQ(saved.readAll().toStdString(), kEndMark);
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(huge.path()).constData(), &status), 0);
+    EXPECT_LT(status.st_blocks * 512, 1 << 20) << "the file was copied";
+    EXPECT_EQ(huge.entries(), QStringList{QStringLiteral("73526.rnk")});
+}
+
+// Ends the test process with SIGALRM when what it runs blocks.
+class Watchdog {
+  public:
+    explicit Watchdog(unsigned seconds) { alarm(seconds); }
+    ~Watchdog() { alarm(0); }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+};
+
+TEST(RankingFile, SomethingElseThanAFileReadsAsEmptyRowsAtOnceAndIsLeftAlone) {
+    const struct {
+        const char* what;
+        bool (*make)(const QString&);
+        mode_t type;
+    } places[] = {
+        {"a directory", [](const QString& p) { return QDir().mkdir(p); }, S_IFDIR},
+        {"a FIFO", [](const QString& p) { return mkfifo(QFile::encodeName(p), 0666) == 0; },
+         S_IFIFO},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        TemporaryRankingFile file;
+        ASSERT_TRUE(place.make(file.path()));
+        const Watchdog watchdog(10);
+        const RankingTable table = loadRanking(file.path());
+        EXPECT_EQ(table.rankTimes[3], 3600);
+        EXPECT_EQ(table.rankNames[3], kBlank);
+        const SaveResult save = saveRanking(file.path(), RankingEntry{0, 100, "NEW"});
+        EXPECT_FALSE(save.saved);
+        EXPECT_FALSE(save.reason.isEmpty());
+        EXPECT_FALSE(clearRanking(file.path()).saved);
+        struct stat status {};
+        ASSERT_EQ(lstat(QFile::encodeName(file.path()).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & S_IFMT, place.type);
+        EXPECT_EQ(file.entries(), QStringList{QStringLiteral("73526.rnk")});
+    }
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (seconds == 0) {
         seconds = 1;
     }
-    check(saveRanking(file.path(), RankingEntry{level, seconds, bytes.substr(0, 24)}));
+    check(saveRanking(file.path(), RankingEntry{level, seconds, bytes.substr(0, 24)}).saved);
 
     const std::string saved = file.read();
     check(saved.size() == std::max<std::size_t>(size, kRankingFileBytes));
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(reread.rankTimes[row] == loaded.rankTimes[row]);
         }
     }
-    check(saveRanking(file.path(), std::nullopt));
+    check(saveRanking(file.path(), std::nullopt).saved);
     check(file.read() == saved);
     return 0;
 }

@@ -29,7 +29,8 @@ class TemporaryRankingFile {
 
     // The names of everything in the directory, the ranking file included.
     QStringList entries() const {
-        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(dir_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
   private:
