@@ -218,4 +218,19 @@ SaveResult clearRanking(const QString& path) {
     return rewriteFile(path, clearedRankingFileBytes);
 }
 
+void copyRankingRecords(const QString& from, const QString& to) {
+    QString reason;
+    const std::optional<FileStart> start = readFileStart(from, kRankingFileBytes, reason);
+    if (!start) {
+        logFailure("copy", from, reason);
+        return;
+    }
+    QFile copy(to);
+    const auto size = static_cast<qint64>(start->bytes.size());
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        copy.write(start->bytes.data(), size) != size) {
+        logFailure("create", to, copy.errorString());
+    }
+}
+
 }  // namespace sorarito

@@ -41,4 +41,8 @@ SaveResult saveRanking(const QString& path, const std::optional<RankingEntry>& e
 // Overwrites all 15 records with empty ones.
 SaveResult clearRanking(const QString& path);
 
+// Starts a new ranking file at `to` with the records of the one at `from`, if
+// that is a regular file that can be read.
+void copyRankingRecords(const QString& from, const QString& to);
+
 }  // namespace sorarito

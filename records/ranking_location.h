@@ -6,14 +6,15 @@ namespace sorarito {
 
 inline constexpr char kRankingFileName[] = "73526.rnk";
 
-// Where the ranking file is read and written: beside the executable, or in
-// the user's data directory when the executable's directory cannot be written.
+// Where the ranking file is read and written: beside the executable, unless a
+// save cannot replace it there (the directory or the file cannot be written,
+// or something other than a regular file stands in its place); then under
+// the same name in the user's data directory.
 QString rankingFilePath();
 
-// The choice behind rankingFilePath(). When the data directory is used and holds
-// no ranking file yet, the one beside the executable, if any, is copied there
-// first, so that its records are kept.
-QString chooseRankingFilePath(const QString& programDir, bool programDirWritable,
-                              const QString& dataDir);
+// The choice behind rankingFilePath(). When the data directory is used and
+// holds no ranking file yet, the records of the one beside the program, if
+// any, are copied there first, so that they are kept.
+QString chooseRankingFilePath(const QString& programDir, const QString& dataDir);
 
 }  // namespace sorarito

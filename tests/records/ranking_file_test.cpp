@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <csignal>
 
-#include "child_process.h"
 #include "records/new_time_entry.h"
 #include "temporary_ranking_file.h"
+#include "test_process.h"
 
 namespace sorarito {
 namespace {
@@ -246,15 +246,6 @@ TEST(RankingFile, LoadsAndSavesAHugeFileInBoundedMemoryAndKeepsItsTail) {
     EXPECT_LT(status.st_blocks * 512, 1 << 20) << "the file was copied";
     EXPECT_EQ(huge.entries(), QStringList{QStringLiteral("73526.rnk")});
 }
-
-// Ends the test process with SIGALRM when what it runs blocks.
-class Watchdog {
-  public:
-    explicit Watchdog(unsigned seconds) { alarm(seconds); }
-    ~Watchdog() { alarm(0); }
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-};
 
 TEST(RankingFile, SomethingElseThanAFileReadsAsEmptyRowsAtOnceAndIsLeftAlone) {
     const struct {

@@ -1,23 +1,30 @@
+#include "records/ranking_location.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "records/ranking_location.h"
+#include "read_only_place.h"
+#include "records/ranking_file.h"
+#include "temporary_ranking_file.h"
+#include "test_process.h"
 
 namespace sorarito {
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
+void writeFile(const QString& path, const std::string& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
-QByteArray readFile(const QString& path) {
+std::string readFile(const QString& path) {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
 class RankingLocation : public testing::Test {
@@ -27,36 +34,94 @@ class RankingLocation : public testing::Test {
     QString dataDir_ = root_.filePath("data/sorarito");
     QString besideProgram_ = root_.filePath("bin/73526.rnk");
     QString inDataDir_ = root_.filePath("data/sorarito/73526.rnk");
+    // Fifteen records and bytes beyond them.
+    std::string installed_ = fileOf(recordBytes("INSTALLED ", 1000)) + "extra";
+
+    void expectTheDataDirectoryWithAReadOnlyProgramDirectory() {
+        inChildProcess([&] {
+            makeReadOnly(programDir_);
+            if (!testing::Test::IsSkipped()) {
+                EXPECT_EQ(chooseRankingFilePath(programDir_, dataDir_), inDataDir_);
+            }
+        });
+    }
 
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(programDir_)); }
+    void TearDown() override {
+        makeWritableAgain(programDir_);
+        makeWritableAgain(besideProgram_);
+    }
 };
 
 TEST_F(RankingLocation, UsesTheFileBesideAWritableProgram) {
-    EXPECT_EQ(chooseRankingFilePath(programDir_, true, dataDir_), besideProgram_);
-    EXPECT_EQ(chooseRankingFilePath(programDir_ + "/", true, dataDir_), besideProgram_);
+    EXPECT_EQ(chooseRankingFilePath(programDir_, dataDir_), besideProgram_);
+    writeFile(besideProgram_, installed_);
+    EXPECT_EQ(chooseRankingFilePath(programDir_ + "/", dataDir_), besideProgram_);
     EXPECT_FALSE(QDir(dataDir_).exists());
 }
 
-TEST_F(RankingLocation, FallsBackToTheDataDirectoryStartingFromTheInstalledFile) {
-    writeFile(besideProgram_, "installed");
-    QFile::setPermissions(besideProgram_, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    EXPECT_EQ(chooseRankingFilePath(programDir_, false, dataDir_), inDataDir_);
-    EXPECT_EQ(readFile(inDataDir_), "installed");
-    EXPECT_TRUE(QFile::permissions(inDataDir_) & QFile::WriteOwner);
+// The records of the file beside the program are copied into the data
+// directory's file, and the new time lands there.
+TEST_F(RankingLocation, SavesInTheDataDirectoryWhenTheFileOrItsDirectoryCannotBeWritten) {
+    for (const QString* readOnly : {&besideProgram_, &programDir_}) {
+        SCOPED_TRACE(readOnly->toStdString());
+        QDir(dataDir_).removeRecursively();
+        writeFile(besideProgram_, installed_);
+        inChildProcess([&] {
+            makeReadOnly(*readOnly);
+            if (testing::Test::IsSkipped()) {
+                return;
+            }
+            const QString path = chooseRankingFilePath(programDir_, dataDir_);
+            ASSERT_EQ(path, inDataDir_);
+            EXPECT_EQ(readFile(inDataDir_), installed_.substr(0, 180));
+            EXPECT_EQ(loadRanking(path).rankTimes[0], 1000);
+            EXPECT_TRUE(saveRanking(path, RankingEntry{0, 100, "NEW"}).saved);
+        });
+        makeWritableAgain(*readOnly);
+        EXPECT_EQ(readFile(besideProgram_), installed_);
+        EXPECT_EQ(readFile(inDataDir_).substr(0, 24),
+                  recordBytes("NEW       ", 100) + recordBytes("INSTALLED ", 1000));
+    }
 }
 
 TEST_F(RankingLocation, KeepsTheDataDirectorysOwnFile) {
-    writeFile(besideProgram_, "installed");
+    writeFile(besideProgram_, installed_);
     QDir().mkpath(dataDir_);
     writeFile(inDataDir_, "mine");
-    EXPECT_EQ(chooseRankingFilePath(programDir_, false, dataDir_), inDataDir_);
+    expectTheDataDirectoryWithAReadOnlyProgramDirectory();
     EXPECT_EQ(readFile(inDataDir_), "mine");
 }
 
-TEST_F(RankingLocation, CreatesTheDataDirectoryForANewFile) {
-    EXPECT_EQ(chooseRankingFilePath(programDir_, false, dataDir_), inDataDir_);
+TEST_F(RankingLocation, MakesTheDataDirectoryForANewFile) {
+    expectTheDataDirectoryWithAReadOnlyProgramDirectory();
     EXPECT_TRUE(QDir(dataDir_).exists());
-    EXPECT_FALSE(QFile::exists(inDataDir_));  // the load creates it
+    EXPECT_FALSE(QFile::exists(inDataDir_));  // the load makes it
+}
+
+// A directory or a FIFO in the file's place is neither read nor copied; the
+// data directory's file is made by the load.
+TEST_F(RankingLocation, PassesOverSomethingElseThanAFile) {
+    const struct {
+        const char* what;
+        bool (*make)(const QString&);
+    } places[] = {
+        {"a directory", [](const QString& p) { return QDir().mkdir(p); }},
+        {"a FIFO", [](const QString& p) { return mkfifo(QFile::encodeName(p), 0666) == 0; }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        QDir(dataDir_).removeRecursively();
+        QDir(besideProgram_).removeRecursively();
+        QFile::remove(besideProgram_);
+        ASSERT_TRUE(place.make(besideProgram_));
+        {
+            const Watchdog watchdog(10);
+            EXPECT_EQ(chooseRankingFilePath(programDir_, dataDir_), inDataDir_);
+        }
+        EXPECT_TRUE(QDir(dataDir_).exists());
+        EXPECT_FALSE(QFile::exists(inDataDir_));
+    }
 }
 
 }  // namespace
