@@ -1,6 +1,7 @@
 #include "records/results_window.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -171,7 +172,7 @@ void ResultsWindow::returnToGame() {
         if (entryRow_) {
             entry = RankingEntry{shared_.level, shared_.newTime, text1_->text().toStdString()};
         }
-        saveRanking(rankingPath_, entry);
+        tellIfNotSaved(saveRanking(rankingPath_, entry));
     }
     shared_.newTime = 0;
     accept();
@@ -181,10 +182,21 @@ void ResultsWindow::clearRecords() {
     const MessageBoxRequest question{MessageIcon::Question, MessageButtons::OkCancelDefaultCancel,
                                      "確認", "成績一覧の名前と時間を消去しますか？"};
     if (messages_.show(question) == MessageAnswer::Ok) {
-        clearRanking(rankingPath_);
+        tellIfNotSaved(clearRanking(rankingPath_));
     }
     shared_.newTime = 0;
     accept();
+}
+
+void ResultsWindow::tellIfNotSaved(const SaveResult& result) {
+    if (result.saved) {
+        return;
+    }
+    const QString text = tr("成績を保存できませんでした。") + QStringLiteral("\r\n") +
+                         QDir::toNativeSeparators(rankingPath_) + QStringLiteral(": ") +
+                         result.reason;
+    messages_.show({MessageIcon::Exclamation, MessageButtons::Ok, tr("記録の保存").toStdString(),
+                    text.toStdString()});
 }
 
 void ResultsWindow::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "records/ranking_file.h"
 #include "records/ranking_table.h"
 #include "rules/message_box.h"
 #include "rules/shared_state.h"
@@ -37,6 +38,9 @@ class ResultsWindow : public QDialog {
     void returnToGame();  // Command1 "戻る", Enter in Text1, the frame's close box
     void clearRecords();  // Command2 "初期化"
     void showTypedName(const QString& name);
+    // The one message besides the question of "初期化": the records could not
+    // be written, and why.
+    void tellIfNotSaved(const SaveResult& result);
 
     SharedState& shared_;
     QString rankingPath_;

@@ -6,11 +6,15 @@
 #include <unistd.h>
 
 #include <QFileInfo>
-#include <csignal>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
+#include "child_process.h"
+#include "process_limits.h"
+#include "read_only_place.h"
 #include "records/new_time_entry.h"
 #include "temporary_ranking_file.h"
-#include "test_process.h"
 
 namespace sorarito {
 namespace {
@@ -152,29 +156,6 @@ TEST(RankingFile, TwoRunningCopiesKeepBothEntries) {
     EXPECT_FALSE(file.entries().contains(QStringLiteral("73526.rnk.lock")));
 }
 
-// Files may grow to `bytes` only while an object of this class lives: a
-// longer write fails part-way, as on a full disk.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 TEST(RankingFile, AFailedSaveLeavesTheOldFileByteIdentical) {
     TemporaryRankingFile file;
     const std::string old = fileOf(recordBytes("OLD       ", 500)) + std::string(20, 'x');
@@ -187,6 +168,41 @@ TEST(RankingFile, AFailedSaveLeavesTheOldFileByteIdentical) {
     }
     EXPECT_EQ(file.read(), old);
     EXPECT_EQ(file.entries(), QStringList{QStringLiteral("73526.rnk")});  // no temporary left
+}
+
+// A tmpfs of its own, filled up: neither the save nor the clear can write
+// its new file, and the old one stays whole.
+TEST(RankingFile, SaysWhyASaveOnAFullFileSystemFailsAndKeepsTheOldFile) {
+    const QTemporaryDir mountPoint;
+    const QString path = QDir(mountPoint.path()).filePath(QStringLiteral("73526.rnk"));
+    inChildProcess([&] {
+        if (geteuid() != 0) {
+            GTEST_SKIP() << "mounting a file system needs root";
+        }
+        usePrivateMounts();
+        if (testing::Test::IsSkipped()) {
+            return;
+        }
+        ASSERT_EQ(mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", 0,
+                        "size=64k"),
+                  0)
+            << std::strerror(errno);
+        const std::string old = fileOf(recordBytes("OLD       ", 500));
+        TemporaryRankingFile::writeTo(path, old);
+        QFile filler(QDir(mountPoint.path()).filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+
+        const SaveResult save = saveRanking(path, RankingEntry{0, 100, "NEW"});
+        EXPECT_FALSE(save.saved);
+        EXPECT_EQ(save.reason, qt_error_string(ENOSPC));
+        EXPECT_FALSE(clearRanking(path).saved);
+        EXPECT_EQ(TemporaryRankingFile::readFrom(path), old);
+        EXPECT_EQ(QDir(mountPoint.path()).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("73526.rnk"), QStringLiteral("filler")}));
+    });
 }
 
 // The peak resident memory of this process so far.

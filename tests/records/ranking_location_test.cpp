@@ -8,10 +8,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "child_process.h"
+#include "process_limits.h"
 #include "read_only_place.h"
 #include "records/ranking_file.h"
 #include "temporary_ranking_file.h"
-#include "test_process.h"
 
 namespace sorarito {
 namespace {

@@ -1,15 +1,20 @@
 #include "records/results_window.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "process_limits.h"
 #include "temporary_ranking_file.h"
 #include "window_common/japanese_font.h"
 
@@ -52,7 +57,7 @@ std::string level1FullFile() {
 }
 
 // A results window shown on a ranking file that holds `fileBytes`, or on a
-// missing one.
+// missing one, or on whatever `makePlace` puts in the file's place.
 struct ShownWindow {
     TemporaryRankingFile file;
     SharedState shared;
@@ -60,14 +65,30 @@ struct ShownWindow {
     std::unique_ptr<ResultsWindow> window;
 
     ShownWindow(const SharedState& sharedBefore, const std::optional<std::string>& fileBytes)
+        : ShownWindow(sharedBefore, [&fileBytes](const TemporaryRankingFile& place) {
+              if (fileBytes) {
+                  place.write(*fileBytes);
+              }
+          }) {}
+
+    ShownWindow(const SharedState& sharedBefore,
+                const std::function<void(const TemporaryRankingFile&)>& makePlace)
         : shared(sharedBefore) {
-        if (fileBytes) {
-            file.write(*fileBytes);
-        }
+        makePlace(file);
         window = std::make_unique<ResultsWindow>(shared, file.path(), messages);
         window->show();
     }
 };
+
+// What the player is told when the records could not be written.
+void checkToldOfAFailedSave(const MessageBoxRequest& told, const QString& path) {
+    QCOMPARE(told.title, std::string("記録の保存"));
+    QVERIFY(told.icon == MessageIcon::Exclamation);
+    QVERIFY(told.buttons == MessageButtons::Ok);
+    const QString firstLines = QStringLiteral("成績を保存できませんでした。\r\n") + path + ": ";
+    QVERIFY2(QString::fromStdString(told.text).startsWith(firstLines), told.text.c_str());
+    QVERIFY2(QString::fromStdString(told.text).size() > firstLines.size(), "no reason given");
+}
 
 }  // namespace
 
@@ -297,6 +318,68 @@ class ResultsWindowTest : public QObject {
                 QVERIFY2(row->textFormat() == Qt::PlainText, name.what);
                 QVERIFY2(!row->wordWrap(), name.what);
                 QVERIFY2(row->sizeHint().height() == blankRow->sizeHint().height(), name.what);
+            }
+        }
+    }
+
+    // A write cut short, as on a full disk: the old file stays whole, and
+    // the player is told why before the window leaves as usual.
+    void tellsWhenTheRecordsCannotBeWritten() {
+        const struct {
+            const char* button;
+            MessageAnswer answer;  // to the question of 初期化 too
+            std::size_t messages;
+        } leaves[] = {{"Command1", MessageAnswer::Ok, 1}, {"Command2", MessageAnswer::Ok, 2}};
+        for (const auto& leave : leaves) {
+            ShownWindow shown(sharedState(1, 50), level1FullFile());
+            shown.messages.answer = leave.answer;
+            QTest::keyClicks(control(*shown.window, "Text1"), "NAME");
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^Could not save the ranking file .*: "));
+            {
+                const FileSizeLimit limit(100);
+                QTest::mouseClick(control(*shown.window, leave.button), Qt::LeftButton);
+            }
+            QVERIFY(!shown.window->isVisible());
+            QCOMPARE(shown.file.read(), level1FullFile());
+            QCOMPARE(shown.shared.newTime, std::int16_t{0});
+            QCOMPARE(shown.messages.requests.size(), leave.messages);
+            checkToldOfAFailedSave(shown.messages.requests.back(), shown.file.path());
+        }
+    }
+
+    // A directory or a FIFO where the file should be: the window opens at
+    // once with empty rows and writes nothing; a new time that cannot be
+    // saved is told.
+    void opensAtOnceWhenSomethingElseThanAFileStandsInItsPlace() {
+        const struct {
+            const char* what;
+            void (*make)(const TemporaryRankingFile&);
+        } places[] = {
+            {"a directory", [](const TemporaryRankingFile& f) { QDir().mkdir(f.path()); }},
+            {"a FIFO",
+             [](const TemporaryRankingFile& f) { mkfifo(QFile::encodeName(f.path()), 0666); }},
+        };
+        for (const auto& place : places) {
+            for (const std::int16_t newTime : {0, 100}) {
+                QTest::ignoreMessage(QtWarningMsg,
+                                     QRegularExpression("^Could not read the ranking file "));
+                const Watchdog watchdog(10);
+                ShownWindow shown(sharedState(0, newTime), place.make);
+                QVERIFY2(text(*shown.window, "namae1") == QString(10, u' '), place.what);
+                QVERIFY2(text(*shown.window, "jikan1") == QStringLiteral("1:00:00"), place.what);
+                if (newTime != 0) {
+                    QTest::ignoreMessage(QtWarningMsg,
+                                         QRegularExpression("^Could not save the ranking file "));
+                }
+                QTest::mouseClick(control(*shown.window, "Command1"), Qt::LeftButton);
+                QVERIFY2(!shown.window->isVisible(), place.what);
+                QVERIFY2(shown.file.entries() == QStringList{"73526.rnk"}, place.what);
+                QVERIFY2(!QFileInfo(shown.file.path()).isFile(), place.what);
+                QCOMPARE(shown.messages.requests.size(), std::size_t{newTime != 0 ? 1u : 0u});
+                if (newTime != 0) {
+                    checkToldOfAFailedSave(shown.messages.requests[0], shown.file.path());
+                }
             }
         }
     }

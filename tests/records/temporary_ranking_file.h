@@ -13,14 +13,17 @@ class TemporaryRankingFile {
     QString path() const { return dir_.filePath(QStringLiteral("73526.rnk")); }
     QString dirPath() const { return dir_.path(); }
 
-    void write(const std::string& bytes) const {
-        QFile file(path());
+    void write(const std::string& bytes) const { writeTo(path(), bytes); }
+    std::string read() const { return readFrom(path()); }
+
+    static void writeTo(const QString& path, const std::string& bytes) {
+        QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
 
-    std::string read() const {
-        QFile file(path());
+    static std::string readFrom(const QString& path) {
+        QFile file(path);
         file.open(QIODevice::ReadOnly);
         return file.readAll().toStdString();
     }

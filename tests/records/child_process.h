@@ -32,13 +32,4 @@ inline void inChildProcess(const std::function<void()>& body) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the child process failed; its output is above";
 }
 
-// Ends the test process with SIGALRM when what it runs blocks.
-class Watchdog {
-  public:
-    explicit Watchdog(unsigned seconds) { alarm(seconds); }
-    ~Watchdog() { alarm(0); }
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-};
-
 }  // namespace sorarito
