@@ -44,7 +44,7 @@ std::optional<int> insertNewTime(SharedState& shared, RankingTable& table) {
         return std::nullopt;
     }
     enterRunBest(shared.yourBest[shared.level], shared.newTime);
-    return enterRanking(table, shared.level, shared.newTime, kEntryPlaceholder);
+    return enterRanking(table, shared.level, shared.newTime, "");
 }
 
 }  // namespace sorarito

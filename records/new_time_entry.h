@@ -10,9 +10,6 @@
 
 namespace sorarito {
 
-// What the new entry's row shows until the player types a name.
-inline constexpr char kEntryPlaceholder[] = "ここです！";
-
 // In both lists a new time goes before an older time equal to it, and the
 // list's last entry drops out.
 
@@ -26,7 +23,8 @@ std::optional<int> enterRanking(RankingTable& table, int level, std::int16_t sec
                                 const std::string& name);
 
 // Enters the waiting `newTime`, if any, into the run's list and the ranking,
-// the latter with the placeholder name. Returns the ranking row it entered.
+// the latter with a blank name until the player's is known. Returns the
+// ranking row it entered.
 std::optional<int> insertNewTime(SharedState& shared, RankingTable& table);
 
 }  // namespace sorarito

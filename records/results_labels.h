@@ -11,18 +11,18 @@ namespace sorarito {
 
 inline constexpr int kRunRanksShown = 3;
 
-// The texts of the results window's labels once a new time, if any, has been
-// entered. All texts are UTF-8.
+// What the results window's rows show once a new time, if any, has been
+// entered: numbers, times and names. The window's own words (the level's
+// name, the prompt, the first run rank's designed "１", the placeholder of
+// the new entry) come from the window. All texts are UTF-8.
 struct ResultsLabels {
-    std::string kyub;                              // the level's name
-    std::array<std::string, kRanksPerLevel> jyun;  // " 1" to " 5"
-    std::array<std::string, kRanksPerLevel> namae;
-    std::array<std::string, kRanksPerLevel> jikan;
-    std::array<std::string, kRunRanksShown> jyun1;  // "１", " 2", " 3"
-    std::array<std::string, kRunRanksShown> jikan1;
-    std::string jikan9;        // the time just solved
-    bool asksForName = false;  // Label6 and Text1 shown
-    std::string label6;        // the name prompt, when shown
+    std::array<std::string, kRanksPerLevel> ranks;  // " 1" to " 5"
+    std::array<std::string, kRanksPerLevel> names;
+    std::array<std::string, kRanksPerLevel> times;
+    std::array<std::string, kRunRanksShown> runRanks;  // rank 1's is the window's
+    std::array<std::string, kRunRanksShown> runTimes;
+    std::string newTime;           // the time just solved
+    std::optional<int> entryRank;  // 0 to 4: the rank whose name the window asks for
 };
 
 // `entryRow` is the ranking row the new time entered, if it did.

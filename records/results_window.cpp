@@ -7,12 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <iterator>
 
 #include "records/new_time_entry.h"
 #include "records/ranking_file.h"
 #include "records/results_labels.h"
+#include "rules/text_format.h"
 #include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
+#include "window_common/level_names.h"
 
 namespace sorarito {
 namespace {
@@ -24,10 +28,71 @@ const QColor kRunTitleText(0, 0, 255);
 const QColor kPromptText(0, 64, 64);
 constexpr int kRowStep = 30;  // pixels between the rows of a list
 
+// The window's controls.
+enum class Control {
+    Window,
+    Heading,
+    Level,
+    ClearButton,
+    Rank,
+    Name,
+    Time,
+    DoubleLineTop,
+    DoubleLineBottom,
+    RunHeading,
+    RunRank,
+    RunTime,
+    NewTimeHeading,
+    NewTime,
+    PromptLine,
+    Prompt,
+    NameBox,
+    BackButton,
+};
+
+// The name the design gives each control, which becomes its object name and
+// accessible description: tools and tests find controls by it. An element of
+// a row array adds its index: "namae0" to "namae4", "jikan10" to "jikan12".
+struct DesignName {
+    Control control;
+    const char* name;
+};
+constexpr DesignName kDesignNames[] = {
+    {Control::Window, "Form3"},
+    {Control::Heading, "Label1"},
+    {Control::Level, "kyub"},
+    {Control::ClearButton, "Command2"},
+    {Control::Rank, "jyun"},
+    {Control::Name, "namae"},
+    {Control::Time, "jikan"},
+    {Control::DoubleLineTop, "Line2"},
+    {Control::DoubleLineBottom, "Line1"},
+    {Control::RunHeading, "Label3"},
+    {Control::RunRank, "jyun1"},
+    {Control::RunTime, "jikan1"},
+    {Control::NewTimeHeading, "Label2"},
+    {Control::NewTime, "jikan9"},
+    {Control::PromptLine, "Line3"},
+    {Control::Prompt, "Label6"},
+    {Control::NameBox, "Text1"},
+    {Control::BackButton, "Command1"},
+};
+
+void nameAsDesigned(QWidget& widget, Control control, std::optional<int> index = std::nullopt) {
+    const auto* entry =
+        std::find_if(std::begin(kDesignNames), std::end(kDesignNames),
+                     [control](const DesignName& design) { return design.control == control; });
+    QString name = QString::fromLatin1(entry->name);
+    if (index) {
+        name += QString::number(*index);
+    }
+    nameControl(widget, name);
+}
+
 // How a label is designed; rows of a list repeat their first element's design
 // kRowStep pixels further down. No font size means the window's own font.
 struct LabelDesign {
-    const char* name;
+    Control control;
     QRect geometry;
     qreal points;
     Qt::Alignment alignment;
@@ -35,17 +100,19 @@ struct LabelDesign {
 };
 constexpr qreal kDefaultFont = 0;
 
-const LabelDesign kLabel1{"Label1", {8, 8, 89, 25}, 16.5, Qt::AlignLeft, kTitleText};
-const LabelDesign kKyub{"kyub", {128, 8, 41, 25}, 13.5, Qt::AlignHCenter};
-const LabelDesign kJyun{"jyun", {16, 48, 25, 25}, 13.5, Qt::AlignHCenter};
-const LabelDesign kNamae{"namae", {64, 48, 113, 25}, 13.5, Qt::AlignLeft};
-const LabelDesign kJikan{"jikan", {184, 48, 73, 25}, 13.5, Qt::AlignHCenter};
-const LabelDesign kLabel3{"Label3", {8, 208, 121, 25}, 13.5, Qt::AlignLeft, kRunTitleText};
-const LabelDesign kJyun1{"jyun1", {144, 208, 25, 25}, 13.5, Qt::AlignLeft};
-const LabelDesign kJikan1{"jikan1", {184, 208, 73, 25}, 13.5, Qt::AlignHCenter};
-const LabelDesign kLabel2{"Label2", {16, 248, 65, 17}, kDefaultFont, Qt::AlignLeft};
-const LabelDesign kJikan9{"jikan9", {32, 264, 73, 25}, 13.5, Qt::AlignHCenter};
-const LabelDesign kLabel6{"Label6", {8, 312, 257, 25}, 12, Qt::AlignLeft, kPromptText};
+const LabelDesign kHeadingLabel{Control::Heading, {8, 8, 89, 25}, 16.5, Qt::AlignLeft, kTitleText};
+const LabelDesign kLevelLabel{Control::Level, {128, 8, 41, 25}, 13.5, Qt::AlignHCenter};
+const LabelDesign kRankLabel{Control::Rank, {16, 48, 25, 25}, 13.5, Qt::AlignHCenter};
+const LabelDesign kNameLabel{Control::Name, {64, 48, 113, 25}, 13.5, Qt::AlignLeft};
+const LabelDesign kTimeLabel{Control::Time, {184, 48, 73, 25}, 13.5, Qt::AlignHCenter};
+const LabelDesign kRunHeadingLabel{
+    Control::RunHeading, {8, 208, 121, 25}, 13.5, Qt::AlignLeft, kRunTitleText};
+const LabelDesign kRunRankLabel{Control::RunRank, {144, 208, 25, 25}, 13.5, Qt::AlignLeft};
+const LabelDesign kRunTimeLabel{Control::RunTime, {184, 208, 73, 25}, 13.5, Qt::AlignHCenter};
+const LabelDesign kNewTimeHeadingLabel{
+    Control::NewTimeHeading, {16, 248, 65, 17}, kDefaultFont, Qt::AlignLeft};
+const LabelDesign kNewTimeLabel{Control::NewTime, {32, 264, 73, 25}, 13.5, Qt::AlignHCenter};
+const LabelDesign kPromptLabel{Control::Prompt, {8, 312, 257, 25}, 12, Qt::AlignLeft, kPromptText};
 
 // A name as its row shows it: a control character (a NUL of a blank name, a
 // tab, a line break, escape, DEL) or a line separator would break the row or
@@ -62,6 +129,10 @@ QString shownName(const QString& name) {
     return shown;
 }
 
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
 // Element `index` of a label array, or a single label when `index` is absent.
 QLabel* addLabel(QWidget* window, const LabelDesign& design, const QString& text,
                  std::optional<int> index = std::nullopt) {
@@ -69,10 +140,8 @@ QLabel* addLabel(QWidget* window, const LabelDesign& design, const QString& text
     // Names come from the file and the player: never markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    const int row = index.value_or(0);
-    label->setObjectName(index ? QStringLiteral("%1%2").arg(design.name).arg(row)
-                               : QString::fromLatin1(design.name));
-    label->setGeometry(design.geometry.translated(0, kRowStep * row));
+    nameAsDesigned(*label, design.control, index);
+    label->setGeometry(design.geometry.translated(0, kRowStep * index.value_or(0)));
     if (design.points != kDefaultFont) {
         label->setFont(japaneseFont(design.points));
     }
@@ -83,18 +152,18 @@ QLabel* addLabel(QWidget* window, const LabelDesign& design, const QString& text
 }
 
 // A thin horizontal line from (left, y) to (right, y).
-void addLine(QWidget* window, const char* name, int left, int right, int y) {
+void addLine(QWidget* window, Control control, int left, int right, int y) {
     auto* line = new QFrame(window);
-    line->setObjectName(name);
+    nameAsDesigned(*line, control);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
     line->setLineWidth(1);
     line->setGeometry(left, y, right - left + 1, 1);
 }
 
-QPushButton* addButton(QWidget* window, const char* name, const char* text, QRect geometry) {
-    auto* button = new QPushButton(QString::fromUtf8(text), window);
-    button->setObjectName(name);
+QPushButton* addButton(QWidget* window, Control control, const QString& text, QRect geometry) {
+    auto* button = new QPushButton(text, window);
+    nameAsDesigned(*button, control);
     button->setGeometry(geometry);
     return button;
 }
@@ -104,7 +173,7 @@ QPushButton* addButton(QWidget* window, const char* name, const char* text, QRec
 ResultsWindow::ResultsWindow(SharedState& shared, const QString& rankingPath,
                              MessageBoxes& messages, QWidget* parent)
     : QDialog(parent), shared_(shared), rankingPath_(rankingPath), messages_(messages) {
-    setWindowTitle(QStringLiteral("結果一覧"));
+    setWindowTitle(tr("結果一覧"));
     setModal(true);
     RankingTable table = loadRanking(rankingPath_);
     entryRow_ = insertNewTime(shared_, table);
@@ -112,57 +181,66 @@ ResultsWindow::ResultsWindow(SharedState& shared, const QString& rankingPath,
 }
 
 void ResultsWindow::buildControls(const RankingTable& table) {
-    setObjectName(QStringLiteral("Form3"));
+    nameAsDesigned(*this, Control::Window);
     setFixedSize(272, 369);
     setBackground(*this, kBackground);
 
     const ResultsLabels labels = resultsLabels(shared_, table, entryRow_);
-    addLabel(this, kLabel1, QStringLiteral("成績一覧"));
-    addLabel(this, kKyub, QString::fromStdString(labels.kyub));
+    addLabel(this, kHeadingLabel, tr("成績一覧"));
+    addLabel(this, kLevelLabel, levelName(shared_.level));
     for (int rank = 0; rank < kRanksPerLevel; ++rank) {
-        addLabel(this, kJyun, QString::fromStdString(labels.jyun[rank]), rank);
-        namae_[rank] =
-            addLabel(this, kNamae, shownName(QString::fromStdString(labels.namae[rank])), rank);
-        addLabel(this, kJikan, QString::fromStdString(labels.jikan[rank]), rank);
+        addLabel(this, kRankLabel, fromUtf8(labels.ranks[rank]), rank);
+        const QString name =
+            rank == labels.entryRank ? tr("ここです！") : shownName(fromUtf8(labels.names[rank]));
+        nameLabels_[rank] = addLabel(this, kNameLabel, name, rank);
+        addLabel(this, kTimeLabel, fromUtf8(labels.times[rank]), rank);
     }
-    addLine(this, "Line2", 8, 264, 192);
-    addLine(this, "Line1", 8, 264, 200);
-    addLabel(this, kLabel3, QStringLiteral("あなたの記録"));
+    addLine(this, Control::DoubleLineTop, 8, 264, 192);
+    addLine(this, Control::DoubleLineBottom, 8, 264, 200);
+    addLabel(this, kRunHeadingLabel, tr("あなたの記録"));
     for (int slot = 0; slot < kRunRanksShown; ++slot) {
-        addLabel(this, kJyun1, QString::fromStdString(labels.jyun1[slot]), slot);
-        addLabel(this, kJikan1, QString::fromStdString(labels.jikan1[slot]), slot);
+        //: The first rank of the run's three best: a full-width digit, as designed.
+        const QString rank = slot == 0 ? tr("１") : fromUtf8(labels.runRanks[slot]);
+        addLabel(this, kRunRankLabel, rank, slot);
+        addLabel(this, kRunTimeLabel, fromUtf8(labels.runTimes[slot]), slot);
     }
-    addLabel(this, kLabel2, QStringLiteral("今回の記録"));
-    addLabel(this, kJikan9, QString::fromStdString(labels.jikan9));
-    addLine(this, "Line3", 8, 264, 304);
-    QLabel* label6 = addLabel(this, kLabel6, QString::fromStdString(labels.label6));
-    label6->setVisible(labels.asksForName);
+    addLabel(this, kNewTimeHeadingLabel, tr("今回の記録"));
+    addLabel(this, kNewTimeLabel, fromUtf8(labels.newTime));
+    addLine(this, Control::PromptLine, 8, 264, 304);
 
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setGeometry(104, 336, 105, 27);
-    text1_->setFont(japaneseFont(13.5));
-    setColour(*text1_, QPalette::Base, kNameBoxBackground);
-    text1_->setVisible(labels.asksForName);
+    const bool asksForName = labels.entryRank.has_value();
+    //: %1 is the rank the new time entered, written with a space before it: " 3".
+    const QString prompt = asksForName ? tr("%1番です。名前を入力して下さい。")
+                                             .arg(fromUtf8(numberText(*labels.entryRank + 1)))
+                                       : QString();
+    addLabel(this, kPromptLabel, prompt)->setVisible(asksForName);
 
-    command1_ = addButton(this, "Command1", "戻る", {216, 336, 49, 25});
-    command1_->setFont(japaneseFont(10.5));
-    setColour(*command1_, QPalette::Button, kBackground);
-    QPushButton* command2 = addButton(this, "Command2", "初期化", {216, 8, 49, 25});
+    nameBox_ = new QLineEdit(this);
+    nameAsDesigned(*nameBox_, Control::NameBox);
+    nameBox_->setGeometry(104, 336, 105, 27);
+    nameBox_->setFont(japaneseFont(13.5));
+    setColour(*nameBox_, QPalette::Base, kNameBoxBackground);
+    nameBox_->setVisible(asksForName);
 
-    setTabOrder(text1_, command1_);
-    setTabOrder(command1_, command2);
-    (labels.asksForName ? static_cast<QWidget*>(text1_) : command1_)->setFocus();
+    backButton_ = addButton(this, Control::BackButton, tr("戻る"), {216, 336, 49, 25});
+    backButton_->setFont(japaneseFont(10.5));
+    setColour(*backButton_, QPalette::Button, kBackground);
+    QPushButton* clearButton =
+        addButton(this, Control::ClearButton, tr("初期化"), {216, 8, 49, 25});
 
-    connect(text1_, &QLineEdit::textChanged, this, &ResultsWindow::showTypedName);
-    connect(text1_, &QLineEdit::returnPressed, this, &ResultsWindow::returnToGame);
-    connect(command1_, &QPushButton::clicked, this, &ResultsWindow::returnToGame);
-    connect(command2, &QPushButton::clicked, this, &ResultsWindow::clearRecords);
+    setTabOrder(nameBox_, backButton_);
+    setTabOrder(backButton_, clearButton);
+    (asksForName ? static_cast<QWidget*>(nameBox_) : backButton_)->setFocus();
+
+    connect(nameBox_, &QLineEdit::textChanged, this, &ResultsWindow::showTypedName);
+    connect(nameBox_, &QLineEdit::returnPressed, this, &ResultsWindow::returnToGame);
+    connect(backButton_, &QPushButton::clicked, this, &ResultsWindow::returnToGame);
+    connect(clearButton, &QPushButton::clicked, this, &ResultsWindow::clearRecords);
 }
 
 void ResultsWindow::showTypedName(const QString& name) {
     if (entryRow_) {
-        namae_[*entryRow_ % kRanksPerLevel]->setText(shownName(name));
+        nameLabels_[*entryRow_ % kRanksPerLevel]->setText(shownName(name));
     }
 }
 
@@ -170,7 +248,7 @@ void ResultsWindow::returnToGame() {
     if (shared_.newTime != 0) {
         std::optional<RankingEntry> entry;
         if (entryRow_) {
-            entry = RankingEntry{shared_.level, shared_.newTime, text1_->text().toStdString()};
+            entry = RankingEntry{shared_.level, shared_.newTime, nameBox_->text().toStdString()};
         }
         tellIfNotSaved(saveRanking(rankingPath_, entry));
     }
@@ -180,7 +258,8 @@ void ResultsWindow::returnToGame() {
 
 void ResultsWindow::clearRecords() {
     const MessageBoxRequest question{MessageIcon::Question, MessageButtons::OkCancelDefaultCancel,
-                                     "確認", "成績一覧の名前と時間を消去しますか？"};
+                                     tr("確認").toStdString(),
+                                     tr("成績一覧の名前と時間を消去しますか？").toStdString()};
     if (messages_.show(question) == MessageAnswer::Ok) {
         tellIfNotSaved(clearRanking(rankingPath_));
     }

@@ -35,8 +35,8 @@ class ResultsWindow : public QDialog {
 
   private:
     void buildControls(const RankingTable& table);
-    void returnToGame();  // Command1 "戻る", Enter in Text1, the frame's close box
-    void clearRecords();  // Command2 "初期化"
+    void returnToGame();  // "戻る", Enter in the name box, the frame's close box
+    void clearRecords();  // "初期化"
     void showTypedName(const QString& name);
     // The one message besides the question of "初期化": the records could not
     // be written, and why.
@@ -47,9 +47,9 @@ class ResultsWindow : public QDialog {
     MessageBoxes& messages_;
     std::optional<int> entryRow_;  // the row the new time entered, if it did
 
-    std::array<QLabel*, kRanksPerLevel> namae_{};
-    QLineEdit* text1_ = nullptr;
-    QPushButton* command1_ = nullptr;
+    std::array<QLabel*, kRanksPerLevel> nameLabels_{};  // the ranking's names, rank 1 first
+    QLineEdit* nameBox_ = nullptr;
+    QPushButton* backButton_ = nullptr;
 };
 
 }  // namespace sorarito

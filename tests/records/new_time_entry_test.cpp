@@ -163,11 +163,12 @@ TEST(InsertNewTime, EntersTheRunsListButNotAFullRanking) {
     EXPECT_EQ(table, tableBefore);
 }
 
-TEST(InsertNewTime, EntersTheRankingWithThePlaceholderButNotAFullRunsList) {
+// The window shows the placeholder until the player's name is known.
+TEST(InsertNewTime, EntersTheRankingWithABlankNameButNotAFullRunsList) {
     SharedState shared = sharedAtLevel1(250, {10, 20, 30});
     RankingTable table = tableWithLevel1({100, 200, 300, 400, 500});
     EXPECT_EQ(insertNewTime(shared, table), 7);
-    EXPECT_EQ(table.rankNames[7], "ここです！");
+    EXPECT_EQ(table.rankNames[7], "");
     EXPECT_EQ(table.rankTimes[7], 250);
     EXPECT_EQ(shared.yourBest[1][0], 10);
     EXPECT_EQ(shared.yourBest[1][2], 30);

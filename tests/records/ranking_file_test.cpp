@@ -140,8 +140,8 @@ TEST(RankingFile, TwoRunningCopiesKeepBothEntries) {
     // Both copies show the results window on the same file before either saves.
     RankingTable first = loadRanking(file.path());
     RankingTable second = loadRanking(file.path());
-    ASSERT_EQ(enterRanking(first, 0, 100, kEntryPlaceholder), 0);
-    ASSERT_EQ(enterRanking(second, 0, 90, kEntryPlaceholder), 0);
+    ASSERT_EQ(enterRanking(first, 0, 100, ""), 0);
+    ASSERT_EQ(enterRanking(second, 0, 90, ""), 0);
 
     EXPECT_TRUE(saveRanking(file.path(), RankingEntry{0, 100, "Ａ"}).saved);
     EXPECT_TRUE(saveRanking(file.path(), RankingEntry{0, 90, "Ｂ"}).saved);

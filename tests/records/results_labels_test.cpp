@@ -23,48 +23,43 @@ TEST(ResultsLabels, ShowTheLevelsRankingTheRunsBestAndTheNewTime) {
     RankingTable table = emptyTable();
     table.rankNames[10] = "ABC       ";
     table.rankTimes[10] = 75;
-    table.rankNames[14] = "ここです！";
+    table.rankNames[14] = "";
     table.rankTimes[14] = 32767;
     table.rankNames[9] = "level 1   ";
 
     const ResultsLabels labels = resultsLabels(shared, table, 14);
-    EXPECT_EQ(labels.kyub, "上級");
-    EXPECT_EQ(labels.jyun, (std::array<std::string, 5>{" 1", " 2", " 3", " 4", " 5"}));
-    EXPECT_EQ(labels.namae, (std::array<std::string, 5>{"ABC       ", "          ", "          ",
-                                                        "          ", "ここです！"}));
-    EXPECT_EQ(labels.jikan,
+    EXPECT_EQ(labels.ranks, (std::array<std::string, 5>{" 1", " 2", " 3", " 4", " 5"}));
+    EXPECT_EQ(labels.names, (std::array<std::string, 5>{"ABC       ", "          ", "          ",
+                                                        "          ", ""}));
+    EXPECT_EQ(labels.times,
               (std::array<std::string, 5>{"0:01:15", "1:00:00", "1:00:00", "1:00:00", "9:06:07"}));
-    EXPECT_EQ(labels.jyun1, (std::array<std::string, 3>{"１", " 2", " 3"}));
-    EXPECT_EQ(labels.jikan1, (std::array<std::string, 3>{"0:01:15", "0:59:59", "1:00:00"}));
-    EXPECT_EQ(labels.jikan9, "0:01:15");
-    EXPECT_TRUE(labels.asksForName);
-    EXPECT_EQ(labels.label6, " 5番です。名前を入力して下さい。");
+    EXPECT_EQ(labels.runRanks[1], " 2");
+    EXPECT_EQ(labels.runRanks[2], " 3");
+    EXPECT_EQ(labels.runTimes, (std::array<std::string, 3>{"0:01:15", "0:59:59", "1:00:00"}));
+    EXPECT_EQ(labels.newTime, "0:01:15");
+    EXPECT_EQ(labels.entryRank, 4);
 }
 
-TEST(ResultsLabels, NameTheLevelAndPromptForTheEnteredRank) {
+TEST(ResultsLabels, AskForTheNameOfTheEnteredRankAtEveryLevel) {
     const struct {
         std::int16_t level;
         int entryRow;
-        const char* kyub;
-        const char* prompt;
-    } cases[] = {{0, 0, "初級", " 1番です。名前を入力して下さい。"},
-                 {1, 7, "中級", " 3番です。名前を入力して下さい。"},
-                 {2, 10, "上級", " 1番です。名前を入力して下さい。"}};
+        int entryRank;
+    } cases[] = {{0, 0, 0}, {1, 7, 2}, {2, 10, 0}, {2, 14, 4}};
     for (const auto& c : cases) {
         SharedState shared;
         shared.level = c.level;
         shared.newTime = 10;
-        const ResultsLabels labels = resultsLabels(shared, emptyTable(), c.entryRow);
-        EXPECT_EQ(labels.kyub, c.kyub);
-        EXPECT_EQ(labels.label6, c.prompt);
+        EXPECT_EQ(resultsLabels(shared, emptyTable(), c.entryRow).entryRank, c.entryRank)
+            << c.entryRow;
     }
 }
 
 TEST(ResultsLabels, AskNoNameWhenNoTimeEnteredTheRanking) {
     SharedState shared;  // opened from the menu: no new time
     const ResultsLabels labels = resultsLabels(shared, emptyTable(), std::nullopt);
-    EXPECT_FALSE(labels.asksForName);
-    EXPECT_EQ(labels.jikan9, "0:00:00");
+    EXPECT_FALSE(labels.entryRank.has_value());
+    EXPECT_EQ(labels.newTime, "0:00:00");
 }
 
 }  // namespace

@@ -135,6 +135,7 @@ class ResultsWindowTest : public QObject {
         };
         for (const auto& design : designs) {
             const QWidget* widget = control(window, design.name);
+            QVERIFY2(widget->accessibleDescription() == QLatin1String(design.name), design.name);
             QVERIFY2(widget->geometry() == design.geometry, design.name);
             const qreal points = design.points == 0 ? window.font().pointSizeF() : design.points;
             QVERIFY2(qFuzzyCompare(widget->font().pointSizeF(), points), design.name);
@@ -217,6 +218,26 @@ class ResultsWindowTest : public QObject {
         std::string expected = level1FullFile();  // the untouched records byte for byte
         expected.replace(9 * 12, 12, recordBytes("ABCDEFGHIJ", 450));
         QCOMPARE(shown.file.read(), expected);
+    }
+
+    void namesTheLevelAndPromptsForTheEnteredRank() {
+        const struct {
+            std::int16_t level;
+            std::int16_t newTime;
+            const char* levelName;
+            const char* prompt;
+            const char* placeholderRow;
+        } cases[] = {
+            {0, 100, "初級", " 1番です。名前を入力して下さい。", "namae0"},
+            {1, 250, "中級", " 3番です。名前を入力して下さい。", "namae2"},
+            {2, 3600, "上級", " 1番です。名前を入力して下さい。", "namae0"},
+        };
+        for (const auto& c : cases) {
+            ShownWindow shown(sharedState(c.level, c.newTime), level1FullFile());
+            QCOMPARE(text(*shown.window, "kyub"), QString::fromUtf8(c.levelName));
+            QCOMPARE(text(*shown.window, "Label6"), QString::fromUtf8(c.prompt));
+            QCOMPARE(text(*shown.window, c.placeholderRow), QStringLiteral("ここです！"));
+        }
     }
 
     // A second save would enter the time a second time, at rank 2.
