@@ -190,6 +190,7 @@ void ResultsWindow::buildControls(const RankingTable& table) {
     addLabel(this, kLevelLabel, levelName(shared_.level));
     for (int rank = 0; rank < kRanksPerLevel; ++rank) {
         addLabel(this, kRankLabel, fromUtf8(labels.ranks[rank]), rank);
+        //: Shown in the new time's row until the player types a name.
         const QString name =
             rank == labels.entryRank ? tr("ここです！") : shownName(fromUtf8(labels.names[rank]));
         nameLabels_[rank] = addLabel(this, kNameLabel, name, rank);
