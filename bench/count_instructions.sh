@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Prints the instructions of one computeViews in check mode and of one level-2
-# generate + publish, counted by callgrind over 1000 calls of each.
+# Prints the instructions of the 32 views of a board being solved and of one
+# level-2 generate + publish, counted by callgrind over 1000 calls of each.
 # Usage: bench/count_instructions.sh [build dir, default build]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -22,5 +22,6 @@ per_call() {
     awk -v calls="$calls" '/^(summary|totals):/ {print int($2 / calls); exit}' "$out/cg"
 }
 
-echo "computeViews(check), 13 mirrors, 5 persons: $(per_call check 'sorarito::computeViews*') instructions per call"
-echo "generatePuzzle + computeViews(publish), level 2: $(per_call generate 'sorarito::generatePuzzle*' 'sorarito::computeViews*') instructions per call"
+echo "views, 13 mirrors, 5 persons: $(per_call check 'sorarito::views*') instructions per call"
+echo "generatePuzzle + publish + withoutPersons, level 2: $(per_call generate \
+    'sorarito::generatePuzzle*' 'sorarito::publish*' 'sorarito::withoutPersons*') instructions per call"

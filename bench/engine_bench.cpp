@@ -1,33 +1,28 @@
-// Figures for the engine: one check-mode trace of all 32 views, and a level-2
+// Figures for the engine: the 32 views of a board being solved, and a level-2
 // puzzle generated and published.
 #include <benchmark/benchmark.h>
 
 #include "engine/generation.h"
-#include "engine/sight.h"
+#include "engine/puzzle.h"
 #include "engine_boards.h"
 
 namespace sorarito {
 namespace {
 
-void BM_ComputeViewsCheckMode(benchmark::State& run) {
-    GameState state = bench::thirteenMirrorBoard();
-    bench::NullDisplay display;
+void BM_ViewsOfASolvingBoard(benchmark::State& run) {
+    const Board board = bench::thirteenMirrorBoard();
     for (auto _ : run) {
-        computeViews(state, display, kCheckMode);
-        benchmark::DoNotOptimize(state.board);
+        benchmark::DoNotOptimize(views(board));
     }
 }
-BENCHMARK(BM_ComputeViewsCheckMode);
+BENCHMARK(BM_ViewsOfASolvingBoard);
 
 void BM_GenerateAndPublishLevel2(benchmark::State& run) {
-    GameState state;
-    state.symbols = kSymbolTexts;
-    bench::NullDisplay display;
     StandardRandom random(12345);
     for (auto _ : run) {
-        generatePuzzle(state, display, random, 2);
-        computeViews(state, display, kPublishMode);
-        benchmark::DoNotOptimize(state.answer);
+        const Puzzle puzzle = publish(generatePuzzle(random, 2));
+        benchmark::DoNotOptimize(puzzle);
+        benchmark::DoNotOptimize(withoutPersons(puzzle.board));
     }
 }
 BENCHMARK(BM_GenerateAndPublishLevel2);

@@ -1,12 +1,12 @@
 // Runs one measured engine task N times so that an instruction counter can
 // divide its total by N:
-//   engine_instructions check N      computeViews in check mode, 13 mirrors
+//   engine_instructions check N      the 32 views of a board with 13 mirrors
 //   engine_instructions generate N   a level-2 puzzle generated and published
 #include <cstdlib>
 #include <string_view>
 
 #include "engine/generation.h"
-#include "engine/sight.h"
+#include "engine/puzzle.h"
 #include "engine_boards.h"
 
 int main(int argc, char** argv) {
@@ -16,21 +16,19 @@ int main(int argc, char** argv) {
     }
     const std::string_view task = argv[1];
     const int calls = std::atoi(argv[2]);
-    bench::NullDisplay display;
+    int seen = 0;
 
     if (task == "check") {
-        GameState solving = bench::thirteenMirrorBoard();
+        const Board solving = bench::thirteenMirrorBoard();
         for (int i = 0; i < calls; ++i) {
-            computeViews(solving, display, kCheckMode);
+            seen += views(solving)[static_cast<std::size_t>(i % kViewCount)];
         }
-        return solving.board(0, 1) == 99;
+        return seen == -1;
     }
-    GameState fresh;
-    fresh.symbols = kSymbolTexts;
     StandardRandom random(12345);
     for (int i = 0; i < calls; ++i) {
-        generatePuzzle(fresh, display, random, 2);
-        computeViews(fresh, display, kPublishMode);
+        const Puzzle puzzle = publish(generatePuzzle(random, 2));
+        seen += puzzle.views[0] + withoutPersons(puzzle.board).cells()[11];
     }
-    return fresh.answer(0, 1) == 99;
+    return seen == -1;
 }

@@ -1,24 +1,25 @@
 #pragma once
 
 #include <array>
-#include <cassert>
 #include <cstdint>
 
 namespace sorarito {
 
-// A cell code: 0 empty (or "nobody seen" in a viewing cell), 1-5 the persons,
-// 6 and 7 the mirrors, 8 the finishing mark of the create-mode palette.
-using CellCode = std::int16_t;
+// A cell code: 0 empty (in a viewing cell: nobody seen), 1-5 the persons,
+// 6 and 7 the mirrors, 8 the finishing mark of the create-mode palette. Every
+// other value is treated as an empty cell.
+using CellCode = std::uint8_t;
 
 inline constexpr CellCode kEmpty = 0;
 inline constexpr CellCode kPersonA = 1;
 inline constexpr CellCode kPersonE = 5;
-inline constexpr CellCode kSlashMirror = 6;      // "／"
-inline constexpr CellCode kBackslashMirror = 7;  // "＼"
-inline constexpr CellCode kFinishMark = 8;       // "終"
+inline constexpr CellCode kSlashMirror = 6;      // rising to the right
+inline constexpr CellCode kBackslashMirror = 7;  // falling to the right
+inline constexpr CellCode kFinishMark = 8;
 
-inline constexpr int kBoardSize = 10;  // the 8 x 8 inner grid plus its ring
 inline constexpr int kPersonCount = 5;
+inline constexpr int kBoardSize = 10;  // the 8 x 8 inner grid and its ring of viewing cells
+inline constexpr int kCellCount = kBoardSize * kBoardSize;
 
 constexpr bool isPerson(CellCode c) {
     return c >= kPersonA && c <= kPersonE;
@@ -28,56 +29,55 @@ constexpr bool isMirror(CellCode c) {
 }
 
 // x is the column from the left, y the row from the bottom, both 0-9.
-constexpr bool onBoard(int x, int y) {
-    return x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize;
+struct Cell {
+    int x = 0;
+    int y = 0;
+
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+constexpr bool onBoard(Cell c) {
+    return c.x >= 0 && c.x < kBoardSize && c.y >= 0 && c.y < kBoardSize;
 }
-constexpr bool isInnerCell(int x, int y) {
-    return x >= 1 && x <= 8 && y >= 1 && y <= 8;
+constexpr bool isInnerCell(Cell c) {
+    return c.x >= 1 && c.x <= 8 && c.y >= 1 && c.y <= 8;
 }
-constexpr bool isCorner(int x, int y) {
-    return (x == 0 || x == 9) && (y == 0 || y == 9);
+constexpr bool isCorner(Cell c) {
+    return (c.x == 0 || c.x == 9) && (c.y == 0 || c.y == 9);
 }
-constexpr bool isViewingCell(int x, int y) {
-    return onBoard(x, y) && !isInnerCell(x, y) && !isCorner(x, y);
+constexpr bool isViewingCell(Cell c) {
+    return onBoard(c) && !isInnerCell(c) && !isCorner(c);
 }
 
-// The display cell of (x, y) is element 10x + y of the board display.
-constexpr int displayIndex(int x, int y) {
-    return 10 * x + y;
+// Cells are numbered 10x + y, which is also how the board stores them.
+constexpr int cellIndex(Cell c) {
+    return kBoardSize * c.x + c.y;
 }
-constexpr int displayX(int index) {
-    return index / 10;
-}
-constexpr int displayY(int index) {
-    return index % 10;
+constexpr Cell cellAt(int index) {
+    return {index / kBoardSize, index % kBoardSize};
 }
 
-// 10 x 10 cell codes indexed (x, y); the storage order equals the display index.
+// The cell codes of the 64 inner cells. The ring and the corners always hold
+// 0: a write there is ignored, so every walk over the board can stop at them.
 class Board {
   public:
-    CellCode& operator()(int x, int y) {
-        assert(onBoard(x, y));
-        return cells_[static_cast<std::size_t>(displayIndex(x, y))];
+    using Cells = std::array<CellCode, kCellCount>;
+
+    CellCode at(Cell c) const { return isInnerCell(c) ? cells_[index(c)] : kEmpty; }
+    void set(Cell c, CellCode code) {
+        if (isInnerCell(c)) {
+            cells_[index(c)] = code;
+        }
     }
-    CellCode operator()(int x, int y) const {
-        assert(onBoard(x, y));
-        return cells_[static_cast<std::size_t>(displayIndex(x, y))];
-    }
-    // The same cells by display index, 0-99.
-    CellCode& at(int index) {
-        assert(index >= 0 && index < kBoardSize * kBoardSize);
-        return cells_[static_cast<std::size_t>(index)];
-    }
-    CellCode at(int index) const {
-        assert(index >= 0 && index < kBoardSize * kBoardSize);
-        return cells_[static_cast<std::size_t>(index)];
-    }
-    void erase() { cells_.fill(kEmpty); }
+    // All 100 cells by cell index.
+    const Cells& cells() const { return cells_; }
 
     friend bool operator==(const Board&, const Board&) = default;
 
   private:
-    std::array<CellCode, kBoardSize * kBoardSize> cells_{};
+    static std::size_t index(Cell c) { return static_cast<std::size_t>(cellIndex(c)); }
+
+    Cells cells_{};
 };
 
 }  // namespace sorarito

@@ -1,64 +1,72 @@
-#include "generation.h"
+#include "engine/generation.h"
 
-#include <cassert>
+#include <algorithm>
 #include <cmath>
 
 namespace sorarito {
 
 namespace {
 
+// A real uniform source finds an empty cell within a few draws: at most 17 of
+// the 64 cells are taken. A source that keeps drawing taken cells (a broken
+// or scripted one) gets the first empty cell after this many attempts.
+constexpr int kMaxAttempts = 1000;
+
+// A draw as 0 <= r < 1 whatever the source returned; NaN counts as 0.
 double draw(RandomSource& random) {
     const double r = random.next();
-    assert(r >= 0.0 && r < 1.0);
-    return r;
+    if (!(r >= 0.0)) {
+        return 0.0;
+    }
+    return r < 1.0 ? r : std::nextafter(1.0, 0.0);
 }
 
-std::int16_t coordinateDraw(RandomSource& random) {
-    return static_cast<std::int16_t>(std::floor(8.0 * draw(random)) + 1);
+int coordinateDraw(RandomSource& random) {
+    return static_cast<int>(std::floor(8.0 * draw(random))) + 1;
 }
 
 CellCode mirrorDraw(RandomSource& random) {
-    return static_cast<CellCode>(std::floor(2.0 * draw(random)) + kSlashMirror);
+    return draw(random) < 0.5 ? kSlashMirror : kBackslashMirror;
 }
 
-struct Cell {
-    std::int16_t x;
-    std::int16_t y;
-};
+Cell firstEmptyCell(const Board& board) {
+    for (int i = 0; i < kCellCount; ++i) {
+        if (isInnerCell(cellAt(i)) && board.at(cellAt(i)) == kEmpty) {
+            return cellAt(i);
+        }
+    }
+    return {};  // never reached: at most 18 of the 64 cells are ever taken
+}
 
 // Draws x, then y, both again while the cell is taken.
 Cell drawEmptyCell(const Board& board, RandomSource& random) {
-    while (true) {
-        const std::int16_t x = coordinateDraw(random);
-        const std::int16_t y = coordinateDraw(random);
-        if (board(x, y) == kEmpty) {
-            return {x, y};
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        const int x = coordinateDraw(random);
+        const Cell cell{x, coordinateDraw(random)};
+        if (board.at(cell) == kEmpty) {
+            return cell;
         }
     }
+    return firstEmptyCell(board);
 }
 
 }  // namespace
 
-void generatePuzzle(GameState& state, BoardDisplay& display, RandomSource& random,
-                    std::int16_t level) {
-    assert(level >= 0 && level <= 2);
-    assert(state.createMode == 0);
+int mirrorsForLevel(int level) {
+    return 5 * std::clamp(level, 0, kLevelCount - 1) + 3;
+}
 
-    state.board.erase();
-    display.clearBoardDisplay();
-
+Board generatePuzzle(RandomSource& random, int level) {
+    Board board;
     const int mirrors = mirrorsForLevel(level);
-    for (int m = 1; m <= mirrors; ++m) {
-        const Cell cell = drawEmptyCell(state.board, random);
-        const CellCode mirror = mirrorDraw(random);
-        state.board(cell.x, cell.y) = mirror;
-        display.setCellCaption(displayIndex(cell.x, cell.y), state.symbols[mirror]);
+    for (int m = 0; m < mirrors; ++m) {
+        const Cell cell = drawEmptyCell(board, random);
+        board.set(cell, mirrorDraw(random));
     }
     for (CellCode person = kPersonA; person <= kPersonE; ++person) {
-        const Cell cell = drawEmptyCell(state.board, random);
-        state.board(cell.x, cell.y) = person;
+        board.set(drawEmptyCell(board, random), person);
     }
-    state.solved = 0;
+    return board;
 }
 
 }  // namespace sorarito

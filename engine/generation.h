@@ -1,21 +1,19 @@
 #pragma once
 
-#include <cstdint>
-
-#include "board_display.h"
-#include "game_state.h"
-#include "random_source.h"
+#include "engine/board.h"
+#include "engine/random_source.h"
 
 namespace sorarito {
 
-constexpr int mirrorsForLevel(std::int16_t level) {
-    return 5 * level + 3;
-}
+inline constexpr int kLevelCount = 3;
 
-// Lays out a new random puzzle for `level` on the board: the mirrors, shown at
-// once, then the five persons "Ａ" to "Ｅ", hidden. The views are left to the
-// caller's publish.
-void generatePuzzle(GameState& state, BoardDisplay& display, RandomSource& random,
-                    std::int16_t level);
+// 3, 8 and 13 mirrors for the levels 0, 1 and 2; a level outside 0-2 counts
+// as the nearest of them.
+int mirrorsForLevel(int level);
+
+// Lays out a new random puzzle: first the mirrors of `level`, each on a drawn
+// empty inner cell with a drawn kind, then the persons "Ａ" to "Ｅ" the same way.
+// A cell takes two draws (x, then y) per attempt, a mirror's kind one more.
+Board generatePuzzle(RandomSource& random, int level);
 
 }  // namespace sorarito

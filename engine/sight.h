@@ -1,28 +1,39 @@
 #pragma once
 
-#include <cstdint>
+#include <array>
+#include <vector>
 
-#include "board_display.h"
-#include "game_state.h"
+#include "engine/board.h"
 
 namespace sorarito {
 
-// Publish mode records and shows the views, then publishes the puzzle;
-// check mode (any other value) only records them.
-inline constexpr std::int16_t kPublishMode = 0;
-inline constexpr std::int16_t kCheckMode = 1;
+inline constexpr int kViewCount = 32;
 
-inline constexpr int kViewingCellCount = 32;
+// What each viewing cell sees, 0 for nobody, in the order of kViewingCells.
+using Views = std::array<CellCode, kViewCount>;
 
-// Follows the line of sight of viewing cell (viewX, viewY), which enters the
-// grid at (x, y) with step (dx, dy), and stores the first person met (or 0) in
-// board(viewX, viewY). In publish mode a person seen is also shown in the cell.
-void traceSight(GameState& state, BoardDisplay& display, std::int16_t viewX, std::int16_t viewY,
-                std::int16_t x, std::int16_t y, std::int16_t dx, std::int16_t dy,
-                std::int16_t mode);
+// The viewing cells in their fixed order: the left column from y = 1 to 8, the
+// right column, the bottom row from x = 1 to 8, the top row.
+inline constexpr std::array<Cell, kViewCount> kViewingCells = [] {
+    std::array<Cell, kViewCount> cells{};
+    for (int i = 0; i < 8; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        cells[n] = {0, i + 1};
+        cells[8 + n] = {9, i + 1};
+        cells[16 + n] = {i + 1, 0};
+        cells[24 + n] = {i + 1, 9};
+    }
+    return cells;
+}();
 
-// Traces all 32 viewing cells. Publish mode then copies the whole board into
-// `answer` and leaves only the codes above 5 (mirrors, finishing mark) on it.
-void computeViews(GameState& state, BoardDisplay& display, std::int16_t mode);
+// The first person met by each line of sight: it enters the grid beside its
+// viewing cell, runs along the row or column, turns at every mirror and ends
+// at a person or where it leaves the grid.
+Views views(const Board& board);
+
+// Every cell the line of sight of `viewingCell` crosses, from that viewing
+// cell to the viewing cell where it leaves the grid, mirrors included and
+// persons passed through. Empty when `viewingCell` is not a viewing cell.
+std::vector<Cell> sightPath(const Board& board, Cell viewingCell);
 
 }  // namespace sorarito

@@ -265,19 +265,17 @@ void GameWindow::buildControlArrays() {
     BoardCell& cellTemplate = *bo_[0];
     cellTemplate.clear();
     cellTemplate.hide();
-    for (int x = 0; x < kBoardSize; ++x) {
-        for (int y = 0; y < kBoardSize; ++y) {
-            if (isCorner(x, y)) {
-                continue;
-            }
-            const int index = displayIndex(x, y);
-            BoardCell* cell = addCell(index);
-            copyLook(cellTemplate, *cell);
-            cell->move(cellTemplate.x() + x * columnPitch, cellTemplate.y() - y * rowPitch);
-            setBackground(*cell, isViewingCell(x, y) ? kViewingCellMagenta : kInnerCellCyan);
-            cell->show();
-            bo_[index] = cell;
+    for (int index = 0; index < kCellCount; ++index) {
+        const Cell place = cellAt(index);
+        if (isCorner(place)) {
+            continue;
         }
+        BoardCell* cell = addCell(index);
+        copyLook(cellTemplate, *cell);
+        cell->move(cellTemplate.x() + place.x * columnPitch, cellTemplate.y() - place.y * rowPitch);
+        setBackground(*cell, isViewingCell(place) ? kViewingCellMagenta : kInnerCellCyan);
+        cell->show();
+        bo_[index] = cell;
     }
 }
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/generation.h"
-#include "engine/sight.h"
+#include "engine/puzzle.h"
 #include "rules/game_rules.h"
 
 namespace sorarito {
@@ -33,7 +33,7 @@ std::int16_t levelForMirrors(std::int16_t mirrors) {
 void GameRules::sakuseiClick() {
     screen_.timerIntervalMs = 0;
     state_.solved = 0;
-    state_.board.erase();
+    state_.board = Board{};
     clearBoardDisplay();
     showPaletteRows(kSlashRow, kBackslashRow, true);
     screen_.kigouVisible[kFinishRow] = true;  // its readouts stay hidden
@@ -48,28 +48,29 @@ void GameRules::sakuseiClick() {
 
 void GameRules::composePress(std::int16_t x, std::int16_t y, std::int16_t button) {
     const std::int16_t symbol = state_.selected;
-    CellCode& cell = state_.board(x, y);
+    const Cell cell{x, y};
+    const CellCode code = state_.board.at(cell);
     if (button == 1) {
-        if (cell != kEmpty) {
+        if (code != kEmpty) {
             return;
         }
-        if (isMirror(symbol)) {
-            setCellCaption(displayIndex(x, y), state_.symbols[static_cast<std::size_t>(symbol)]);
+        if (isMirror(static_cast<CellCode>(symbol))) {
+            setCellCaption(cell, state_.symbols[static_cast<std::size_t>(symbol)]);
             writeReadouts(symbol, x, y);
-            cell = symbol;
+            state_.board.set(cell, static_cast<CellCode>(symbol));
             ++state_.mirrorCount;
-        } else if (isPerson(symbol)) {
+        } else if (isPerson(static_cast<CellCode>(symbol))) {
             moveSelected(x, y);
         }
         // The finishing mark is no symbol of the board: it places nothing.
     } else if (button == 2) {
         // Only mirrors can be taken away, and only while a mirror (or the
         // finishing mark) is selected; the selected symbol's readouts go.
-        if (cell < kSlashMirror || symbol < kSlashMirror) {
+        if (code < kSlashMirror || symbol < kSlashMirror) {
             return;
         }
-        cell = kEmpty;
-        setCellCaption(displayIndex(x, y), "");
+        state_.board.set(cell, kEmpty);
+        setCellCaption(cell, "");
         blankReadouts(symbol);
         --state_.mirrorCount;
     }
@@ -88,7 +89,7 @@ void GameRules::finishComposing() {
         composeMessage(MessageIcon::Exclamation, "[OK]をクリックして，誰かに解かせましょう。"));
     showPaletteRows(kSlashRow, kFinishRow, false);
     clearBoardDisplay();  // while still composing, so the mirrors stay shown
-    computeViews(state_, *this, kPublishMode);
+    publishPuzzle();
     levelClick(levelForMirrors(state_.mirrorCount));
     startClock();
     state_.selected = 1;

@@ -3,8 +3,8 @@
 #include <cassert>
 #include <string>
 
-#include "engine/answer_check.h"
 #include "engine/generation.h"
+#include "engine/puzzle.h"
 #include "engine/sight.h"
 #include "rules/answer_messages.h"
 #include "rules/game_clock.h"
@@ -55,17 +55,16 @@ GameRules::GameRules(RandomSource& random, TimeOfDay& clock, GameWindowShell& sh
     state_.solved = 0;
 }
 
-void GameRules::setCellCaption(int displayIndex, std::string_view text) {
-    screen_.cellCaptions.at(static_cast<std::size_t>(displayIndex)) = text;
+void GameRules::setCellCaption(Cell cell, std::string_view text) {
+    screen_.cellCaptions.at(static_cast<std::size_t>(cellIndex(cell))) = text;
 }
 
 void GameRules::clearBoardDisplay() {
-    for (int x = 0; x < kBoardSize; ++x) {
-        for (int y = 0; y < kBoardSize; ++y) {
-            // While composing, the mirrors stay shown through the publish.
-            if (!isCorner(x, y) && (state_.board(x, y) < kSlashMirror || state_.createMode != 1)) {
-                setCellCaption(displayIndex(x, y), "");
-            }
+    for (int i = 0; i < kCellCount; ++i) {
+        // While composing, the mirrors stay shown through the publish.
+        const Cell cell = cellAt(i);
+        if (!isCorner(cell) && (state_.board.at(cell) < kSlashMirror || state_.createMode != 1)) {
+            setCellCaption(cell, "");
         }
     }
     // The finishing mark's readouts are never shown, so row 7 is left alone;
@@ -80,8 +79,16 @@ void GameRules::kaisiClick() {
     if (state_.createMode == 1) {
         return;
     }
-    generatePuzzle(state_, *this, random_, shared_.level);
-    computeViews(state_, *this, kPublishMode);
+    state_.board = generatePuzzle(random_, shared_.level);
+    state_.solved = 0;
+    clearBoardDisplay();
+    for (int i = 0; i < kCellCount; ++i) {
+        const CellCode code = state_.board.at(cellAt(i));
+        if (isMirror(code)) {
+            setCellCaption(cellAt(i), state_.symbols[code]);
+        }
+    }
+    publishPuzzle();
     state_.selected = 1;
     highlightPaletteButton(0);
     startClock();
@@ -99,6 +106,17 @@ void GameRules::levelClick(std::int16_t level) {
     }
 }
 
+void GameRules::publishPuzzle() {
+    state_.answer = publish(state_.board);
+    for (std::size_t i = 0; i < kViewCount; ++i) {
+        const CellCode seen = state_.answer.views[i];
+        if (seen != kEmpty) {
+            setCellCaption(kViewingCells[i], state_.symbols[seen]);
+        }
+    }
+    state_.board = withoutPersons(state_.board);
+}
+
 void GameRules::kigouClick(std::int16_t index) {
     // Only a shown button can be pressed; the hidden ones belong to create mode.
     if (index < 0 || index >= kPaletteSize ||
@@ -113,19 +131,18 @@ void GameRules::kigouClick(std::int16_t index) {
 }
 
 void GameRules::boMouseDown(std::int16_t index, std::int16_t button) {
-    const int x = displayX(index);
-    const int y = displayY(index);
-    if (!isInnerCell(x, y)) {
+    const Cell cell = cellAt(index);
+    if (!isInnerCell(cell)) {
         return;  // the viewing cells do not react to the mouse
     }
-    const auto cellX = static_cast<std::int16_t>(x);
-    const auto cellY = static_cast<std::int16_t>(y);
+    const auto cellX = static_cast<std::int16_t>(cell.x);
+    const auto cellY = static_cast<std::int16_t>(cell.y);
     if (state_.createMode != 0) {
         composePress(cellX, cellY, button);
         return;
     }
     // In play mode every mouse button places the selected person.
-    if (state_.solved == 1 || state_.board(x, y) != kEmpty) {
+    if (state_.solved == 1 || state_.board.at(cell) != kEmpty) {
         return;
     }
     moveSelected(cellX, cellY);
@@ -133,16 +150,16 @@ void GameRules::boMouseDown(std::int16_t index, std::int16_t button) {
 
 void GameRules::moveSelected(std::int16_t x, std::int16_t y) {
     const std::int16_t symbol = state_.selected;
-    assert(isPerson(symbol) && isInnerCell(x, y) && state_.board(x, y) == kEmpty);
+    assert(isPerson(symbol) && isInnerCell({x, y}) && state_.board.at({x, y}) == kEmpty);
     const std::int16_t oldX = readoutX(symbol);
     const std::int16_t oldY = readoutY(symbol);
     if (oldX != 0 && oldY != 0) {
-        setCellCaption(displayIndex(oldX, oldY), "");
-        state_.board(oldX, oldY) = kEmpty;
+        setCellCaption({oldX, oldY}, "");
+        state_.board.set({oldX, oldY}, kEmpty);
     }
-    setCellCaption(displayIndex(x, y), state_.symbols[static_cast<std::size_t>(symbol)]);
+    setCellCaption({x, y}, state_.symbols[static_cast<std::size_t>(symbol)]);
     writeReadouts(symbol, x, y);
-    state_.board(x, y) = symbol;
+    state_.board.set({x, y}, static_cast<CellCode>(symbol));
 }
 
 void GameRules::hyoukaClick() {
@@ -150,9 +167,9 @@ void GameRules::hyoukaClick() {
     if (state_.createMode == 1 || readoutX(kPersonA) == 0 || state_.solved == 1) {
         return;
     }
-    const int agreeing = checkAnswer(state_, *this);
-    if (agreeing != kViewingCellCount) {
-        shell_.show(mismatchMessage(kViewingCellCount - agreeing));
+    const int differing = differingViews(state_.board, state_.answer.views);
+    if (differing != 0) {
+        shell_.show(mismatchMessage(differing));
         return;
     }
     screen_.timerIntervalMs = 0;

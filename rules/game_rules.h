@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/board_display.h"
-#include "engine/game_state.h"
 #include "engine/random_source.h"
-#include "game_screen.h"
-#include "game_window_shell.h"
+#include "rules/game_screen.h"
+#include "rules/game_state.h"
+#include "rules/game_window_shell.h"
 #include "rules/shared_state.h"
 #include "rules/time_of_day.h"
 
@@ -16,7 +15,7 @@ namespace sorarito {
 // The play- and create-mode rules of the game window. It owns the game state
 // and decides every caption, font size, visibility, check mark and message;
 // the window forwards its events here and renders `screen()`.
-class GameRules final : public BoardDisplay {
+class GameRules final {
   public:
     // Runs the load of the game window: start values, captions, visibilities.
     GameRules(RandomSource& random, TimeOfDay& clock, GameWindowShell& shell);
@@ -40,11 +39,14 @@ class GameRules final : public BoardDisplay {
     SharedState& shared() { return shared_; }
     const SharedState& shared() const { return shared_; }
 
-    // BoardDisplay, for the engine.
-    void setCellCaption(int displayIndex, std::string_view text) override;
-    void clearBoardDisplay() override;
+    // Blanks the board display, keeping the mirrors shown while composing.
+    void clearBoardDisplay();
 
   private:
+    void setCellCaption(Cell cell, std::string_view text);
+    // Shows the views of the laid-out board, keeps it as the answer and
+    // leaves the player its mirrors.
+    void publishPuzzle();
     void startClock();
     // Puts the selected person into the empty inner cell (x, y), taking it
     // away from the cell its readouts name.

@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/generation.h"
+
 namespace sorarito {
 
 inline constexpr std::int16_t kEmptyTime = 3600;  // an empty entry of a best-times list
-inline constexpr int kLevelCount = 3;
-inline constexpr int kYourBestSlots = 5;  // slots 0-2 are used
+inline constexpr int kYourBestSlots = 5;          // slots 0-2 are used
 inline constexpr std::array<std::string_view, kLevelCount> kLevelNames = {"初級", "中級", "上級"};
 
 // The variables the game window and the results window share.

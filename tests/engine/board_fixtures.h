@@ -1,9 +1,8 @@
 #pragma once
 
 #include <initializer_list>
-#include <random>
 
-#include "engine/game_state.h"
+#include "engine/board.h"
 
 namespace sorarito::test {
 
@@ -13,25 +12,12 @@ struct Placement {
     CellCode code;
 };
 
-inline GameState stateWith(std::initializer_list<Placement> placements) {
-    GameState state;
-    state.symbols = kSymbolTexts;
+inline Board boardWith(std::initializer_list<Placement> placements) {
+    Board board;
     for (const Placement& p : placements) {
-        state.board(p.x, p.y) = p.code;
+        board.set({p.x, p.y}, p.code);
     }
-    return state;
-}
-
-// Every viewing cell, in the order the views are traced.
-template <typename Visit>
-void forEachViewingCell(Visit visit) {
-    for (int x = 0; x < kBoardSize; ++x) {
-        for (int y = 0; y < kBoardSize; ++y) {
-            if (isViewingCell(x, y)) {
-                visit(x, y);
-            }
-        }
-    }
+    return board;
 }
 
 }  // namespace sorarito::test

@@ -2,31 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 
-#include "board_fixtures.h"
-#include "engine/answer_check.h"
-#include "engine/sight.h"
-#include "recording_display.h"
+#include "engine/puzzle.h"
 #include "scripted_random.h"
 
 namespace sorarito {
 namespace {
 
-using test::RecordingDisplay;
 using test::ScriptedRandom;
-using test::stateWith;
 
-using Cell = std::pair<int, int>;
+using Coordinates = std::pair<int, int>;
 
-std::map<Cell, CellCode> occupiedCells(const Board& board) {
-    std::map<Cell, CellCode> cells;
-    for (int x = 0; x < kBoardSize; ++x) {
-        for (int y = 0; y < kBoardSize; ++y) {
-            if (board(x, y) != kEmpty) {
-                cells[{x, y}] = board(x, y);
-            }
+std::map<Coordinates, int> occupiedCells(const Board& board) {
+    std::map<Coordinates, int> cells;
+    for (int i = 0; i < kCellCount; ++i) {
+        const Cell c = cellAt(i);
+        if (board.at(c) != kEmpty) {
+            cells[{c.x, c.y}] = board.at(c);
         }
     }
     return cells;
@@ -47,13 +43,11 @@ TEST(Generation, ScriptedDrawsGiveTheirCellsAndCodes) {
         0.5, 0.625,    // (5, 6)
         0.25, 0.75,    // (3, 7)
     });
-    GameState state = stateWith({});
-    RecordingDisplay display;
 
-    generatePuzzle(state, display, random, 0);
+    const Board board = generatePuzzle(random, 0);
 
     EXPECT_EQ(random.used(), 23u);
-    const std::map<Cell, CellCode> expected = {
+    const std::map<Coordinates, int> expected = {
         {{1, 1}, kBackslashMirror},
         {{8, 8}, kSlashMirror},
         {{2, 3}, kBackslashMirror},
@@ -63,86 +57,101 @@ TEST(Generation, ScriptedDrawsGiveTheirCellsAndCodes) {
         {{5, 6}, 4},
         {{3, 7}, 5},
     };
-    EXPECT_EQ(occupiedCells(state.board), expected);
-    // Only the mirrors are shown; the persons stay hidden.
-    EXPECT_EQ(display.captions[11], "＼");
-    EXPECT_EQ(display.captions[88], "／");
-    EXPECT_EQ(display.captions[23], "＼");
-    EXPECT_EQ(display.captionWrites, 3);
-}
-
-TEST(Generation, ErasesThePreviousPuzzleAndItsDisplayFirst) {
-    GameState state = stateWith({{4, 4, kSlashMirror}, {0, 3, 2}, {6, 6, 1}});
-    state.solved = 1;
-    RecordingDisplay display;
-    display.captions[44] = "／";
-    StandardRandom random(7);
-
-    generatePuzzle(state, display, random, 1);
-
-    EXPECT_EQ(display.clears, 1);
-    EXPECT_EQ(state.solved, 0);
-    EXPECT_EQ(state.board(0, 3), kEmpty);
-    int shownMirrors = 0;
-    for (int i = 0; i < 100; ++i) {
-        if (!display.captions[i].empty()) {
-            ++shownMirrors;
-            EXPECT_TRUE(isMirror(state.board(displayX(i), displayY(i)))) << i;
-        }
-    }
-    EXPECT_EQ(shownMirrors, 8);
-}
-
-GameState generated(std::int16_t level, unsigned seed, RecordingDisplay& display) {
-    StandardRandom random(seed);
-    GameState state = stateWith({});
-    generatePuzzle(state, display, random, level);
-    return state;
+    EXPECT_EQ(occupiedCells(board), expected);
+    // The player is given the mirrors only.
+    const std::map<Coordinates, int> mirrors = {
+        {{1, 1}, kBackslashMirror}, {{8, 8}, kSlashMirror}, {{2, 3}, kBackslashMirror}};
+    EXPECT_EQ(occupiedCells(withoutPersons(board)), mirrors);
 }
 
 TEST(Generation, EachLevelHasItsMirrorsAndFivePersonsInTheInnerGrid) {
-    for (std::int16_t level = 0; level <= 2; ++level) {
+    for (int level = 0; level <= 2; ++level) {
         for (unsigned seed = 0; seed < 200; ++seed) {
-            RecordingDisplay display;
-            const GameState state = generated(level, seed, display);
+            StandardRandom random(seed);
+            const Board board = generatePuzzle(random, level);
 
             int mirrors = 0;
-            std::map<CellCode, int> persons;
-            for (const auto& [cell, code] : occupiedCells(state.board)) {
-                ASSERT_TRUE(isInnerCell(cell.first, cell.second)) << "level " << level;
-                if (isMirror(code)) {
+            std::map<int, int> persons;
+            for (const auto& [cell, code] : occupiedCells(board)) {
+                ASSERT_TRUE(isInnerCell({cell.first, cell.second})) << "level " << level;
+                if (isMirror(static_cast<CellCode>(code))) {
                     ++mirrors;
                 } else {
                     ++persons[code];
                 }
             }
             ASSERT_EQ(mirrors, 5 * level + 3);
-            ASSERT_EQ(persons, (std::map<CellCode, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}));
+            ASSERT_EQ(mirrorCount(board), mirrors);
+            ASSERT_EQ(persons, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}));
         }
     }
 }
 
-// A generated puzzle is solved by its own persons: publish it, put them back,
-// and all 32 views agree.
+// A generated puzzle is solved by its own persons: publish it, put them back
+// on the player's board, and all 32 views agree.
 TEST(Generation, PublishedPuzzleIsSolvedByItsGeneratedPersons) {
-    for (std::int16_t level = 0; level <= 2; ++level) {
+    for (int level = 0; level <= 2; ++level) {
         for (unsigned seed = 0; seed < 500; ++seed) {
-            RecordingDisplay display;
-            GameState state = generated(level, seed, display);
-            computeViews(state, display, kPublishMode);
-
-            for (int x = 1; x <= 8; ++x) {
-                for (int y = 1; y <= 8; ++y) {
-                    ASSERT_FALSE(isPerson(state.board(x, y)));
-                    if (isPerson(state.answer(x, y))) {
-                        state.board(x, y) = state.answer(x, y);
-                    }
+            StandardRandom random(seed);
+            const Puzzle puzzle = publish(generatePuzzle(random, level));
+            Board playing = withoutPersons(puzzle.board);
+            for (int i = 0; i < kCellCount; ++i) {
+                ASSERT_FALSE(isPerson(playing.at(cellAt(i))));
+                if (isPerson(puzzle.board.at(cellAt(i)))) {
+                    playing.set(cellAt(i), puzzle.board.at(cellAt(i)));
                 }
             }
-            ASSERT_EQ(checkAnswer(state, display), kViewingCellCount)
+            ASSERT_EQ(differingViews(playing, puzzle.views), 0)
                 << "level " << level << " seed " << seed;
         }
     }
+}
+
+TEST(Generation, ALevelOutsideZeroToTwoCountsAsTheNearest) {
+    const struct {
+        int level;
+        int mirrors;
+    } cases[] = {{-1, 3}, {std::numeric_limits<int>::min(), 3}, {3, 13}, {1000, 13}};
+    for (const auto& c : cases) {
+        StandardRandom random(5);
+        EXPECT_EQ(mirrorCount(generatePuzzle(random, c.level)), c.mirrors) << c.level;
+        EXPECT_EQ(mirrorsForLevel(c.level), c.mirrors) << c.level;
+    }
+}
+
+// A source that returns one value for ever, in range or not, still gives a
+// whole puzzle on the board: its draws are clamped to [0, 1) and after many
+// taken cells the first empty one is used.
+TEST(Generation, ABrokenSourceStillGivesAWholePuzzle) {
+    class ConstantRandom final : public RandomSource {
+      public:
+        explicit ConstantRandom(double value) : value_(value) {}
+        double next() override { return value_; }
+
+      private:
+        double value_;
+    };
+    for (const double value :
+         {0.0, 0.999, 1.0, 7.5, -3.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        ConstantRandom random(value);
+        const Board board = generatePuzzle(random, 2);
+        EXPECT_EQ(mirrorCount(board), 13) << value;
+        EXPECT_EQ(occupiedCells(board).size(), 18u) << value;
+        for (const auto& [cell, code] : occupiedCells(board)) {
+            EXPECT_TRUE(isInnerCell({cell.first, cell.second})) << value;
+        }
+    }
+}
+
+TEST(Generation, DrawsAtTheEdgesOfTheRange) {
+    // 1.0 and above count as the largest draw below 1, negatives and NaN as 0.
+    ScriptedRandom random({1.0, 1.0, 1.0, -0.5, std::nan(""), -1.0, 0.99, 0.0, 0.0,  // mirrors
+                           0.5, 0.5, 0.625, 0.5, 0.75, 0.5, 0.875, 0.5, 0.125, 0.5});
+    const Board board = generatePuzzle(random, 0);
+    EXPECT_EQ(board.at({8, 8}), kBackslashMirror);
+    EXPECT_EQ(board.at({1, 1}), kSlashMirror);
+    EXPECT_EQ(board.at({8, 1}), kSlashMirror);
+    EXPECT_EQ(occupiedCells(board).size(), 8u);
 }
 
 }  // namespace

@@ -2,46 +2,44 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <utility>
 #include <vector>
 
 #include "board_fixtures.h"
-#include "recording_display.h"
 
 namespace sorarito {
 namespace {
 
-using test::forEachViewingCell;
+using test::boardWith;
 using test::Placement;
-using test::RecordingDisplay;
-using test::stateWith;
 
-using Cell = std::pair<int, int>;
+using Coordinates = std::pair<int, int>;
 
 struct SightCase {
     const char* name;
     std::vector<Placement> placements;
-    std::map<Cell, CellCode> expectedViews;  // viewing cells not named here see nobody
+    std::map<Coordinates, CellCode> expectedViews;  // viewing cells not named here see nobody
 };
 
 class SightCaseTest : public testing::TestWithParam<SightCase> {};
 
 TEST_P(SightCaseTest, ViewsOfEveryViewingCell) {
     const SightCase& c = GetParam();
-    GameState state = stateWith({});
+    Board board;
     for (const Placement& p : c.placements) {
-        state.board(p.x, p.y) = p.code;
+        board.set({p.x, p.y}, p.code);
     }
-    RecordingDisplay display;
-    computeViews(state, display, kCheckMode);
+    const Views seen = views(board);
 
-    forEachViewingCell([&](int x, int y) {
-        const auto expected = c.expectedViews.find({x, y});
+    for (std::size_t i = 0; i < kViewCount; ++i) {
+        const Cell cell = kViewingCells[i];
+        const auto expected = c.expectedViews.find({cell.x, cell.y});
         const CellCode view = expected == c.expectedViews.end() ? kEmpty : expected->second;
-        EXPECT_EQ(state.board(x, y), view) << "viewing cell (" << x << ", " << y << ")";
-    });
+        EXPECT_EQ(int(seen[i]), int(view)) << "viewing cell (" << cell.x << ", " << cell.y << ")";
+    }
 }
 
 const CellCode A = 1, B = 2, C = 3, D = 4, E = 5;
@@ -60,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{0, 2}, C}, {{0, 5}, C}, {{9, 2}, C}, {{1, 0}, C}, {{1, 9}, kEmpty}}},
         SightCase{"FinishMarkIsPassedThrough",
                   {{4, 4, kFinishMark}, {6, 4, A}},
+                  {{{0, 4}, A}, {{9, 4}, A}, {{6, 0}, A}, {{6, 9}, A}}},
+        // Codes no symbol has are passed through like an empty cell.
+        SightCase{"UnknownCodesArePassedThrough",
+                  {{2, 4, 9}, {3, 4, 200}, {4, 4, 255}, {6, 4, A}},
                   {{{0, 4}, A}, {{9, 4}, A}, {{6, 0}, A}, {{6, 9}, A}}},
         SightCase{"TwoPersonsInARow",
                   {{2, 3, A}, {6, 3, B}},
@@ -86,107 +88,112 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{0, 8}, E}, {{9, 8}, A}, {{1, 9}, E}, {{1, 0}, E}, {{2, 9}, A}, {{2, 0}, A}}}),
     [](const testing::TestParamInfo<SightCase>& param) { return param.param.name; });
 
-TEST(Sight, CheckModeChangesOnlyTheViewingCells) {
-    GameState state = stateWith({{3, 2, kSlashMirror}, {3, 6, B}, {7, 7, kFinishMark}});
-    state.board(0, 1) = E;  // a stale view, overwritten by the trace
-    state.answer(5, 5) = C;
-    const GameState before = state;
-    RecordingDisplay display;
+TEST(Sight, ViewingCellsComeInTheirFixedOrder) {
+    EXPECT_EQ(kViewingCells[0], (Cell{0, 1}));
+    EXPECT_EQ(kViewingCells[7], (Cell{0, 8}));
+    EXPECT_EQ(kViewingCells[8], (Cell{9, 1}));
+    EXPECT_EQ(kViewingCells[16], (Cell{1, 0}));
+    EXPECT_EQ(kViewingCells[24], (Cell{1, 9}));
+    EXPECT_EQ(kViewingCells[31], (Cell{8, 9}));
+    for (const Cell cell : kViewingCells) {
+        EXPECT_TRUE(isViewingCell(cell)) << cell.x << ", " << cell.y;
+    }
+}
 
-    computeViews(state, display, kCheckMode);
+std::vector<Cell> column(int x, int fromY, int toY) {
+    std::vector<Cell> cells;
+    for (int y = fromY; y <= toY; ++y) {
+        cells.push_back({x, y});
+    }
+    return cells;
+}
 
-    EXPECT_EQ(state.answer, before.answer);
-    EXPECT_EQ(display.captionWrites, 0);
-    EXPECT_EQ(state.board(0, 1), kEmpty);
-    for (int x = 0; x < kBoardSize; ++x) {
-        for (int y = 0; y < kBoardSize; ++y) {
-            if (!isViewingCell(x, y)) {
-                EXPECT_EQ(state.board(x, y), before.board(x, y)) << x << ", " << y;
+TEST(SightPath, TurnsAtMirrorsAndPassesPersons) {
+    const Board board = boardWith({{3, 2, kSlashMirror}, {3, 6, 2}});
+    // Right along row 2 to the mirror, then up column 3 through "Ｂ" to (3, 9).
+    std::vector<Cell> expected = {{0, 2}, {1, 2}, {2, 2}};
+    for (const Cell cell : column(3, 2, 9)) {
+        expected.push_back(cell);
+    }
+    EXPECT_EQ(sightPath(board, {0, 2}), expected);
+    // A mirror in the first cell turns the line at once.
+    EXPECT_EQ(sightPath(boardWith({{1, 5, kBackslashMirror}}), {0, 5}),
+              (std::vector<Cell>{{0, 5}, {1, 5}, {1, 4}, {1, 3}, {1, 2}, {1, 1}, {1, 0}}));
+    // On an empty board the top of column 4 looks straight down to its bottom.
+    const std::vector<Cell> down = column(4, 0, 9);
+    EXPECT_EQ(sightPath(Board{}, {4, 9}), std::vector<Cell>(down.rbegin(), down.rend()));
+}
+
+TEST(SightPath, IsEmptyForEveryCellThatIsNoViewingCell) {
+    const Board board = boardWith({{4, 4, kSlashMirror}});
+    for (const Cell cell :
+         {Cell{0, 0}, Cell{9, 0}, Cell{4, 4}, Cell{1, 1}, Cell{-1, 5}, Cell{10, 5}, Cell{5, 100}}) {
+        EXPECT_TRUE(sightPath(board, cell).empty()) << cell.x << ", " << cell.y;
+    }
+}
+
+Board randomBoard(std::mt19937& random, double fill) {
+    std::bernoulli_distribution occupied(fill);
+    std::uniform_int_distribution<int> code(1, 8);
+    Board board;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            if (occupied(random)) {
+                board.set({x, y}, static_cast<CellCode>(code(random)));
             }
         }
     }
+    return board;
 }
 
-TEST(Sight, PublishShowsViewsCopiesTheBoardAndStripsPersons) {
-    GameState state = stateWith({{3, 2, kSlashMirror},
-                                 {3, 6, B},
-                                 {7, 7, kFinishMark},
-                                 {5, 5, kBackslashMirror},
-                                 {4, 4, D}});
-    const Board puzzle = state.board;
-    RecordingDisplay display;
-
-    computeViews(state, display, kPublishMode);
-
-    GameState checked = stateWith({});
-    checked.board = puzzle;
-    computeViews(checked, display, kCheckMode);
-    EXPECT_EQ(state.answer, checked.board) << "answer holds persons, mirrors and views";
-
-    for (int x = 0; x < kBoardSize; ++x) {
-        for (int y = 0; y < kBoardSize; ++y) {
-            const CellCode kept = puzzle(x, y) > kPersonE ? puzzle(x, y) : kEmpty;
-            EXPECT_EQ(state.board(x, y), kept) << x << ", " << y;
-            const std::string shown =
-                isViewingCell(x, y) ? std::string(kSymbolTexts[state.answer(x, y)]) : "";
-            EXPECT_EQ(display.captions[displayIndex(x, y)], shown) << x << ", " << y;
+// The view of a viewing cell is the first person on its path; the path moves
+// one cell at a time and ends at another viewing cell.
+TEST(SightPath, AgreesWithTheViewsOnRandomBoards) {
+    std::mt19937 random(20261222);
+    for (int round = 0; round < 2000; ++round) {
+        const Board board = randomBoard(random, round % 10 / 10.0);
+        const Views seen = views(board);
+        for (std::size_t i = 0; i < kViewCount; ++i) {
+            const std::vector<Cell> path = sightPath(board, kViewingCells[i]);
+            ASSERT_GE(path.size(), 3u);
+            ASSERT_EQ(path.front(), kViewingCells[i]);
+            ASSERT_TRUE(isViewingCell(path.back()));
+            CellCode firstPerson = kEmpty;
+            for (std::size_t step = 1; step < path.size(); ++step) {
+                const Cell from = path[step - 1];
+                const Cell to = path[step];
+                ASSERT_EQ(std::abs(from.x - to.x) + std::abs(from.y - to.y), 1);
+                if (step + 1 < path.size()) {
+                    ASSERT_TRUE(isInnerCell(to));
+                }
+                if (firstPerson == kEmpty && isPerson(board.at(to))) {
+                    firstPerson = board.at(to);
+                }
+            }
+            ASSERT_EQ(int(seen[i]), int(firstPerson)) << "round " << round << ", view " << i;
         }
     }
 }
 
-TEST(Sight, PublishOfABoardWithoutPersonsShowsNothing) {
-    GameState state = stateWith({{2, 2, kSlashMirror}});
-    RecordingDisplay display;
-    computeViews(state, display, kPublishMode);
-    EXPECT_EQ(display.captionWrites, 0);
-    forEachViewingCell([&](int x, int y) { EXPECT_EQ(state.answer(x, y), kEmpty); });
-}
-
-// Every trace ends even when every inner cell is a mirror: no line can cycle.
-TEST(Sight, TracesEndOnBoardsFullOfMirrors) {
+// Every line ends even when every inner cell is a mirror: no line can cycle.
+TEST(Sight, LinesEndOnBoardsFullOfMirrors) {
     std::mt19937 random(20261222);
     std::bernoulli_distribution slash(0.5);
     for (int round = 0; round < 500; ++round) {
-        GameState state = stateWith({});
+        Board board;
         for (int x = 1; x <= 8; ++x) {
             for (int y = 1; y <= 8; ++y) {
-                state.board(x, y) = slash(random) ? kSlashMirror : kBackslashMirror;
+                board.set({x, y}, slash(random) ? kSlashMirror : kBackslashMirror);
             }
         }
-        RecordingDisplay display;
-        computeViews(state, display, kCheckMode);
-        forEachViewingCell([&](int x, int y) { ASSERT_EQ(state.board(x, y), kEmpty); });
+        ASSERT_EQ(views(board), Views{});
+        for (const Cell cell : kViewingCells) {
+            const std::vector<Cell> path = sightPath(board, cell);
+            ASSERT_LE(path.size(), 258u);
+            ASSERT_TRUE(isViewingCell(path.back()));
+        }
     }
 }
 
-}  // namespace
-}  // namespace sorarito
-
-#ifndef NDEBUG
-namespace sorarito {
-namespace {
-TEST(SightDeathTest, DebugBuildsAssertThePreconditions) {
-    GameState state = test::stateWith({});
-    test::RecordingDisplay display;
-    EXPECT_DEATH(traceSight(state, display, 4, 4, 4, 5, 0, 1, kCheckMode), "isViewingCell");
-    EXPECT_DEATH(traceSight(state, display, 0, 4, 0, 4, 1, 0, kCheckMode), "isInnerCell");
-    EXPECT_DEATH(traceSight(state, display, 0, 4, 1, 4, 1, 1, kCheckMode), "abs");
-    EXPECT_DEATH(state.board(10, 0), "onBoard");
-}
-}  // namespace
-}  // namespace sorarito
-#endif
-
-namespace sorarito {
-namespace {
-TEST(Sight, TraceSightShowsThePersonSeenOnlyInPublishMode) {
-    for (const std::int16_t mode : {kPublishMode, kCheckMode, std::int16_t{7}}) {
-        GameState state = test::stateWith({{3, 2, kSlashMirror}, {3, 6, 2}});
-        test::RecordingDisplay display;
-        traceSight(state, display, 0, 2, 1, 2, 1, 0, mode);
-        EXPECT_EQ(state.board(0, 2), 2);
-        EXPECT_EQ(display.captions[2], mode == kPublishMode ? "Ｂ" : "") << mode;
-    }
-}
 }  // namespace
 }  // namespace sorarito

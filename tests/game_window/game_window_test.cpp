@@ -36,7 +36,7 @@ const QColor kMagenta(255, 0, 255);
 const QColor kCyan(0, 255, 255);
 
 QString cellName(int x, int y) {
-    return QStringLiteral("bo%1").arg(displayIndex(x, y));
+    return QStringLiteral("bo%1").arg(cellIndex({x, y}));
 }
 
 QColor background(const QWidget& control) {
@@ -145,7 +145,7 @@ class GameWindowTest final : public QObject {
         for (int x = 0; x < kBoardSize; ++x) {
             for (int y = 0; y < kBoardSize; ++y) {
                 const auto* cell = window_->findChild<QLabel*>(cellName(x, y));
-                if (isCorner(x, y)) {
+                if (isCorner({x, y})) {
                     QVERIFY2(x + y == 0 ? cell == &cellTemplate : cell == nullptr,
                              qPrintable(cellName(x, y)));
                     continue;
@@ -153,7 +153,7 @@ class GameWindowTest final : public QObject {
                 QVERIFY2(cell != nullptr, qPrintable(cellName(x, y)));
                 QCOMPARE(cell->geometry(),
                          QRect(cellTemplate.x() + x * pitch, cellTemplate.y() - y * pitch, 25, 25));
-                QCOMPARE(background(*cell), isInnerCell(x, y) ? kCyan : kMagenta);
+                QCOMPARE(background(*cell), isInnerCell({x, y}) ? kCyan : kMagenta);
                 QVERIFY(cell->isVisible());
             }
         }
@@ -486,7 +486,7 @@ class GameWindowTest final : public QObject {
                 const int left = 32 + x * pitch;
                 const int top = 288 - y * pitch;
                 const QColor expected =
-                    isCorner(x, y) ? kGreen : (isInnerCell(x, y) ? kCyan : kMagenta);
+                    isCorner({x, y}) ? kGreen : (isInnerCell({x, y}) ? kCyan : kMagenta);
                 const QString where = QStringLiteral("cell %1,%2").arg(x).arg(y);
                 for (const QPoint& sample : {QPoint(left + 12, top + 12), QPoint(left, top),
                                              QPoint(left + 24, top + 24)}) {

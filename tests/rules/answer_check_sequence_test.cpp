@@ -80,7 +80,7 @@ TEST_F(GameRulesCheck, AMismatchLeavesTheGameRunning) {
     EXPECT_EQ(shell.messages()[0], mismatch(" 4"));
     EXPECT_EQ(rules.state().solved, 0);
     EXPECT_EQ(rules.screen().timerIntervalMs, 200);
-    EXPECT_EQ(rules.state().board(5, 3), kPersonC);
+    EXPECT_EQ(rules.state().board.at({5, 3}), kPersonC);
     EXPECT_EQ(readout(kPersonC), " 5, 3");
     // The player may correct and check again.
     place(kPersonC, 5, 2);

@@ -35,7 +35,7 @@ TEST_F(CreateMode, EntryDuringAPuzzleBlanksTheBoardAndStopsTheClock) {
     clock.now = 530.0;
     rules.timerTick();
     place(kPersonB, 7, 7);
-    const Board published = rules.state().answer;
+    const Puzzle published = rules.state().answer;
     rules.sakuseiClick();
 
     EXPECT_EQ(shell.messages(), std::vector<MessageBoxRequest>{kEntryMessage});
@@ -66,7 +66,7 @@ TEST_F(CreateMode, EntryAfterASolvedPuzzleAcceptsPressesAgain) {
     placeAll(kPuzzlePersons);
     select(kFinishMark);
     place(kPersonA, 2, 2);
-    EXPECT_EQ(rules.state().board(2, 2), kPersonA);
+    EXPECT_EQ(rules.state().board.at({2, 2}), kPersonA);
 }
 
 TEST_F(CreateMode, EnteringAgainStartsOver) {
@@ -91,7 +91,7 @@ TEST_F(CreateMode, ASecondMirrorOfOneKindTakesOverItsReadouts) {
         const std::string text = mirror == kSlashMirror ? "／" : "＼";
         place(mirror, 3, row);
         EXPECT_EQ(caption(3, row), text);
-        EXPECT_EQ(rules.state().board(3, row), mirror);
+        EXPECT_EQ(rules.state().board.at({3, row}), mirror);
         EXPECT_EQ(readout(mirror), " 3," + numberText(row));
         press(5, row + 1);
         EXPECT_EQ(caption(3, row), text);
@@ -123,7 +123,7 @@ TEST_F(CreateMode, APersonMovesAsInPlay) {
     place(kPersonD, 2, 5);
     press(6, 1);
     EXPECT_EQ(caption(2, 5), "");
-    EXPECT_EQ(rules.state().board(2, 5), kEmpty);
+    EXPECT_EQ(rules.state().board.at({2, 5}), kEmpty);
     EXPECT_EQ(caption(6, 1), "Ｄ");
     EXPECT_EQ(readout(kPersonD), " 6, 1");
 }
@@ -135,7 +135,7 @@ TEST_F(CreateMode, TheRightButtonRemovesAMirrorOfEitherKind) {
     select(kSlashMirror);
     press(6, 6, kRight);
 
-    EXPECT_EQ(rules.state().board(6, 6), kEmpty);
+    EXPECT_EQ(rules.state().board.at({6, 6}), kEmpty);
     EXPECT_EQ(caption(6, 6), "");
     EXPECT_EQ(rules.state().mirrorCount, 1);
     // The selected kind's readouts go, whichever kind the cell held.
@@ -199,7 +199,7 @@ TEST_F(CreateMode, AfterARefusedFinishTheMarkPlacesNothingAndShrinksAgain) {
     rules.sakuseiClick();
     select(kFinishMark);
     press(3, 3);
-    EXPECT_EQ(rules.state().board(3, 3), kEmpty);
+    EXPECT_EQ(rules.state().board.at({3, 3}), kEmpty);
     EXPECT_EQ(caption(3, 3), "");
     EXPECT_EQ(rules.state().mirrorCount, 0);
 
@@ -215,7 +215,7 @@ TEST_F(CreateMode, TheFinishMarkRemovesMirrorsWithTheRightButton) {
     place(kBackslashMirror, 5, 5);
     select(kFinishMark);  // refused: nobody placed
     press(5, 5, kRight);
-    EXPECT_EQ(rules.state().board(5, 5), kEmpty);
+    EXPECT_EQ(rules.state().board.at({5, 5}), kEmpty);
     EXPECT_EQ(rules.state().mirrorCount, 0);
 }
 
@@ -247,8 +247,8 @@ TEST_F(CreateMode, TheFinishPublishesTheComposition) {
     EXPECT_EQ(state.selected, 1);
     EXPECT_EQ(state.startSeconds, 7000);
     for (const Placement& p : kPuzzlePersons) {
-        EXPECT_EQ(state.answer(p.x, p.y), p.code);
-        EXPECT_EQ(state.board(p.x, p.y), kEmpty);
+        EXPECT_EQ(state.answer.board.at({p.x, p.y}), p.code);
+        EXPECT_EQ(state.board.at({p.x, p.y}), kEmpty);
         EXPECT_EQ(caption(p.x, p.y), "");
     }
     EXPECT_EQ(caption(4, 8), "＼");

@@ -25,7 +25,7 @@ const std::vector<int>& viewingCellIndexes() {
     static const std::vector<int> indexes = [] {
         std::vector<int> all;
         for (int i = 0; i < kBoardSize * kBoardSize; ++i) {
-            if (isViewingCell(displayX(i), displayY(i))) {
+            if (isViewingCell(cellAt(i))) {
                 all.push_back(i);
             }
         }
@@ -41,7 +41,7 @@ TEST_F(GameRulesLoad, SetsTheStartValuesOfTheIdleWindow) {
     EXPECT_EQ(state.createMode, 0);
     EXPECT_EQ(state.solved, 0);
     EXPECT_EQ(state.board, Board{});
-    EXPECT_EQ(state.answer, Board{});
+    EXPECT_EQ(state.answer, Puzzle{});
     EXPECT_EQ(rules.shared().level, 0);
     for (const auto& levelTimes : rules.shared().yourBest) {
         for (std::int16_t time : levelTimes) {
@@ -81,15 +81,15 @@ TEST_F(GameRulesStart, ShowsTheMirrorsAndViewsAndHidesThePersons) {
     EXPECT_EQ(caption(4, 5), "／");
     for (const Placement& person : kPuzzlePersons) {
         EXPECT_EQ(caption(person.x, person.y), "") << person.x << "," << person.y;
-        EXPECT_EQ(rules.state().board(person.x, person.y), kEmpty);
-        EXPECT_EQ(rules.state().answer(person.x, person.y), person.code);
+        EXPECT_EQ(rules.state().board.at({person.x, person.y}), kEmpty);
+        EXPECT_EQ(rules.state().answer.board.at({person.x, person.y}), person.code);
     }
     EXPECT_EQ(caption(7, 7), "");
     EXPECT_EQ(readout(kPersonC), ",");
     // Two of the views: "Ｄ" next to (0, 5), and "Ａ" at the top of column 5.
     EXPECT_EQ(caption(0, 5), "Ｄ");
     EXPECT_EQ(caption(5, 9), "Ａ");
-    EXPECT_EQ(rules.state().answer(0, 5), 4);
+    EXPECT_EQ(rules.state().answer.views[4], 4);  // (0, 5), fifth of the left column
 
     EXPECT_EQ(rules.state().selected, 1);
     EXPECT_EQ(rules.screen().kigouFontPoints, (std::array<int, 8>{16, 12, 12, 12, 12, 12, 12, 12}));
@@ -114,7 +114,7 @@ TEST_F(GameRulesStart, DropsAPreviousPuzzleWithoutTrace) {
     }
     // A press is accepted again.
     place(kPersonB, 4, 4);
-    EXPECT_EQ(rules.state().board(4, 4), kPersonB);
+    EXPECT_EQ(rules.state().board.at({4, 4}), kPersonB);
 }
 
 using GameRulesDisplay = RulesTest;
@@ -146,7 +146,7 @@ TEST_F(GameRulesDisplay, ClearingWhileComposingKeepsTheMirrors) {
     rules.clearBoardDisplay();
 
     GameScreen expected = screen;
-    expected.cellCaptions[displayIndex(5, 5)] = "";
+    expected.cellCaptions[cellIndex({5, 5})] = "";
     expected.kixCaptions = {};
     expected.kiyCaptions = {};
     expected.kigouFontPoints = {12, 12, 12, 12, 12, 12, 12, 12};
@@ -297,7 +297,7 @@ TEST_F(GameRulesPress, EveryMouseButtonPlacesInPlayMode) {
         const int x = button + 1;
         place(kPersonE, x, 7, button);
         EXPECT_EQ(caption(x, 7), "Ｅ");
-        EXPECT_EQ(rules.state().board(x, 7), kPersonE);
+        EXPECT_EQ(rules.state().board.at({x, 7}), kPersonE);
         EXPECT_EQ(readout(kPersonE), numberText(x) + ", 7");
     }
 }
@@ -316,16 +316,16 @@ TEST_F(GameRulesPress, MovingAPersonClearsItsOldCell) {
 
     press(2, 7);
     EXPECT_EQ(caption(6, 3), "");
-    EXPECT_EQ(rules.state().board(6, 3), kEmpty);
+    EXPECT_EQ(rules.state().board.at({6, 3}), kEmpty);
     EXPECT_EQ(caption(2, 7), "Ｃ");
-    EXPECT_EQ(rules.state().board(2, 7), kPersonC);
+    EXPECT_EQ(rules.state().board.at({2, 7}), kPersonC);
     EXPECT_EQ(readout(kPersonC), " 2, 7");
 }
 
 TEST_F(GameRulesPress, BeforeAnyPuzzleAPressPlacesWithoutAClock) {
     press(3, 3);
     EXPECT_EQ(caption(3, 3), "Ａ");
-    EXPECT_EQ(rules.state().board(3, 3), kPersonA);
+    EXPECT_EQ(rules.state().board.at({3, 3}), kPersonA);
     EXPECT_EQ(readout(kPersonA), " 3, 3");
     EXPECT_EQ(rules.screen().timerIntervalMs, 0);
 }

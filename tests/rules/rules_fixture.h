@@ -43,7 +43,7 @@ class RulesTest : public ::testing::Test {
     }
     void select(CellCode symbol) { rules.kigouClick(static_cast<std::int16_t>(symbol - 1)); }
     void press(int x, int y, std::int16_t button = 1) {
-        rules.boMouseDown(static_cast<std::int16_t>(displayIndex(x, y)), button);
+        rules.boMouseDown(static_cast<std::int16_t>(cellIndex({x, y})), button);
     }
     void place(CellCode symbol, int x, int y, std::int16_t button = 1) {
         select(symbol);
@@ -62,7 +62,7 @@ class RulesTest : public ::testing::Test {
         rules.hyoukaClick();
     }
     const std::string& caption(int x, int y) const {
-        return rules.screen().cellCaptions[static_cast<std::size_t>(displayIndex(x, y))];
+        return rules.screen().cellCaptions[static_cast<std::size_t>(cellIndex({x, y}))];
     }
     std::string readout(CellCode symbol) const {
         const auto row = static_cast<std::size_t>(symbol - 1);

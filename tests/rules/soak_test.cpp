@@ -53,11 +53,14 @@ std::string brokenInvariants(const GameRules& rules) {
     std::array<int, 6> personCells{};
     for (int x = 0; x < kBoardSize; ++x) {
         for (int y = 0; y < kBoardSize; ++y) {
-            const CellCode c = state.board(x, y);
-            if (isCorner(x, y) && (c != kEmpty || state.answer(x, y) != kEmpty)) {
+            const CellCode c = state.board.cells()[static_cast<std::size_t>(cellIndex({x, y}))];
+            if (isCorner({x, y}) &&
+                (c != kEmpty ||
+                 state.answer.board.cells()[static_cast<std::size_t>(cellIndex({x, y}))] !=
+                     kEmpty)) {
                 broken << "corner (" << x << ", " << y << ") holds a code; ";
             }
-            if (!isInnerCell(x, y)) {
+            if (!isInnerCell({x, y})) {
                 continue;
             }
             mirrors += isMirror(c);
@@ -68,7 +71,7 @@ std::string brokenInvariants(const GameRules& rules) {
                 broken << "the finishing mark stands on the board; ";
             }
             // Between events the display shows exactly the live board.
-            const std::string& caption = screen.cellCaptions[displayIndex(x, y)];
+            const std::string& caption = screen.cellCaptions[cellIndex({x, y})];
             if (caption != kSymbolTexts[static_cast<std::size_t>(c)]) {
                 broken << "cell (" << x << ", " << y << ") shows \"" << caption << "\"; ";
             }
@@ -80,7 +83,7 @@ std::string brokenInvariants(const GameRules& rules) {
         const int ry = readoutNumber(screen.kiyCaptions[row]);
         const bool placed = rx != 0 && ry != 0;
         if (personCells[static_cast<std::size_t>(p)] != (placed ? 1 : 0) ||
-            (placed && state.board(rx, ry) != p)) {
+            (placed && state.board.at({rx, ry}) != p)) {
             broken << "person " << p << " is not where its readouts say; ";
         }
     }
@@ -100,7 +103,7 @@ TEST(GameRulesSoak, TenThousandRandomEventsKeepTheBoardModelSound) {
 
     auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(engine); };
     for (int step = 0; step < 10000; ++step) {
-        const Board answerBefore = rules.state().answer;
+        const Puzzle answerBefore = rules.state().answer;
         const bool composing = rules.state().createMode == 1;
         bool mayPublish = false;
         std::string event;
@@ -145,7 +148,7 @@ TEST(GameRulesSoak, TenThousandRandomEventsKeepTheBoardModelSound) {
             for (CellCode p = kPersonA; p <= kPersonE; ++p) {
                 rules.kigouClick(static_cast<std::int16_t>(p - 1));
                 for (int i = 0; i < 100; ++i) {
-                    if (isInnerCell(displayX(i), displayY(i)) && rules.state().answer.at(i) == p) {
+                    if (rules.state().answer.board.at(cellAt(i)) == p) {
                         rules.boMouseDown(static_cast<std::int16_t>(i), 1);
                     }
                 }

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "board.h"
+#include "engine/board.h"
+#include "engine/puzzle.h"
 
 namespace sorarito {
 
@@ -15,8 +16,8 @@ inline constexpr SymbolTexts kSymbolTexts = {"", "Ａ", "Ｂ", "Ｃ", "Ｄ", "�
 // The game window's state. Created with every number 0, both boards empty and
 // `symbols` empty; the game window's load fills `symbols` and sets `selected`.
 struct GameState {
-    Board board;   // the live board: mirrors, persons and the latest views
-    Board answer;  // snapshot of the published puzzle; only its viewing cells are read
+    Board board;    // the live board: mirrors and the persons placed
+    Puzzle answer;  // the published puzzle; only its views are read
     SymbolTexts symbols{};
     std::int16_t selected = 0;  // symbol number (= cell code) a press places, 1-8
     std::int16_t createMode = 0;
