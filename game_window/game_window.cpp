@@ -103,7 +103,8 @@ void GameWindow::forward(Command command) {
     render();
 }
 
-GameWindow::GameWindow(RandomSource& random, TimeOfDay& clock) : rules_(random, clock, shell_) {
+GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
+    : rules_(random, clock, shell_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ソラリト１a (Tavin)"));
     setFont(japaneseFont(kWindowPoints));

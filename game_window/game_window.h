@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "engine/random_source.h"
+#include "rules/game_clock.h"
 #include "rules/game_rules.h"
 #include "rules/game_screen.h"
 #include "rules/game_window_shell.h"
-#include "rules/time_of_day.h"
 #include "window_common/qt_message_boxes.h"
 
 class QAction;
@@ -29,7 +29,7 @@ class GameWindow final : public QMainWindow {
     Q_OBJECT
 
   public:
-    GameWindow(RandomSource& random, TimeOfDay& clock);
+    GameWindow(RandomSource& random, MonotonicClock& clock);
 
   protected:
     // Closing the window through its frame ends the program, as "終了" does.

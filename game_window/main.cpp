@@ -3,12 +3,12 @@
 #include "engine/random_source.h"
 #include "game_window/desktop_identity.h"
 #include "game_window/game_window.h"
-#include "rules/time_of_day.h"
+#include "rules/game_clock.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     sorarito::identifyToDesktop();
-    sorarito::SystemTimeOfDay clock;
+    sorarito::SteadyClock clock;
     sorarito::StandardRandom random;
     sorarito::GameWindow window(random, clock);
     window.show();

@@ -35,7 +35,7 @@ std::string clockCaption(std::int32_t seconds) {
 
 }  // namespace
 
-GameRules::GameRules(RandomSource& random, TimeOfDay& clock, GameWindowShell& shell)
+GameRules::GameRules(RandomSource& random, MonotonicClock& clock, GameWindowShell& shell)
     : random_(random), clock_(clock), shell_(shell) {
     screen_.timerIntervalMs = 0;
     screen_.levelChecked = {true, false, false};
@@ -193,7 +193,7 @@ void GameRules::helpClick() {
 
 void GameRules::startClock() {
     screen_.timerIntervalMs = kClockIntervalMs;
-    state_.startSeconds = wholeSeconds(clock_.secondsSinceMidnight());
+    state_.startSeconds = wholeSeconds(clock_.secondsNow());
 }
 
 void GameRules::timerTick() {
@@ -201,7 +201,7 @@ void GameRules::timerTick() {
     if (screen_.timerIntervalMs == 0) {
         return;
     }
-    state_.elapsedSeconds = elapsedSince(state_.startSeconds, clock_.secondsSinceMidnight());
+    state_.elapsedSeconds = elapsedSince(state_.startSeconds, clock_.secondsNow());
     screen_.jikanCaption = clockCaption(state_.elapsedSeconds);
 }
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/random_source.h"
+#include "rules/game_clock.h"
 #include "rules/game_screen.h"
 #include "rules/game_state.h"
 #include "rules/game_window_shell.h"
 #include "rules/shared_state.h"
-#include "rules/time_of_day.h"
 
 namespace sorarito {
 
@@ -18,7 +18,7 @@ namespace sorarito {
 class GameRules final {
   public:
     // Runs the load of the game window: start values, captions, visibilities.
-    GameRules(RandomSource& random, TimeOfDay& clock, GameWindowShell& shell);
+    GameRules(RandomSource& random, MonotonicClock& clock, GameWindowShell& shell);
 
     // Buttons, with their menu twins.
     void kaisiClick();                    // `kaisi`, `m1a`: start a puzzle
@@ -69,7 +69,7 @@ class GameRules final {
     GameScreen screen_;
     SharedState shared_;
     RandomSource& random_;
-    TimeOfDay& clock_;
+    MonotonicClock& clock_;
     GameWindowShell& shell_;
 };
 

@@ -23,7 +23,7 @@ struct GameState {
     std::int16_t createMode = 0;
     std::int16_t solved = 0;
     std::int16_t mirrorCount = 0;     // mirrors placed while composing
-    std::int32_t startSeconds = 0;    // time of day the clock started, whole seconds
+    std::int64_t startSeconds = 0;    // the clock's reading at the start, whole seconds
     std::int32_t elapsedSeconds = 0;  // whole seconds at the last clock tick
 };
 

@@ -20,10 +20,10 @@ namespace sorarito::test {
 
 namespace {
 
-class ManualClock final : public TimeOfDay {
+class ManualClock final : public MonotonicClock {
   public:
     double now = 10 * 3600.0;
-    double secondsSinceMidnight() override { return now; }
+    double secondsNow() override { return now; }
 };
 
 const QColor kGreen(0, 128, 0);

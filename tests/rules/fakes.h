@@ -12,9 +12,9 @@
 
 #include "engine/board.h"
 #include "engine/random_source.h"
+#include "rules/game_clock.h"
 #include "rules/game_rules.h"
 #include "rules/game_window_shell.h"
-#include "rules/time_of_day.h"
 
 namespace sorarito {
 
@@ -68,11 +68,11 @@ class FakeShell final : public GameWindowShell {
     }
 };
 
-// The time of day is whatever the test last set.
-class ScriptedClock final : public TimeOfDay {
+// The clock reads whatever the test last set.
+class ScriptedClock final : public MonotonicClock {
   public:
     double now = 0.0;
-    double secondsSinceMidnight() override { return now; }
+    double secondsNow() override { return now; }
 };
 
 // Hands out the queued draws in order. Running dry throws, which fails the

@@ -1,5 +1,7 @@
-// The game clock: rounding, midnight, the hand-over cap and the label.
+// The game clock: rounding, the steady source, the hand-over cap and the label.
+#include <chrono>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,29 +15,62 @@ namespace {
 TEST(GameClock, WholeSecondsRoundHalfToEven) {
     const struct {
         double seconds;
-        std::int32_t whole;
-    } cases[] = {{0.0, 0},  {0.5, 0},         {1.5, 2},         {2.5, 2},  {2.4999, 2}, {2.5001, 3},
-                 {3.49, 3}, {86399.5, 86400}, {86398.5, 86398}, {-0.5, 0}, {-1.5, -2},  {-0.2, 0}};
+        std::int64_t whole;
+    } cases[] = {{0.0, 0},
+                 {0.5, 0},
+                 {1.5, 2},
+                 {2.5, 2},
+                 {2.4999, 2},
+                 {2.5001, 3},
+                 {3.49, 3},
+                 {86399.5, 86400},
+                 {86398.5, 86398},
+                 {-0.5, 0},
+                 {-1.5, -2},
+                 {-0.2, 0},
+                 {4.0e9 + 0.5, 4000000000}};
     for (const auto& c : cases) {
         EXPECT_EQ(wholeSeconds(c.seconds), c.whole) << c.seconds;
     }
 }
 
-TEST(GameClock, ElapsedTimeKeepsCountingAcrossMidnight) {
+TEST(GameClock, ElapsedTimeIsTheRoundedDifferenceOfTwoReadings) {
     const struct {
-        std::int32_t start;
+        std::int64_t start;
         double now;
         std::int32_t elapsed;
     } cases[] = {
-        {100, 159.4, 59}, {100, 160.5, 60},  // half to even
-        {100, 161.5, 62}, {101, 100.8, 0},   // started at 100.6, rounded up: not a day
-        {102, 101.5, 0},                     // started at 101.5, rounded up to even
-        {86390, 5.0, 15},                    // across midnight
-        {86400, 0.1, 0},                     // started at 86399.7, first tick after midnight
+        {100, 159.4, 59},
+        {100, 160.5, 60},  // half to even
+        {100, 161.5, 62},
+        {101, 100.8, 0},                   // started at 100.6, rounded up
+        {102, 101.5, 0},                   // started at 101.5, rounded up to even
+        {86390, 86405.0, 15},              // no day is special: midnight by the wall clock
+        {86400, 86400.1, 0},               //
+        {5000000000, 5000003725.0, 3725},  // readings beyond 32 bits
+        {0, 1.0e12, 2147483647},           // beyond what a time can show: the largest
     };
     for (const auto& c : cases) {
         EXPECT_EQ(elapsedSince(c.start, c.now), c.elapsed) << c.start << " -> " << c.now;
     }
+}
+
+// The program's clock is the steady clock: its readings lie between two
+// readings of std::chrono::steady_clock taken around it. A wall-clock source
+// (counting from 1970, or from midnight) would not.
+TEST(GameClock, TheProgramReadsTheSteadyClock) {
+    using Seconds = std::chrono::duration<double>;
+    const auto steadySeconds = [] {
+        return std::chrono::duration_cast<Seconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    SteadyClock clock;
+    const double before = steadySeconds();
+    const double reading = clock.secondsNow();
+    const double after = steadySeconds();
+    EXPECT_LE(before, reading);
+    EXPECT_LE(reading, after);
 }
 
 TEST(GameClock, HandedOverTimeIsCappedAt32767) {
@@ -50,10 +85,10 @@ TEST(GameClock, HandedOverTimeIsCappedAt32767) {
 
 using GameRulesClock = RulesTest;
 
-TEST_F(GameRulesClock, TheStartRoundsTheTimeOfDayHalfToEven) {
+TEST_F(GameRulesClock, TheStartRoundsTheReadingHalfToEven) {
     const struct {
         double now;
-        std::int32_t start;
+        std::int64_t start;
     } cases[] = {{100.5, 100}, {101.5, 102}, {101.49, 101}, {0.2, 0}, {86399.5, 86400}};
     for (const auto& c : cases) {
         clock.now = c.now;
@@ -79,17 +114,41 @@ TEST_F(GameRulesClock, TheLabelShowsTheElapsedTime) {
     }
 }
 
-TEST_F(GameRulesClock, AGameAcrossMidnightKeepsCounting) {
-    clock.now = 86395.2;
+// The clock's readings as the system gives them while the wall clock does
+// something else; the solving time follows the readings alone.
+struct WallClockCase {
+    const char* wallClock;
+    double start;
+    double solved;
+    std::int16_t newTime;
+    const char* label;
+};
+
+void PrintTo(const WallClockCase& c, std::ostream* os) {
+    *os << c.wallClock;
+}
+
+class GameRulesWallClock : public RulesTest, public ::testing::WithParamInterface<WallClockCase> {};
+
+TEST_P(GameRulesWallClock, DoesNotMoveTheSolvingTime) {
+    const WallClockCase& c = GetParam();
+    clock.now = c.start;
     startStandardPuzzle();
-    clock.now = 10.0;
+    clock.now = c.solved;
     rules.timerTick();
-    EXPECT_EQ(rules.state().elapsedSeconds, 15);
-    EXPECT_EQ(rules.screen().jikanCaption, "Time: 0:00:15");
+    EXPECT_EQ(rules.screen().jikanCaption, c.label);
     placeAll(kPuzzlePersons);
     rules.hyoukaClick();
-    EXPECT_EQ(rules.shared().newTime, 15);
+    EXPECT_EQ(rules.shared().newTime, c.newTime);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, GameRulesWallClock,
+    ::testing::Values(
+        // 23:59:55.2 to 0:00:10 by the wall clock.
+        WallClockCase{"across midnight", 86395.2, 86410.0, 15, "Time: 0:00:15"},
+        // Set back or forward an hour (daylight-saving time) 40 s into the game.
+        WallClockCase{"an hour step", 7200.0, 7300.0, 100, "Time: 0:01:40"}));
 
 TEST_F(GameRulesClock, AStoppedClockKeepsItsLastReading) {
     clock.now = 0.0;

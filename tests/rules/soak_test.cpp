@@ -2,7 +2,6 @@
 // and checks the board model after every step.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <random>
 #include <sstream>
 #include <string>
@@ -13,10 +12,10 @@
 namespace sorarito {
 namespace {
 
-class SteppedClock final : public TimeOfDay {
+class SteppedClock final : public MonotonicClock {
   public:
-    double now = 86000.0;  // close to midnight, so the soak crosses it
-    double secondsSinceMidnight() override { return now; }
+    double now = 0.0;
+    double secondsNow() override { return now; }
 };
 
 // Answers every box with OK; the results window's only lasting effect on the
@@ -119,7 +118,7 @@ TEST(GameRulesSoak, TenThousandRandomEventsKeepTheBoardModelSound) {
             rules.kigouClick(index);
             event = "palette " + std::to_string(index);
         } else if (kind < 85) {
-            clock.now = std::fmod(clock.now + pick(400) / 10.0, 86400.0);
+            clock.now += pick(400) / 10.0;
             rules.timerTick();
             event = "tick";
         } else if (kind < 88) {
