@@ -5,16 +5,14 @@
 
 namespace sorarito {
 
-std::int16_t mouseButtonCode(Qt::MouseButton button) {
+MouseButton mouseButton(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
-            return 1;
+            return MouseButton::Left;
         case Qt::RightButton:
-            return 2;
-        case Qt::MiddleButton:
-            return 4;
+            return MouseButton::Right;
         default:
-            return 0;
+            return MouseButton::Other;
     }
 }
 
@@ -23,7 +21,7 @@ BoardCell::BoardCell(QWidget* parent, PressHandler onPress)
 
 void BoardCell::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    onPress_(mouseButtonCode(event->button()));
+    onPress_(mouseButton(event->button()));
 }
 
 }  // namespace sorarito

@@ -1,21 +1,22 @@
 #pragma once
 
 #include <QLabel>
-#include <cstdint>
 #include <functional>
+
+#include "rules/game.h"
 
 namespace sorarito {
 
-// The rules' code of a mouse button: 1 left, 2 right, 4 middle, 0 any other.
-std::int16_t mouseButtonCode(Qt::MouseButton button);
+// The rules' name of a mouse button: left, right, or any other.
+MouseButton mouseButton(Qt::MouseButton button);
 
 // One cell of the board display: a label that reports every mouse press with
-// the button's code.
+// its button.
 class BoardCell final : public QLabel {
     Q_OBJECT
 
   public:
-    using PressHandler = std::function<void(std::int16_t button)>;
+    using PressHandler = std::function<void(MouseButton button)>;
 
     BoardCell(QWidget* parent, PressHandler onPress);
 

@@ -9,14 +9,17 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <array>
 #include <functional>
-#include <string_view>
+#include <optional>
+#include <string>
 
 #include "engine/board.h"
 #include "game_window/board_cell.h"
 #include "help_window/help_window.h"
 #include "records/ranking_location.h"
 #include "records/results_window.h"
+#include "rules/text_format.h"
 #include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
 #include "window_common/level_names.h"
@@ -46,6 +49,7 @@ constexpr int kNumberCount = 8;  // row and column numbers 1-8
 constexpr qreal kButtonPoints = 10.5;
 constexpr qreal kLabelPoints = 13.5;
 constexpr qreal kCellPoints = 19.5;
+constexpr int kClockTickMs = 200;
 // Menus and message boxes: the customary size of a Japanese window's texts.
 constexpr qreal kWindowPoints = 9.0;
 
@@ -58,8 +62,40 @@ const QColor kTemplateGrey(128, 128, 128);
 const QColor kViewingCellMagenta(255, 0, 255);
 const QColor kInnerCellCyan(0, 255, 255);
 
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// The text of each cell code: the persons, the mirrors and the finishing mark.
+QString symbolText(CellCode code) {
+    static const std::array<QString, 9> kSymbols = {QString(),
+                                                    QStringLiteral("Ａ"),
+                                                    QStringLiteral("Ｂ"),
+                                                    QStringLiteral("Ｃ"),
+                                                    QStringLiteral("Ｄ"),
+                                                    QStringLiteral("Ｅ"),
+                                                    QStringLiteral("／"),
+                                                    QStringLiteral("＼"),
+                                                    QStringLiteral("終")};
+    return code < kSymbols.size() ? kSymbols[code] : QString();
+}
+
+// The start button names the level it starts: "開始：初級" and so on.
+QString startCaption(int level) {
+    return GameWindow::tr("開始：%1").arg(levelName(level));
+}
+
+QString clockCaption(int seconds) {
+    return GameWindow::tr("Time: %1").arg(text(timeDisplay(seconds)));
+}
+
+// Row or column number i + 1 beside the board: "１", " 2" ... " 8".
+QString boardNumberCaption(int i) {
+    return i == 0 ? QStringLiteral("１") : text(numberText(i + 1));
+}
+
+QString readoutText(const std::optional<Cell>& place, int Cell::*coordinate) {
+    return place ? text(numberText((*place).*coordinate)) : QString();
 }
 
 QString indexed(const char* arrayName, int index) {
@@ -99,12 +135,11 @@ void setFontPoints(QWidget& control, int points) {
 
 template <typename Command>
 void GameWindow::forward(Command command) {
-    std::invoke(command, rules_);
+    std::invoke(command, game_);
     render();
 }
 
-GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
-    : rules_(random, clock, shell_) {
+GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock) : game_(random, clock, shell_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ソラリト１a (Tavin)"));
     setFont(japaneseFont(kWindowPoints));
@@ -118,7 +153,7 @@ GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
-    connect(timer1_, &QTimer::timeout, this, [this] { forward(&GameRules::timerTick); });
+    connect(timer1_, &QTimer::timeout, this, [this] { forward(&Game::tick); });
 
     buildDesignedControls();
     buildMenus();
@@ -142,11 +177,11 @@ void GameWindow::buildDesignedControls() {
     sakusei_ = addButton("sakusei", "作成", {2160, 120, 612, 372});
     itiran_ = addButton("itiran", "一覧", {2880, 120, 612, 372});
     owari_ = addButton("owari", "終了", {3600, 120, 612, 372});
-    connect(kaisi_, &QPushButton::clicked, this, [this] { forward(&GameRules::kaisiClick); });
-    connect(hyouka_, &QPushButton::clicked, this, [this] { forward(&GameRules::hyoukaClick); });
-    connect(sakusei_, &QPushButton::clicked, this, [this] { forward(&GameRules::sakuseiClick); });
-    connect(itiran_, &QPushButton::clicked, this, [this] { forward(&GameRules::itiranClick); });
-    connect(owari_, &QPushButton::clicked, this, [this] { forward(&GameRules::owariClick); });
+    connect(kaisi_, &QPushButton::clicked, this, [this] { forward(&Game::startPuzzle); });
+    connect(hyouka_, &QPushButton::clicked, this, [this] { forward(&Game::checkAnswer); });
+    connect(sakusei_, &QPushButton::clicked, this, [this] { forward(&Game::enterCreateMode); });
+    connect(itiran_, &QPushButton::clicked, this, [this] { forward(&Game::showResults); });
+    connect(owari_, &QPushButton::clicked, this, [this] { forward(&Game::quit); });
 
     // Labels whose size follows their text.
     jikan_ = addLabel("jikan", "Time: 0:00:00", {4800, 120, 1560, 276});
@@ -180,8 +215,8 @@ void GameWindow::buildDesignedControls() {
     setBackground(*bo_[0], kTemplateGrey);
     setTextColour(*bo_[0], kBlack);
 
-    tsu_[0] = addLabel("tsu0", text(boardNumberCaption(0)), {144, 3960, 204, 276});
-    ysu_[0] = addLabel("ysu0", text(boardNumberCaption(0)), {984, 4800, 204, 276});
+    tsu_[0] = addLabel("tsu0", boardNumberCaption(0), {144, 3960, 204, 276});
+    ysu_[0] = addLabel("ysu0", boardNumberCaption(0), {984, 4800, 204, 276});
     setBackground(*tsu_[0], kNavy);
     setBackground(*ysu_[0], kMaroon);
     for (QLabel* number : {tsu_[0], ysu_[0]}) {
@@ -208,23 +243,23 @@ void GameWindow::buildMenus() {
     };
 
     QMenu* menu1 = addMenu("menu1", "ゲーム");
-    addItem(menu1, "m1a", tr("開始"), &GameRules::kaisiClick);
-    addItem(menu1, "m1b", tr("作成"), &GameRules::sakuseiClick);
+    addItem(menu1, "m1a", tr("開始"), &Game::startPuzzle);
+    addItem(menu1, "m1b", tr("作成"), &Game::enterCreateMode);
     addSeparator(menu1, "s1");
-    addItem(menu1, "m1c", tr("一覧"), &GameRules::itiranClick);
+    addItem(menu1, "m1c", tr("一覧"), &Game::showResults);
     addSeparator(menu1, "s2");
-    addItem(menu1, "m1d", tr("終了"), &GameRules::owariClick);
+    addItem(menu1, "m1d", tr("終了"), &Game::quit);
 
     QMenu* menu2 = addMenu("menu2", "レベル");
     const char* const levelNames[] = {"m2a", "m2b", "m2c"};
-    for (std::int16_t level = 0; level < kLevelCount; ++level) {
+    for (int level = 0; level < kLevelCount; ++level) {
         levelItems_[level] = addItem(menu2, levelNames[level], levelName(level),
-                                     [level](GameRules& rules) { rules.levelClick(level); });
+                                     [level](Game& game) { game.chooseLevel(level); });
         levelItems_[level]->setCheckable(true);
     }
 
-    addItem(addMenu("menu3", "評価"), "m3a", tr("答え合わせ"), &GameRules::hyoukaClick);
-    addItem(addMenu("menu4", "ヘルプ"), "m4a", tr("説明"), &GameRules::helpClick);
+    addItem(addMenu("menu3", "評価"), "m3a", tr("答え合わせ"), &Game::checkAnswer);
+    addItem(addMenu("menu4", "ヘルプ"), "m4a", tr("説明"), &Game::showHelp);
 }
 
 // The load handler's part: readouts blanked before they are copied, the palette
@@ -237,16 +272,16 @@ void GameWindow::buildControlArrays() {
         const int rowOffset = kPaletteRowStep * i;
         kigou_[i] = copyButton(*kigou_[0], indexed("kigou", i));
         kigou_[i]->move(kigou_[0]->x(), kigou_[0]->y() + rowOffset);
-        kigou_[i]->setText(text(rules_.state().symbols[i + 1]));
+        kigou_[i]->setText(symbolText(static_cast<CellCode>(i + 1)));
         kix_[i] = copyLabel(*kix_[0], indexed("kix", i));
         kix_[i]->move(kix_[0]->x(), kix_[0]->y() + rowOffset);
         kiy_[i] = copyLabel(*kiy_[0], indexed("kiy", i));
         kiy_[i]->move(kiy_[0]->x(), kiy_[0]->y() + rowOffset);
     }
 
-    for (std::int16_t i = 0; i < kPaletteSize; ++i) {
+    for (int i = 0; i < kPaletteSize; ++i) {
         connect(kigou_[i], &QPushButton::clicked, this,
-                [this, i] { forward([i](GameRules& rules) { rules.kigouClick(i); }); });
+                [this, i] { forward([i](Game& game) { game.selectSymbol(i); }); });
     }
 
     const int rowPitch = bo_[0]->height() + kCellGap;
@@ -257,7 +292,7 @@ void GameWindow::buildControlArrays() {
         ysu_[i] = copyLabel(*ysu_[0], indexed("ysu", i));
         ysu_[i]->move(ysu_[0]->x() + i * columnPitch, ysu_[0]->y());
         for (QLabel* number : {tsu_[i], ysu_[i]}) {
-            number->setText(text(boardNumberCaption(i)));
+            number->setText(boardNumberCaption(i));
             number->adjustSize();
             number->show();
         }
@@ -297,42 +332,65 @@ QLabel* GameWindow::copyLabel(const QLabel& element0, const QString& name) {
 }
 
 BoardCell* GameWindow::addCell(int index) {
-    auto* cell = new BoardCell(client_, [this, index](std::int16_t button) {
-        forward([index, button](GameRules& rules) {
-            rules.boMouseDown(static_cast<std::int16_t>(index), button);
-        });
+    auto* cell = new BoardCell(client_, [this, index](MouseButton button) {
+        forward([index, button](Game& game) { game.pressCell(cellAt(index), button); });
     });
     nameControl(*cell, indexed("bo", index));
     return cell;
 }
 
 void GameWindow::render() {
-    const GameScreen& screen = rules_.screen();
+    const GameScreen screen = game_.screen();
     for (std::size_t i = 0; i < bo_.size(); ++i) {
         if (bo_[i] != nullptr) {
-            bo_[i]->setText(text(screen.cellCaptions[i]));
+            bo_[i]->setText(symbolText(screen.cells[i]));
         }
     }
     for (std::size_t i = 0; i < kigou_.size(); ++i) {
-        kigou_[i]->setVisible(screen.kigouVisible[i]);
-        setFontPoints(*kigou_[i], screen.kigouFontPoints[i]);
-        kix_[i]->setText(text(screen.kixCaptions[i]));
-        kiy_[i]->setText(text(screen.kiyCaptions[i]));
-        kix_[i]->setVisible(screen.readoutVisible[i]);
-        kiy_[i]->setVisible(screen.readoutVisible[i]);
+        kigou_[i]->setVisible(screen.paletteVisible[i]);
+        setFontPoints(*kigou_[i], screen.paletteFontPoints[i]);
+        kix_[i]->setText(readoutText(screen.readouts[i], &Cell::x));
+        kiy_[i]->setText(readoutText(screen.readouts[i], &Cell::y));
+        kix_[i]->setVisible(screen.readoutsVisible[i]);
+        kiy_[i]->setVisible(screen.readoutsVisible[i]);
     }
-    for (std::size_t level = 0; level < levelItems_.size(); ++level) {
-        levelItems_[level]->setChecked(screen.levelChecked[level]);
+    for (int level = 0; level < kLevelCount; ++level) {
+        levelItems_[static_cast<std::size_t>(level)]->setChecked(screen.level == level);
     }
-    kaisi_->setText(text(screen.kaisiCaption));
-    jikan_->setText(text(screen.jikanCaption));
+    kaisi_->setText(startCaption(screen.level));
+    jikan_->setText(clockCaption(screen.clockSeconds));
     jikan_->adjustSize();
 
-    if (screen.timerIntervalMs == 0) {
+    if (!screen.clockRunning) {
         timer1_->stop();
-    } else if (!timer1_->isActive() || timer1_->interval() != screen.timerIntervalMs) {
-        timer1_->start(screen.timerIntervalMs);
+    } else if (!timer1_->isActive()) {
+        timer1_->start(kClockTickMs);
     }
+}
+
+MessageBoxRequest GameWindow::messageBox(const GameMessage& message) {
+    const auto request = [](MessageIcon icon, const QString& title, const QString& text) {
+        return MessageBoxRequest{icon, MessageButtons::Ok, title.toStdString(), text.toStdString()};
+    };
+    switch (message.kind) {
+        case MessageKind::AnswerWrong:
+            return request(
+                MessageIcon::Exclamation, tr("誤答"),
+                tr("残念です！%1ヵ所間違っています。").arg(text(numberText(message.number))));
+        case MessageKind::Solved:
+            return request(MessageIcon::Exclamation, tr("正答"), tr("おめでとう！　正解です。"));
+        case MessageKind::ComposeStart:
+            return request(MessageIcon::Question, tr("作成"),
+                           tr("アルファベットや鏡をセットしましょう。\r\n"
+                              "できたら「終」をクリックしてください。"));
+        case MessageKind::ComposeMissingPerson:
+            return request(MessageIcon::Exclamation, tr("作成"),
+                           tr("アルファベットをすべてセットしてください。"));
+        case MessageKind::ComposeHandOver:
+            break;
+    }
+    return request(MessageIcon::Exclamation, tr("作成"),
+                   tr("[OK]をクリックして，誰かに解かせましょう。"));
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
@@ -340,14 +398,14 @@ void GameWindow::closeEvent(QCloseEvent* event) {
     QCoreApplication::exit(0);
 }
 
-MessageAnswer GameWindow::Shell::show(const MessageBoxRequest& request) {
+void GameWindow::Shell::tell(const GameMessage& message) {
     window_.render();
-    return boxes_.show(request);
+    boxes_.show(messageBox(message));
 }
 
 void GameWindow::Shell::showResults() {
     window_.render();
-    ResultsWindow results(window_.rules_.shared(), rankingFilePath(), boxes_, &window_);
+    ResultsWindow results(window_.game_.shared(), rankingFilePath(), boxes_, &window_);
     results.exec();
 }
 

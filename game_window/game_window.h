@@ -5,10 +5,11 @@
 #include <cstdint>
 
 #include "engine/random_source.h"
+#include "rules/game.h"
 #include "rules/game_clock.h"
-#include "rules/game_rules.h"
 #include "rules/game_screen.h"
-#include "rules/game_window_shell.h"
+#include "rules/game_shell.h"
+#include "rules/message_box.h"
 #include "window_common/qt_message_boxes.h"
 
 class QAction;
@@ -23,13 +24,16 @@ class BoardCell;
 
 // Form1, the start-up window: the board display, the row and column numbers,
 // the symbol palette with its coordinate readouts, the clock, five buttons and
-// four menus. It builds the controls, forwards every event to GameRules and
-// draws what the rules' screen says.
+// four menus. It builds the controls, forwards every event to the game's rules
+// and draws the screen they compute.
 class GameWindow final : public QMainWindow {
     Q_OBJECT
 
   public:
     GameWindow(RandomSource& random, MonotonicClock& clock);
+
+    // The message box that tells the player `message`.
+    static MessageBoxRequest messageBox(const GameMessage& message);
 
   protected:
     // Closing the window through its frame ends the program, as "終了" does.
@@ -38,10 +42,10 @@ class GameWindow final : public QMainWindow {
   private:
     // What the rules ask of the window beyond its screen; every call first
     // brings the window up to date, so a modal box never shows stale state.
-    class Shell final : public GameWindowShell {
+    class Shell final : public GameShell {
       public:
         explicit Shell(GameWindow& window) : window_(window), boxes_(window) {}
-        MessageAnswer show(const MessageBoxRequest& request) override;
+        void tell(const GameMessage& message) override;
         void showResults() override;
         void showHelp() override;
         void quit() override;
@@ -60,13 +64,13 @@ class GameWindow final : public QMainWindow {
     QLabel* copyLabel(const QLabel& element0, const QString& name);
     BoardCell* addCell(int index);
 
-    // Runs one of the rules' commands on the rules, then draws the result.
+    // Runs one of the rules' commands, then draws the result.
     template <typename Command>
     void forward(Command command);
     void render();
 
     Shell shell_{*this};
-    GameRules rules_;
+    Game game_;
 
     QWidget* client_ = nullptr;
     QPushButton* kaisi_ = nullptr;

@@ -1,30 +1,35 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <optional>
+
+#include "engine/board.h"
+#include "rules/game_model.h"
 
 namespace sorarito {
 
 inline constexpr int kPaletteSize = 8;  // "Ａ"-"Ｅ", "／", "＼", "終"
 inline constexpr int kSelectedFontPoints = 16;
 inline constexpr int kPaletteFontPoints = 12;
-inline constexpr int kClockIntervalMs = 200;
 
-// Everything of the game window that changes while it is used, as the rules
-// decide it. The window renders this and nothing else. Texts are UTF-8.
+// What the game window shows, in cell codes and numbers; the window turns
+// them into its texts.
 struct GameScreen {
-    std::array<std::string, 100> cellCaptions{};          // `bo`, by display index 10x + y
-    std::array<std::string, kPaletteSize> kixCaptions{};  // x readout of symbol i + 1
-    std::array<std::string, kPaletteSize> kiyCaptions{};  // y readout of symbol i + 1
-    std::array<bool, kPaletteSize> readoutVisible{};      // `kix`(i) and `kiy`(i) together
-    std::array<bool, kPaletteSize> kigouVisible{};
-    std::array<int, kPaletteSize> kigouFontPoints{};
-    std::array<bool, 3> levelChecked{};  // `m2a`, `m2b`, `m2c`
-    std::string kaisiCaption;
-    std::string jikanCaption;
-    int timerIntervalMs = 0;  // `Timer1`: 0 stopped, 200 running
+    // The code each board cell shows, by cell index 10x + y; 0 shows nothing.
+    std::array<CellCode, kCellCount> cells{};
+    // Readout row i: the cell shown for the symbol with code i + 1, if any.
+    std::array<std::optional<Cell>, kPaletteSize> readouts{};
+    std::array<bool, kPaletteSize> paletteVisible{};
+    std::array<bool, kPaletteSize> readoutsVisible{};  // a row's x and y readouts together
+    std::array<int, kPaletteSize> paletteFontPoints{};
+    int level = 0;  // checked in the level menu and named on the start button
+    int clockSeconds = 0;
+    bool clockRunning = false;
 
     friend bool operator==(const GameScreen&, const GameScreen&) = default;
 };
+
+// The screen of `model` with the clock showing `elapsedSeconds`.
+GameScreen gameScreen(const GameModel& model, int elapsedSeconds);
 
 }  // namespace sorarito

@@ -235,18 +235,53 @@ class GameWindowTest final : public QObject {
         QVERIFY(!timer().isActive());
     }
 
-    void mouseButtonCodes_data() {
+    void mouseButtons_data() {
         QTest::addColumn<Qt::MouseButton>("button");
-        QTest::addColumn<int>("code");
-        QTest::newRow("left") << Qt::LeftButton << 1;
-        QTest::newRow("right") << Qt::RightButton << 2;
-        QTest::newRow("middle") << Qt::MiddleButton << 4;
-        QTest::newRow("back") << Qt::BackButton << 0;
+        QTest::addColumn<MouseButton>("rulesButton");
+        QTest::newRow("left") << Qt::LeftButton << MouseButton::Left;
+        QTest::newRow("right") << Qt::RightButton << MouseButton::Right;
+        QTest::newRow("middle") << Qt::MiddleButton << MouseButton::Other;
+        QTest::newRow("back") << Qt::BackButton << MouseButton::Other;
     }
 
-    void mouseButtonCodes() {
+    void mouseButtons() {
         QFETCH(Qt::MouseButton, button);
-        QTEST(int(mouseButtonCode(button)), "code");
+        QTEST(mouseButton(button), "rulesButton");
+    }
+
+    // What each of the rules' messages says, in its box.
+    void messageBoxes_data() {
+        QTest::addColumn<GameMessage>("message");
+        QTest::addColumn<MessageIcon>("icon");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* name, GameMessage message, MessageIcon icon,
+                            const char* title, const char* text) {
+            QTest::newRow(name) << message << icon << QString::fromUtf8(title)
+                                << QString::fromUtf8(text);
+        };
+        using enum MessageKind;
+        const MessageIcon exclamation = MessageIcon::Exclamation;
+        row("wrong, 1", {AnswerWrong, 1}, exclamation, "誤答", "残念です！ 1ヵ所間違っています。");
+        row("wrong, 4", {AnswerWrong, 4}, exclamation, "誤答", "残念です！ 4ヵ所間違っています。");
+        row("wrong, 32", {AnswerWrong, 32}, exclamation, "誤答",
+            "残念です！ 32ヵ所間違っています。");
+        row("solved", {Solved, 75}, exclamation, "正答", "おめでとう！\u3000正解です。");
+        row("compose", {ComposeStart}, MessageIcon::Question, "作成",
+            "アルファベットや鏡をセットしましょう。\r\nできたら「終」をクリックしてください。");
+        row("person missing", {ComposeMissingPerson}, exclamation, "作成",
+            "アルファベットをすべてセットしてください。");
+        row("hand over", {ComposeHandOver}, exclamation, "作成",
+            "[OK]をクリックして，誰かに解かせましょう。");
+    }
+
+    void messageBoxes() {
+        QFETCH(GameMessage, message);
+        const MessageBoxRequest request = GameWindow::messageBox(message);
+        QTEST(request.icon, "icon");
+        QCOMPARE(request.buttons, MessageButtons::Ok);
+        QTEST(QString::fromStdString(request.title), "title");
+        QTEST(QString::fromStdString(request.text), "text");
     }
 
     void pressOnACellPlacesTheSelectedPerson() {

@@ -1,161 +1,151 @@
 // Composing a puzzle by hand and handing it over.
 #include <array>
-#include <cstdint>
+#include <optional>
 #include <ostream>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
-#include "rules/message_box.h"
-#include "rules/text_format.h"
-#include "tests/rules/rules_fixture.h"
+#include "rules/game.h"
+#include "tests/rules/game_fixture.h"
 
 namespace sorarito::testing {
 namespace {
 
-using CreateMode = RulesTest;
+using CreateMode = GameTest;
 
-const MessageBoxRequest kEntryMessage{
-    MessageIcon::Question, MessageButtons::Ok, "作成",
-    "アルファベットや鏡をセットしましょう。\r\nできたら「終」をクリックしてください。"};
-const MessageBoxRequest kMissingPersonMessage{MessageIcon::Exclamation, MessageButtons::Ok, "作成",
-                                              "アルファベットをすべてセットしてください。"};
-const MessageBoxRequest kHandOverMessage{MessageIcon::Exclamation, MessageButtons::Ok, "作成",
-                                         "[OK]をクリックして，誰かに解かせましょう。"};
-
-constexpr std::int16_t kLeft = 1;
-constexpr std::int16_t kRight = 2;
-constexpr std::int16_t kMiddle = 4;
+const GameMessage kEntryMessage{MessageKind::ComposeStart};
+const GameMessage kMissingPersonMessage{MessageKind::ComposeMissingPerson};
+const GameMessage kHandOverMessage{MessageKind::ComposeHandOver};
 
 TEST_F(CreateMode, EntryDuringAPuzzleBlanksTheBoardAndStopsTheClock) {
     clock.now = 500.0;
     startStandardPuzzle();
     clock.now = 530.0;
-    rules.timerTick();
+    game.tick();
     place(kPersonB, 7, 7);
-    const Puzzle published = rules.state().answer;
-    rules.sakuseiClick();
+    const Puzzle published = model().puzzle;
+    game.enterCreateMode();
 
-    EXPECT_EQ(shell.messages(), std::vector<MessageBoxRequest>{kEntryMessage});
-    const GameState& state = rules.state();
-    EXPECT_EQ(state.createMode, 1);
-    EXPECT_EQ(state.mirrorCount, 0);
-    EXPECT_EQ(state.selected, 1);
-    EXPECT_EQ(state.solved, 0);
-    EXPECT_EQ(state.board, Board{});
-    EXPECT_EQ(state.answer, published);
+    EXPECT_EQ(shell.messages(), std::vector<GameMessage>{kEntryMessage});
+    // The palette is ready for composing by the time the message shows.
+    ASSERT_EQ(shell.calls.size(), 1u);
+    EXPECT_EQ(shell.calls[0].phase, Phase::Composing);
+    EXPECT_FALSE(shell.calls[0].clockRunning);
+    EXPECT_EQ(model().phase, Phase::Composing);
+    EXPECT_EQ(mirrorCount(model().board), 0);
+    EXPECT_EQ(model().selected, 1);
+    EXPECT_EQ(model().board, Board{});
+    EXPECT_EQ(model().puzzle, published);
 
-    const GameScreen& screen = rules.screen();
-    EXPECT_EQ(screen.cellCaptions, (std::array<std::string, 100>{}));
-    EXPECT_EQ(screen.kixCaptions, (std::array<std::string, 8>{}));
-    EXPECT_EQ(screen.timerIntervalMs, 0);
-    EXPECT_EQ(screen.jikanCaption, "Time: 0:00:30");
-    EXPECT_EQ(screen.kigouVisible,
+    const GameScreen screen = game.screen();
+    EXPECT_EQ(screen.cells, (std::array<CellCode, 100>{}));
+    EXPECT_EQ(screen.readouts, (std::array<std::optional<Cell>, 8>{}));
+    EXPECT_FALSE(screen.clockRunning);
+    EXPECT_EQ(screen.clockSeconds, 30);
+    EXPECT_EQ(screen.paletteVisible,
               (std::array<bool, 8>{true, true, true, true, true, true, true, true}));
-    EXPECT_EQ(screen.readoutVisible,
+    EXPECT_EQ(screen.readoutsVisible,
               (std::array<bool, 8>{true, true, true, true, true, true, true, false}));
-    EXPECT_EQ(screen.kigouFontPoints, (std::array<int, 8>{16, 12, 12, 12, 12, 12, 12, 12}));
+    EXPECT_EQ(screen.paletteFontPoints, (std::array<int, 8>{16, 12, 12, 12, 12, 12, 12, 12}));
 }
 
 TEST_F(CreateMode, EntryAfterASolvedPuzzleAcceptsPressesAgain) {
     solveStandardPuzzle();
-    rules.sakuseiClick();
-    EXPECT_EQ(rules.state().solved, 0);
+    game.enterCreateMode();
+    EXPECT_EQ(model().phase, Phase::Composing);
     placeAll(kPuzzlePersons);
     select(kFinishMark);
     place(kPersonA, 2, 2);
-    EXPECT_EQ(rules.state().board.at({2, 2}), kPersonA);
+    EXPECT_EQ(onBoard(2, 2), kPersonA);
 }
 
 TEST_F(CreateMode, EnteringAgainStartsOver) {
-    rules.sakuseiClick();
+    game.enterCreateMode();
     place(kSlashMirror, 2, 2);
     place(kPersonC, 3, 3);
-    rules.sakuseiClick();
-    EXPECT_EQ(rules.state().board, Board{});
-    EXPECT_EQ(rules.state().mirrorCount, 0);
-    EXPECT_EQ(rules.state().selected, 1);
-    EXPECT_EQ(caption(2, 2), "");
-    EXPECT_EQ(readout(kSlashMirror), ",");
-    EXPECT_EQ(readout(kPersonC), ",");
+    game.enterCreateMode();
+    EXPECT_EQ(model().board, Board{});
+    EXPECT_EQ(model().selected, 1);
+    EXPECT_EQ(shown(2, 2), kEmpty);
+    EXPECT_EQ(readout(kSlashMirror), std::nullopt);
+    EXPECT_EQ(readout(kPersonC), std::nullopt);
     EXPECT_EQ(shell.messages().size(), 2u);
 }
 
 TEST_F(CreateMode, ASecondMirrorOfOneKindTakesOverItsReadouts) {
-    rules.sakuseiClick();
+    game.enterCreateMode();
     for (CellCode mirror : {kSlashMirror, kBackslashMirror}) {
         SCOPED_TRACE(mirror);
-        const std::int16_t row = mirror == kSlashMirror ? 2 : 6;
-        const std::string text = mirror == kSlashMirror ? "／" : "＼";
+        const int row = mirror == kSlashMirror ? 2 : 6;
         place(mirror, 3, row);
-        EXPECT_EQ(caption(3, row), text);
-        EXPECT_EQ(rules.state().board.at({3, row}), mirror);
-        EXPECT_EQ(readout(mirror), " 3," + numberText(row));
+        EXPECT_EQ(shown(3, row), mirror);
+        EXPECT_EQ(onBoard(3, row), mirror);
+        EXPECT_EQ(readout(mirror), (Cell{3, row}));
         press(5, row + 1);
-        EXPECT_EQ(caption(3, row), text);
-        EXPECT_EQ(caption(5, row + 1), text);
-        EXPECT_EQ(readout(mirror), " 5," + numberText(row + 1));
+        EXPECT_EQ(shown(3, row), mirror);
+        EXPECT_EQ(shown(5, row + 1), mirror);
+        EXPECT_EQ(readout(mirror), (Cell{5, row + 1}));
     }
-    EXPECT_EQ(rules.state().mirrorCount, 4);
+    EXPECT_EQ(mirrorCount(model().board), 4);
 }
 
 TEST_F(CreateMode, ALeftPressOnAnOccupiedCellDoesNothing) {
-    rules.sakuseiClick();
+    game.enterCreateMode();
     place(kSlashMirror, 3, 3);
     place(kPersonA, 4, 4);
-    const GameScreen screen = rules.screen();
-    const GameState state = rules.state();
+    const GameScreen screen = game.screen();
+    const Board board = model().board;
     for (CellCode symbol : {kBackslashMirror, kSlashMirror, kPersonB, kPersonA}) {
         select(symbol);
         press(3, 3);
         press(4, 4);
     }
-    EXPECT_EQ(rules.state().board, state.board);
-    EXPECT_EQ(rules.state().mirrorCount, 1);
-    EXPECT_EQ(rules.screen().cellCaptions, screen.cellCaptions);
-    EXPECT_EQ(rules.screen().kixCaptions, screen.kixCaptions);
+    EXPECT_EQ(model().board, board);
+    EXPECT_EQ(mirrorCount(model().board), 1);
+    EXPECT_EQ(game.screen().cells, screen.cells);
+    EXPECT_EQ(game.screen().readouts, screen.readouts);
 }
 
 TEST_F(CreateMode, APersonMovesAsInPlay) {
-    rules.sakuseiClick();
+    game.enterCreateMode();
     place(kPersonD, 2, 5);
     press(6, 1);
-    EXPECT_EQ(caption(2, 5), "");
-    EXPECT_EQ(rules.state().board.at({2, 5}), kEmpty);
-    EXPECT_EQ(caption(6, 1), "Ｄ");
-    EXPECT_EQ(readout(kPersonD), " 6, 1");
+    EXPECT_EQ(shown(2, 5), kEmpty);
+    EXPECT_EQ(onBoard(2, 5), kEmpty);
+    EXPECT_EQ(shown(6, 1), kPersonD);
+    EXPECT_EQ(readout(kPersonD), (Cell{6, 1}));
 }
 
 TEST_F(CreateMode, TheRightButtonRemovesAMirrorOfEitherKind) {
-    rules.sakuseiClick();
+    game.enterCreateMode();
     place(kSlashMirror, 2, 2);
     place(kBackslashMirror, 6, 6);
     select(kSlashMirror);
     press(6, 6, kRight);
 
-    EXPECT_EQ(rules.state().board.at({6, 6}), kEmpty);
-    EXPECT_EQ(caption(6, 6), "");
-    EXPECT_EQ(rules.state().mirrorCount, 1);
+    EXPECT_EQ(onBoard(6, 6), kEmpty);
+    EXPECT_EQ(shown(6, 6), kEmpty);
+    EXPECT_EQ(mirrorCount(model().board), 1);
     // The selected kind's readouts go, whichever kind the cell held.
-    EXPECT_EQ(readout(kSlashMirror), ",");
-    EXPECT_EQ(readout(kBackslashMirror), " 6, 6");
-    EXPECT_EQ(caption(2, 2), "／");
+    EXPECT_EQ(readout(kSlashMirror), std::nullopt);
+    EXPECT_EQ(readout(kBackslashMirror), (Cell{6, 6}));
+    EXPECT_EQ(shown(2, 2), kSlashMirror);
 }
 
 TEST_F(CreateMode, RefusedRightAndMiddlePresses) {
-    rules.sakuseiClick();
+    game.enterCreateMode();
     place(kSlashMirror, 2, 2);
     place(kPersonA, 4, 4);
     select(kBackslashMirror);
     press(5, 5, kMiddle);  // the middle button places nothing either
-    const GameState state = rules.state();
+    const Board board = model().board;
 
     struct Case {
         CellCode selected;
         int x, y;
-        std::int16_t button;
+        MouseButton button;
     };
     for (const Case& c : {Case{kPersonA, 2, 2, kRight},          // a mirror, a person selected
                           Case{kPersonB, 2, 2, kRight},          //
@@ -163,17 +153,16 @@ TEST_F(CreateMode, RefusedRightAndMiddlePresses) {
                           Case{kBackslashMirror, 7, 7, kRight},  // an empty cell
                           Case{kSlashMirror, 2, 2, kMiddle}}) {  // the middle button
         select(c.selected);
-        const GameScreen screen = rules.screen();
+        const GameModel before = model();
         press(c.x, c.y, c.button);
-        EXPECT_EQ(rules.screen(), screen) << c.selected << " at " << c.x << "," << c.y;
+        EXPECT_EQ(model(), before) << int(c.selected) << " at " << c.x << "," << c.y;
     }
-    EXPECT_EQ(rules.state().board, state.board);
-    EXPECT_EQ(rules.state().mirrorCount, state.mirrorCount);
-    EXPECT_EQ(rules.state().mirrorCount, 1);
+    EXPECT_EQ(model().board, board);
+    EXPECT_EQ(mirrorCount(model().board), 1);
 }
 
 TEST_F(CreateMode, AFinishWithAPersonMissingIsRefused) {
-    rules.sakuseiClick();
+    game.enterCreateMode();
     place(kSlashMirror, 8, 8);
     for (const Placement& p : kPuzzlePersons) {
         if (p.code != kPersonC) {
@@ -181,117 +170,118 @@ TEST_F(CreateMode, AFinishWithAPersonMissingIsRefused) {
         }
     }
     shell.calls.clear();
-    const GameState state = rules.state();
-    const GameScreen screen = rules.screen();
+    const GameModel before = model();
+    const GameScreen screen = game.screen();
     select(kFinishMark);
 
-    EXPECT_EQ(shell.messages(), std::vector<MessageBoxRequest>{kMissingPersonMessage});
-    EXPECT_EQ(rules.state().createMode, 1);
-    EXPECT_EQ(rules.state().board, state.board);
-    EXPECT_EQ(rules.state().answer, state.answer);
-    EXPECT_EQ(rules.state().selected, kFinishMark);
+    EXPECT_EQ(shell.messages(), std::vector<GameMessage>{kMissingPersonMessage});
+    EXPECT_EQ(model().phase, Phase::Composing);
+    EXPECT_EQ(model().board, before.board);
+    EXPECT_EQ(model().puzzle, before.puzzle);
+    EXPECT_EQ(model().selected, kFinishMark);
     GameScreen expected = screen;
-    expected.kigouFontPoints = {12, 12, 12, 12, 12, 12, 12, 16};
-    EXPECT_EQ(rules.screen(), expected);
+    expected.paletteFontPoints = {12, 12, 12, 12, 12, 12, 12, 16};
+    EXPECT_EQ(game.screen(), expected);
 }
 
 TEST_F(CreateMode, AfterARefusedFinishTheMarkPlacesNothingAndShrinksAgain) {
-    rules.sakuseiClick();
+    game.enterCreateMode();
     select(kFinishMark);
     press(3, 3);
-    EXPECT_EQ(rules.state().board.at({3, 3}), kEmpty);
-    EXPECT_EQ(caption(3, 3), "");
-    EXPECT_EQ(rules.state().mirrorCount, 0);
+    EXPECT_EQ(onBoard(3, 3), kEmpty);
+    EXPECT_EQ(shown(3, 3), kEmpty);
+    EXPECT_EQ(mirrorCount(model().board), 0);
 
     select(kPersonA);
-    EXPECT_EQ(rules.screen().kigouFontPoints[7], 12);
+    EXPECT_EQ(game.screen().paletteFontPoints[7], 12);
     select(kFinishMark);
-    rules.sakuseiClick();
-    EXPECT_EQ(rules.screen().kigouFontPoints, (std::array<int, 8>{16, 12, 12, 12, 12, 12, 12, 12}));
+    game.enterCreateMode();
+    EXPECT_EQ(game.screen().paletteFontPoints,
+              (std::array<int, 8>{16, 12, 12, 12, 12, 12, 12, 12}));
 }
 
 TEST_F(CreateMode, TheFinishMarkRemovesMirrorsWithTheRightButton) {
-    rules.sakuseiClick();
+    game.enterCreateMode();
     place(kBackslashMirror, 5, 5);
     select(kFinishMark);  // refused: nobody placed
     press(5, 5, kRight);
-    EXPECT_EQ(rules.state().board.at({5, 5}), kEmpty);
-    EXPECT_EQ(rules.state().mirrorCount, 0);
+    EXPECT_EQ(onBoard(5, 5), kEmpty);
+    EXPECT_EQ(mirrorCount(model().board), 0);
+    // The finishing mark's readouts are never shown; the mirror's stay.
+    EXPECT_EQ(readout(kBackslashMirror), (Cell{5, 5}));
 }
 
 TEST_F(CreateMode, ALevelCommandWhileComposingStartsNothing) {
-    rules.sakuseiClick();
+    game.enterCreateMode();
     place(kSlashMirror, 2, 2);
-    rules.levelClick(2);  // no draws scripted: a start would fail the test
-    EXPECT_EQ(rules.shared().level, 2);
-    EXPECT_EQ(rules.screen().kaisiCaption, "開始：上級");
-    EXPECT_EQ(rules.screen().levelChecked, (std::array<bool, 3>{false, false, true}));
-    EXPECT_EQ(rules.state().createMode, 1);
-    EXPECT_EQ(caption(2, 2), "／");
-    rules.kaisiClick();
-    EXPECT_EQ(rules.state().createMode, 1);
-    EXPECT_EQ(caption(2, 2), "／");
+    game.chooseLevel(2);  // no draws scripted: a start would fail the test
+    EXPECT_EQ(model().level, 2);
+    EXPECT_EQ(game.screen().level, 2);
+    EXPECT_EQ(model().phase, Phase::Composing);
+    EXPECT_EQ(shown(2, 2), kSlashMirror);
+    game.startPuzzle();
+    EXPECT_EQ(model().phase, Phase::Composing);
+    EXPECT_EQ(shown(2, 2), kSlashMirror);
 }
 
 TEST_F(CreateMode, TheFinishPublishesTheComposition) {
-    rules.sakuseiClick();
+    game.enterCreateMode();
     shell.calls.clear();
     placeAll(kPuzzleMirrors);
     placeAll(kPuzzlePersons);
     clock.now = 7000.5;
     select(kFinishMark);
 
-    EXPECT_EQ(shell.messages(), std::vector<MessageBoxRequest>{kHandOverMessage});
-    const GameState& state = rules.state();
-    EXPECT_EQ(state.createMode, 0);
-    EXPECT_EQ(state.selected, 1);
-    EXPECT_EQ(state.startSeconds, 7000);
+    EXPECT_EQ(shell.messages(), std::vector<GameMessage>{kHandOverMessage});
+    // The message shows over the composition, before it is handed over.
+    EXPECT_EQ(shell.calls[0].phase, Phase::Composing);
+    EXPECT_EQ(model().phase, Phase::Playing);
+    EXPECT_EQ(model().selected, 1);
+    EXPECT_EQ(model().clockStart, 7000);
     for (const Placement& p : kPuzzlePersons) {
-        EXPECT_EQ(state.answer.board.at({p.x, p.y}), p.code);
-        EXPECT_EQ(state.board.at({p.x, p.y}), kEmpty);
-        EXPECT_EQ(caption(p.x, p.y), "");
+        EXPECT_EQ(model().puzzle.board.at({p.x, p.y}), p.code);
+        EXPECT_EQ(onBoard(p.x, p.y), kEmpty);
+        EXPECT_EQ(shown(p.x, p.y), kEmpty);
     }
-    EXPECT_EQ(caption(4, 8), "＼");
-    EXPECT_EQ(caption(1, 4), "／");
-    EXPECT_EQ(caption(4, 5), "／");
-    EXPECT_EQ(caption(0, 5), "Ｄ");  // a view
-    EXPECT_EQ(caption(5, 9), "Ａ");
+    EXPECT_EQ(shown(4, 8), kBackslashMirror);
+    EXPECT_EQ(shown(1, 4), kSlashMirror);
+    EXPECT_EQ(shown(4, 5), kSlashMirror);
+    EXPECT_EQ(shown(0, 5), kPersonD);  // a view
+    EXPECT_EQ(shown(5, 9), kPersonA);
 
-    const GameScreen& screen = rules.screen();
-    EXPECT_EQ(screen.kigouVisible, kPersonRowsOnly);
-    EXPECT_EQ(screen.readoutVisible, kPersonRowsOnly);
-    EXPECT_EQ(screen.kigouFontPoints, (std::array<int, 8>{16, 12, 12, 12, 12, 12, 12, 12}));
-    EXPECT_EQ(screen.kixCaptions, (std::array<std::string, 8>{}));
-    EXPECT_EQ(screen.kiyCaptions, (std::array<std::string, 8>{}));
-    EXPECT_EQ(screen.timerIntervalMs, 200);
+    const GameScreen screen = game.screen();
+    EXPECT_EQ(screen.paletteVisible, kPersonRowsOnly);
+    EXPECT_EQ(screen.readoutsVisible, kPersonRowsOnly);
+    EXPECT_EQ(screen.paletteFontPoints, (std::array<int, 8>{16, 12, 12, 12, 12, 12, 12, 12}));
+    EXPECT_EQ(screen.readouts, (std::array<std::optional<Cell>, 8>{}));
+    EXPECT_TRUE(screen.clockRunning);
     clock.now = 7000.4;
-    rules.timerTick();
-    EXPECT_EQ(rules.screen().jikanCaption, "Time: 0:00:00");
+    game.tick();
+    EXPECT_EQ(game.screen().clockSeconds, 0);
 
     // It plays like a generated puzzle.
     placeAll(kPuzzlePersons);
     clock.now = 7042.0;
-    rules.timerTick();
-    rules.hyoukaClick();
-    EXPECT_EQ(rules.state().solved, 1);
-    EXPECT_EQ(rules.shared().newTime, 42);
+    game.tick();
+    game.checkAnswer();
+    EXPECT_EQ(model().phase, Phase::Solved);
+    EXPECT_EQ(game.shared().newTime, 42);
 }
 
 struct MirrorLevelCase {
     int mirrors;
-    std::int16_t level;
-    const char* kaisiCaption;
+    int level;
 };
 
 void PrintTo(const MirrorLevelCase& c, std::ostream* os) {
     *os << c.mirrors << " mirrors";
 }
 
-class CreateModeLevel : public RulesTest, public ::testing::WithParamInterface<MirrorLevelCase> {};
+class CreateModeLevel : public GameTest, public ::testing::WithParamInterface<MirrorLevelCase> {};
 
 TEST_P(CreateModeLevel, FollowsTheNumberOfMirrors) {
     const MirrorLevelCase& c = GetParam();
-    rules.sakuseiClick();
+    game.enterCreateMode();
     // Mirrors in rows 1-3, persons in row 8; the removed mirror does not count.
     select(kSlashMirror);
     for (int m = 0; m < c.mirrors; ++m) {
@@ -304,19 +294,15 @@ TEST_P(CreateModeLevel, FollowsTheNumberOfMirrors) {
     }
     select(kFinishMark);  // no draws scripted: a start would fail the test
 
-    EXPECT_EQ(rules.state().createMode, 0);
-    EXPECT_EQ(rules.shared().level, c.level);
-    EXPECT_EQ(rules.screen().kaisiCaption, c.kaisiCaption);
-    for (int l = 0; l < 3; ++l) {
-        EXPECT_EQ(rules.screen().levelChecked[static_cast<std::size_t>(l)], l == c.level);
-    }
+    EXPECT_EQ(model().phase, Phase::Playing);
+    EXPECT_EQ(model().level, c.level);
+    EXPECT_EQ(game.screen().level, c.level);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, CreateModeLevel,
-    ::testing::Values(MirrorLevelCase{0, 0, "開始：初級"}, MirrorLevelCase{7, 0, "開始：初級"},
-                      MirrorLevelCase{8, 1, "開始：中級"}, MirrorLevelCase{12, 1, "開始：中級"},
-                      MirrorLevelCase{13, 2, "開始：上級"}, MirrorLevelCase{20, 2, "開始：上級"}));
+INSTANTIATE_TEST_SUITE_P(Boundaries, CreateModeLevel,
+                         ::testing::Values(MirrorLevelCase{0, 0}, MirrorLevelCase{7, 0},
+                                           MirrorLevelCase{8, 1}, MirrorLevelCase{12, 1},
+                                           MirrorLevelCase{13, 2}, MirrorLevelCase{20, 2}));
 
 }  // namespace
 }  // namespace sorarito::testing

@@ -1,58 +1,55 @@
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <ostream>
 #include <stdexcept>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
 #include "engine/random_source.h"
+#include "rules/game.h"
 #include "rules/game_clock.h"
-#include "rules/game_rules.h"
-#include "rules/game_window_shell.h"
+#include "rules/game_shell.h"
 
 namespace sorarito {
 
-inline void PrintTo(const MessageBoxRequest& m, std::ostream* os) {
-    *os << (m.icon == MessageIcon::Question ? "(?) " : "(!) ") << '"' << m.title << "\" \""
-        << m.text << '"' << (m.buttons == MessageButtons::Ok ? " [OK]" : " [OK|Cancel]");
+inline void PrintTo(const GameMessage& m, std::ostream* os) {
+    *os << "message " << static_cast<int>(m.kind) << " (" << m.number << ")";
+}
+
+inline void PrintTo(const Cell& c, std::ostream* os) {
+    *os << "(" << c.x << ", " << c.y << ")";
 }
 
 }  // namespace sorarito
 
 namespace sorarito::testing {
 
-// What the window was asked to do, with the rules' state at that moment.
+// What the window was asked to do, with the game's state at that moment.
 struct ShellCall {
     enum class Kind { Message, Results, Help, Quit };
     Kind kind;
-    MessageBoxRequest message;  // for Kind::Message
-    int timerIntervalMs;
-    std::int16_t solved;
+    GameMessage message;  // for Kind::Message
+    bool clockRunning;
+    Phase phase;
     std::int16_t newTime;
 };
 
-// Records every request and answers each message box with OK.
-class FakeShell final : public GameWindowShell {
+// Records every request.
+class FakeShell final : public GameShell {
   public:
-    const GameRules* rules = nullptr;  // set once the rules exist
+    const Game* game = nullptr;  // set once the game exists
     std::vector<ShellCall> calls;
 
-    MessageAnswer show(const MessageBoxRequest& request) override {
-        record(ShellCall::Kind::Message, request);
-        return MessageAnswer::Ok;
-    }
+    void tell(const GameMessage& message) override { record(ShellCall::Kind::Message, message); }
     void showResults() override { record(ShellCall::Kind::Results); }
     void showHelp() override { record(ShellCall::Kind::Help); }
     void quit() override { record(ShellCall::Kind::Quit); }
 
-    std::vector<MessageBoxRequest> messages() const {
-        std::vector<MessageBoxRequest> shown;
+    std::vector<GameMessage> messages() const {
+        std::vector<GameMessage> shown;
         for (const ShellCall& call : calls) {
             if (call.kind == ShellCall::Kind::Message) {
                 shown.push_back(call.message);
@@ -62,9 +59,9 @@ class FakeShell final : public GameWindowShell {
     }
 
   private:
-    void record(ShellCall::Kind kind, MessageBoxRequest message = {}) {
-        calls.push_back({kind, std::move(message), rules->screen().timerIntervalMs,
-                         rules->state().solved, rules->shared().newTime});
+    void record(ShellCall::Kind kind, GameMessage message = {}) {
+        calls.push_back({kind, message, game->screen().clockRunning, game->model().phase,
+                         game->shared().newTime});
     }
 };
 
@@ -91,8 +88,8 @@ class ScriptedRandom final : public RandomSource {
 };
 
 struct Placement {
-    std::int16_t x;
-    std::int16_t y;
+    int x;
+    int y;
     CellCode code;  // a mirror, or a person 1-5
 };
 

@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "rules/game_clock.h"
-#include "tests/rules/rules_fixture.h"
+#include "rules/text_format.h"
+#include "tests/rules/game_fixture.h"
 
 namespace sorarito::testing {
 namespace {
@@ -83,9 +84,9 @@ TEST(GameClock, HandedOverTimeIsCappedAt32767) {
     }
 }
 
-using GameRulesClock = RulesTest;
+using GameClockInPlay = GameTest;
 
-TEST_F(GameRulesClock, TheStartRoundsTheReadingHalfToEven) {
+TEST_F(GameClockInPlay, TheStartRoundsTheReadingHalfToEven) {
     const struct {
         double now;
         std::int64_t start;
@@ -93,24 +94,23 @@ TEST_F(GameRulesClock, TheStartRoundsTheReadingHalfToEven) {
     for (const auto& c : cases) {
         clock.now = c.now;
         startStandardPuzzle();
-        EXPECT_EQ(rules.state().startSeconds, c.start) << c.now;
+        EXPECT_EQ(model().clockStart, c.start) << c.now;
     }
 }
 
-TEST_F(GameRulesClock, TheLabelShowsTheElapsedTime) {
+TEST_F(GameClockInPlay, TheScreenShowsTheElapsedTime) {
     const struct {
         double after;
-        const char* label;
-    } cases[] = {{59.0, "Time: 0:00:59"},   {60.0, "Time: 0:01:00"}, {3600.0, "Time: 1:00:00"},
-                 {3725.0, "Time: 1:02:05"}, {2.5, "Time: 0:00:02"},  {3.5, "Time: 0:00:04"},
-                 {32767.0, "Time: 9:06:07"}};
+        const char* shown;
+    } cases[] = {{59.0, "0:00:59"}, {60.0, "0:01:00"}, {3600.0, "1:00:00"}, {3725.0, "1:02:05"},
+                 {2.5, "0:00:02"},  {3.5, "0:00:04"},  {32767.0, "9:06:07"}};
     clock.now = 1000.0;
     startStandardPuzzle();
     for (const auto& c : cases) {
         clock.now = 1000.0 + c.after;
-        rules.timerTick();
-        EXPECT_EQ(rules.screen().jikanCaption, c.label) << c.after;
-        EXPECT_EQ(rules.state().elapsedSeconds, wholeSeconds(c.after));
+        game.tick();
+        EXPECT_EQ(timeDisplay(game.screen().clockSeconds), c.shown) << c.after;
+        EXPECT_EQ(game.elapsedSeconds(), wholeSeconds(c.after));
     }
 }
 
@@ -121,45 +121,45 @@ struct WallClockCase {
     double start;
     double solved;
     std::int16_t newTime;
-    const char* label;
+    const char* shown;
 };
 
 void PrintTo(const WallClockCase& c, std::ostream* os) {
     *os << c.wallClock;
 }
 
-class GameRulesWallClock : public RulesTest, public ::testing::WithParamInterface<WallClockCase> {};
+class GameClockWallClock : public GameTest, public ::testing::WithParamInterface<WallClockCase> {};
 
-TEST_P(GameRulesWallClock, DoesNotMoveTheSolvingTime) {
+TEST_P(GameClockWallClock, DoesNotMoveTheSolvingTime) {
     const WallClockCase& c = GetParam();
     clock.now = c.start;
     startStandardPuzzle();
     clock.now = c.solved;
-    rules.timerTick();
-    EXPECT_EQ(rules.screen().jikanCaption, c.label);
+    game.tick();
+    EXPECT_EQ(timeDisplay(game.screen().clockSeconds), c.shown);
     placeAll(kPuzzlePersons);
-    rules.hyoukaClick();
-    EXPECT_EQ(rules.shared().newTime, c.newTime);
+    game.checkAnswer();
+    EXPECT_EQ(game.shared().newTime, c.newTime);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Steps, GameRulesWallClock,
+    Steps, GameClockWallClock,
     ::testing::Values(
         // 23:59:55.2 to 0:00:10 by the wall clock.
-        WallClockCase{"across midnight", 86395.2, 86410.0, 15, "Time: 0:00:15"},
+        WallClockCase{"across midnight", 86395.2, 86410.0, 15, "0:00:15"},
         // Set back or forward an hour (daylight-saving time) 40 s into the game.
-        WallClockCase{"an hour step", 7200.0, 7300.0, 100, "Time: 0:01:40"}));
+        WallClockCase{"an hour step", 7200.0, 7300.0, 100, "0:01:40"}));
 
-TEST_F(GameRulesClock, AStoppedClockKeepsItsLastReading) {
+TEST_F(GameClockInPlay, AStoppedClockKeepsItsLastReading) {
     clock.now = 0.0;
     startStandardPuzzle();
     clock.now = 20.0;
-    rules.timerTick();
-    rules.sakuseiClick();
+    game.tick();
+    game.enterCreateMode();
     clock.now = 50.0;
-    rules.timerTick();  // a tick already on its way when the clock stopped
-    EXPECT_EQ(rules.state().elapsedSeconds, 20);
-    EXPECT_EQ(rules.screen().jikanCaption, "Time: 0:00:20");
+    game.tick();  // a tick already on its way when the clock stopped
+    EXPECT_EQ(game.elapsedSeconds(), 20);
+    EXPECT_EQ(game.screen().clockSeconds, 20);
 }
 
 }  // namespace

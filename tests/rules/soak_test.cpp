@@ -1,13 +1,15 @@
 // Drives the rules with 10,000 random presses and commands from a fixed seed
-// and checks the board model after every step.
+// and checks the game model after every step.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <sstream>
 #include <string>
 
 #include "engine/board.h"
-#include "rules/game_rules.h"
+#include "engine/puzzle.h"
+#include "rules/game.h"
 
 namespace sorarito {
 namespace {
@@ -18,17 +20,14 @@ class SteppedClock final : public MonotonicClock {
     double secondsNow() override { return now; }
 };
 
-// Answers every box with OK; the results window's only lasting effect on the
-// game window is that it takes the new time.
-class SoakShell final : public GameWindowShell {
+// The results window's only lasting effect on the game window is that it
+// takes the new time.
+class SoakShell final : public GameShell {
   public:
     SharedState* shared = nullptr;
     int solves = 0;
     int messages = 0;
-    MessageAnswer show(const MessageBoxRequest&) override {
-        ++messages;
-        return MessageAnswer::Ok;
-    }
+    void tell(const GameMessage&) override { ++messages; }
     void showResults() override {
         if (shared->newTime != 0) {
             ++solves;
@@ -39,126 +38,112 @@ class SoakShell final : public GameWindowShell {
     void quit() override {}
 };
 
-int readoutNumber(const std::string& text) {
-    return text.empty() ? 0 : std::stoi(text);
-}
-
-// The invariants of the board model, as text; empty when all hold.
-std::string brokenInvariants(const GameRules& rules) {
-    const GameState& state = rules.state();
-    const GameScreen& screen = rules.screen();
+// The invariants of the game model, as text; empty when all hold.
+std::string brokenInvariants(const Game& game) {
+    const GameModel& model = game.model();
+    const GameScreen screen = game.screen();
     std::ostringstream broken;
-    int mirrors = 0;
     std::array<int, 6> personCells{};
-    for (int x = 0; x < kBoardSize; ++x) {
-        for (int y = 0; y < kBoardSize; ++y) {
-            const CellCode c = state.board.cells()[static_cast<std::size_t>(cellIndex({x, y}))];
-            if (isCorner({x, y}) &&
-                (c != kEmpty ||
-                 state.answer.board.cells()[static_cast<std::size_t>(cellIndex({x, y}))] !=
-                     kEmpty)) {
-                broken << "corner (" << x << ", " << y << ") holds a code; ";
+    for (int i = 0; i < kCellCount; ++i) {
+        const Cell cell = cellAt(i);
+        const CellCode c = model.board.cells()[static_cast<std::size_t>(i)];
+        if (!isInnerCell(cell)) {
+            if (c != kEmpty || model.puzzle.board.cells()[static_cast<std::size_t>(i)] != kEmpty) {
+                broken << "ring cell (" << cell.x << ", " << cell.y << ") holds a code; ";
             }
-            if (!isInnerCell({x, y})) {
-                continue;
-            }
-            mirrors += isMirror(c);
-            if (isPerson(c)) {
-                ++personCells[static_cast<std::size_t>(c)];
-            }
-            if (c == kFinishMark) {
-                broken << "the finishing mark stands on the board; ";
-            }
-            // Between events the display shows exactly the live board.
-            const std::string& caption = screen.cellCaptions[cellIndex({x, y})];
-            if (caption != kSymbolTexts[static_cast<std::size_t>(c)]) {
-                broken << "cell (" << x << ", " << y << ") shows \"" << caption << "\"; ";
-            }
+            continue;
+        }
+        if (isPerson(c)) {
+            ++personCells[static_cast<std::size_t>(c)];
+        }
+        if (c == kFinishMark) {
+            broken << "the finishing mark stands on the board; ";
+        }
+        // The screen shows exactly the player's board in the inner cells.
+        if (screen.cells[static_cast<std::size_t>(i)] != c) {
+            broken << "cell (" << cell.x << ", " << cell.y << ") shows another code; ";
         }
     }
     for (CellCode p = kPersonA; p <= kPersonE; ++p) {
-        const auto row = static_cast<std::size_t>(p - 1);
-        const int rx = readoutNumber(screen.kixCaptions[row]);
-        const int ry = readoutNumber(screen.kiyCaptions[row]);
-        const bool placed = rx != 0 && ry != 0;
-        if (personCells[static_cast<std::size_t>(p)] != (placed ? 1 : 0) ||
-            (placed && state.board.at({rx, ry}) != p)) {
-            broken << "person " << p << " is not where its readouts say; ";
+        const std::optional<Cell>& place = model.persons[static_cast<std::size_t>(p - 1)];
+        if (personCells[static_cast<std::size_t>(p)] != (place ? 1 : 0) ||
+            (place && model.board.at(*place) != p) ||
+            screen.readouts[static_cast<std::size_t>(p - 1)] != place) {
+            broken << "person " << int(p) << " is not where its readouts say; ";
         }
-    }
-    if (state.createMode == 1 && state.mirrorCount != mirrors) {
-        broken << "mirrorCount " << state.mirrorCount << " but " << mirrors << " mirrors; ";
     }
     return broken.str();
 }
 
-TEST(GameRulesSoak, TenThousandRandomEventsKeepTheBoardModelSound) {
+TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
     std::mt19937 engine(20261222);    // picks the events
     StandardRandom random(20261222);  // lays out the puzzles
     SteppedClock clock;
     SoakShell shell;
-    GameRules rules(random, clock, shell);
-    shell.shared = &rules.shared();
+    Game game(random, clock, shell);
+    shell.shared = &game.shared();
 
     auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(engine); };
     for (int step = 0; step < 10000; ++step) {
-        const Puzzle answerBefore = rules.state().answer;
-        const bool composing = rules.state().createMode == 1;
+        const Puzzle puzzleBefore = game.model().puzzle;
+        const bool composing = game.model().phase == Phase::Composing;
         bool mayPublish = false;
         std::string event;
         const int kind = pick(100);
         if (kind < 55) {
-            const auto index = static_cast<std::int16_t>(pick(100));
-            const auto button = static_cast<std::int16_t>(std::array{1, 2, 4}[pick(3)]);
-            rules.boMouseDown(index, button);
-            event = "press " + std::to_string(index) + " button " + std::to_string(button);
+            const Cell cell = cellAt(pick(100));
+            const MouseButton button =
+                std::array{MouseButton::Left, MouseButton::Right, MouseButton::Other}[pick(3)];
+            game.pressCell(cell, button);
+            event = "press " + std::to_string(cellIndex(cell)) + " button " +
+                    std::to_string(static_cast<int>(button));
         } else if (kind < 75) {
-            const auto index = static_cast<std::int16_t>(pick(8));
+            const int index = pick(8);
             mayPublish = composing && index == 7;
-            rules.kigouClick(index);
+            game.selectSymbol(index);
             event = "palette " + std::to_string(index);
         } else if (kind < 85) {
             clock.now += pick(400) / 10.0;
-            rules.timerTick();
+            game.tick();
             event = "tick";
         } else if (kind < 88) {
             mayPublish = !composing;
-            rules.kaisiClick();
+            game.startPuzzle();
             event = "start";
         } else if (kind < 90) {
-            const auto level = static_cast<std::int16_t>(pick(3));
+            const int level = pick(3);
             mayPublish = !composing;
-            rules.levelClick(level);
+            game.chooseLevel(level);
             event = "level " + std::to_string(level);
         } else if (kind < 92) {
-            rules.sakuseiClick();
+            game.enterCreateMode();
             event = "create";
         } else if (kind < 94) {
-            rules.itiranClick();
+            game.showResults();
             event = "results";
         } else if (kind < 95) {
-            rules.helpClick();
+            game.showHelp();
             event = "help";
         } else if (kind < 97) {
-            rules.hyoukaClick();
+            game.checkAnswer();
             event = "check";
         } else {
-            // The player solves the puzzle: every person to where the answer has it.
+            // The player solves the puzzle: every person to where the puzzle has it.
             for (CellCode p = kPersonA; p <= kPersonE; ++p) {
-                rules.kigouClick(static_cast<std::int16_t>(p - 1));
-                for (int i = 0; i < 100; ++i) {
-                    if (rules.state().answer.board.at(cellAt(i)) == p) {
-                        rules.boMouseDown(static_cast<std::int16_t>(i), 1);
+                game.selectSymbol(p - 1);
+                for (int i = 0; i < kCellCount; ++i) {
+                    if (game.model().puzzle.board.at(cellAt(i)) == p) {
+                        game.pressCell(cellAt(i), MouseButton::Left);
                     }
                 }
             }
-            rules.hyoukaClick();
+            game.checkAnswer();
             event = "solve";
         }
-        ASSERT_EQ(brokenInvariants(rules), "") << "after step " << step << ": " << event;
+        ASSERT_EQ(brokenInvariants(game), "") << "after step " << step << ": " << event;
         if (!mayPublish) {
-            ASSERT_EQ(rules.state().answer, answerBefore)
-                << "answer changed without a publish at step " << step << ": " << event;
+            ASSERT_EQ(game.model().puzzle, puzzleBefore)
+                << "puzzle changed without a publish at step " << step << ": " << event;
         }
     }
     // The run reached every part of the game, not only refusals.

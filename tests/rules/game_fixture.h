@@ -1,14 +1,13 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
-#include "rules/game_rules.h"
+#include "rules/game.h"
 #include "tests/rules/fakes.h"
 
 namespace sorarito::testing {
@@ -16,6 +15,10 @@ namespace sorarito::testing {
 inline constexpr CellCode kPersonB = 2;
 inline constexpr CellCode kPersonC = 3;
 inline constexpr CellCode kPersonD = 4;
+
+inline constexpr MouseButton kLeft = MouseButton::Left;
+inline constexpr MouseButton kRight = MouseButton::Right;
+inline constexpr MouseButton kMiddle = MouseButton::Other;
 
 // Palette rows shown while playing: the persons.
 inline constexpr std::array<bool, 8> kPersonRowsOnly = {true, true,  true,  true,
@@ -31,21 +34,19 @@ inline const std::vector<Placement> kPuzzlePersons = {
     {5, 8, 1}, {8, 6, 2}, {5, 2, 3}, {1, 5, 4}, {3, 1, 5}};
 
 // A game window's rules with scripted surroundings.
-class RulesTest : public ::testing::Test {
+class GameTest : public ::testing::Test {
   protected:
-    RulesTest() { shell.rules = &rules; }
+    GameTest() { shell.game = &game; }
 
     // Starts the scripted puzzle at the current level.
     void startPuzzle(const std::vector<Placement>& mirrors, const std::vector<Placement>& persons) {
         random.draws = drawsFor(mirrors, persons);
-        rules.kaisiClick();
+        game.startPuzzle();
         EXPECT_TRUE(random.draws.empty()) << "scripted draws left over";
     }
-    void select(CellCode symbol) { rules.kigouClick(static_cast<std::int16_t>(symbol - 1)); }
-    void press(int x, int y, std::int16_t button = 1) {
-        rules.boMouseDown(static_cast<std::int16_t>(cellIndex({x, y})), button);
-    }
-    void place(CellCode symbol, int x, int y, std::int16_t button = 1) {
+    void select(CellCode symbol) { game.selectSymbol(symbol - 1); }
+    void press(int x, int y, MouseButton button = kLeft) { game.pressCell({x, y}, button); }
+    void place(CellCode symbol, int x, int y, MouseButton button = kLeft) {
         select(symbol);
         press(x, y, button);
     }
@@ -59,20 +60,22 @@ class RulesTest : public ::testing::Test {
     void solveStandardPuzzle() {
         startStandardPuzzle();
         placeAll(kPuzzlePersons);
-        rules.hyoukaClick();
+        game.checkAnswer();
     }
-    const std::string& caption(int x, int y) const {
-        return rules.screen().cellCaptions[static_cast<std::size_t>(cellIndex({x, y}))];
+    const GameModel& model() const { return game.model(); }
+    CellCode onBoard(int x, int y) const { return game.model().board.at({x, y}); }
+    // The code cell (x, y) shows.
+    CellCode shown(int x, int y) const {
+        return game.screen().cells[static_cast<std::size_t>(cellIndex({x, y}))];
     }
-    std::string readout(CellCode symbol) const {
-        const auto row = static_cast<std::size_t>(symbol - 1);
-        return rules.screen().kixCaptions[row] + "," + rules.screen().kiyCaptions[row];
+    std::optional<Cell> readout(CellCode symbol) const {
+        return game.screen().readouts[static_cast<std::size_t>(symbol - 1)];
     }
 
     ScriptedRandom random;
     ScriptedClock clock;
     FakeShell shell;
-    GameRules rules{random, clock, shell};
+    Game game{random, clock, shell};
 };
 
 }  // namespace sorarito::testing

@@ -1,0 +1,122 @@
+#include "rules/game.h"
+
+#include "engine/generation.h"
+#include "engine/puzzle.h"
+
+namespace sorarito {
+
+Game::Game(RandomSource& random, MonotonicClock& clock, GameShell& shell)
+    : random_(random), clock_(clock), shell_(shell) {
+    for (auto& levelTimes : shared_.yourBest) {
+        levelTimes.fill(kEmptyTime);
+    }
+}
+
+void Game::startPuzzle() {
+    if (model_.phase == Phase::Composing) {
+        return;
+    }
+    publishPuzzle(generatePuzzle(random_, model_.level));
+}
+
+void Game::publishPuzzle(const Board& laidOut) {
+    model_.puzzle = publish(laidOut);
+    model_.board = withoutPersons(laidOut);
+    model_.persons = {};
+    model_.mirrorReadouts = {};
+    select(kPersonA);
+    model_.phase = Phase::Playing;
+    model_.clockStart = wholeSeconds(clock_.secondsNow());
+}
+
+void Game::chooseLevel(int level) {
+    if (level < 0 || level >= kLevelCount) {
+        return;
+    }
+    model_.level = level;
+    if (model_.phase != Phase::Composing) {
+        startPuzzle();
+    }
+}
+
+void Game::select(CellCode symbol) {
+    model_.selected = symbol;
+    model_.selectionDrawn = true;
+}
+
+void Game::selectSymbol(int paletteIndex) {
+    // The buttons beyond the persons are shown only while composing.
+    const bool shown = paletteIndex >= 0 && paletteIndex < kPaletteSize &&
+                       (paletteIndex < kPersonCount || model_.phase == Phase::Composing);
+    if (!shown) {
+        return;
+    }
+    select(static_cast<CellCode>(paletteIndex + 1));
+    if (model_.selected == kFinishMark) {
+        finishComposing();
+    }
+}
+
+void Game::pressCell(Cell cell, MouseButton button) {
+    if (!isInnerCell(cell)) {
+        return;  // the viewing cells do not react to the mouse
+    }
+    if (model_.phase == Phase::Composing) {
+        composePress(cell, button);
+        return;
+    }
+    // In play mode every mouse button places the selected person.
+    if (model_.phase == Phase::Solved || model_.board.at(cell) != kEmpty ||
+        !isPerson(model_.selected)) {
+        return;
+    }
+    moveSelected(cell);
+}
+
+void Game::moveSelected(Cell cell) {
+    std::optional<Cell>& place = model_.persons[static_cast<std::size_t>(model_.selected - 1)];
+    if (place) {
+        model_.board.set(*place, kEmpty);
+    }
+    model_.board.set(cell, model_.selected);
+    place = cell;
+}
+
+void Game::checkAnswer() {
+    // A composition has no puzzle of its own to be judged against yet.
+    if (model_.phase == Phase::Composing || model_.phase == Phase::Solved || !model_.persons[0]) {
+        return;
+    }
+    const int differing = differingViews(model_.board, model_.puzzle.views);
+    if (differing != 0) {
+        shell_.tell({MessageKind::AnswerWrong, differing});
+        return;
+    }
+    model_.phase = Phase::Solved;
+    shared_.newTime = handedOverTime(elapsedSeconds_);
+    shell_.tell({MessageKind::Solved, shared_.newTime});
+    showResults();
+}
+
+void Game::showResults() {
+    shared_.level = model_.level;  // what the results window lists
+    shell_.showResults();
+}
+
+void Game::showHelp() {
+    shell_.showHelp();
+}
+
+void Game::quit() {
+    shell_.quit();
+}
+
+void Game::tick() {
+    // A tick that arrives after the clock was stopped keeps the last reading.
+    if (model_.phase != Phase::Playing) {
+        return;
+    }
+    elapsedSeconds_ = elapsedSince(model_.clockStart, clock_.secondsNow());
+}
+
+}  // namespace sorarito

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/board.h"
+#include "engine/random_source.h"
+#include "rules/game_clock.h"
+#include "rules/game_model.h"
+#include "rules/game_screen.h"
+#include "rules/game_shell.h"
+#include "rules/shared_state.h"
+
+namespace sorarito {
+
+enum class MouseButton { Left, Right, Other };
+
+// The play- and create-mode rules of the game window. It keeps the game as a
+// GameModel and changes it command by command; the window shows screen()
+// after each command and decides nothing itself.
+class Game final {
+  public:
+    // The game window at start-up: no puzzle, level 0, the clock stopped.
+    Game(RandomSource& random, MonotonicClock& clock, GameShell& shell);
+
+    void startPuzzle();  // a new puzzle at the current level; refused while composing
+    void checkAnswer();
+    void enterCreateMode();
+    void showResults();
+    void showHelp();
+    void quit();
+    void chooseLevel(int level);  // 0-2; also starts a puzzle unless composing
+    // Palette button 0-7; only a shown button reacts, and "終" finishes composing.
+    void selectSymbol(int paletteIndex);
+    void pressCell(Cell cell, MouseButton button);
+    void tick();  // the clock's timer, every 200 ms while the clock runs
+
+    const GameModel& model() const { return model_; }
+    // Whole seconds at the last tick; kept when the clock stops and when the
+    // next game starts, until its first tick.
+    int elapsedSeconds() const { return elapsedSeconds_; }
+    GameScreen screen() const { return gameScreen(model_, elapsedSeconds_); }
+    SharedState& shared() { return shared_; }
+    const SharedState& shared() const { return shared_; }
+
+  private:
+    // Publishes `laidOut` and starts the clock: the player keeps its mirrors.
+    void publishPuzzle(const Board& laidOut);
+    void select(CellCode symbol);
+    // Puts the selected person into the empty inner cell `cell`, taking it
+    // away from where it stood.
+    void moveSelected(Cell cell);
+    void composePress(Cell cell, MouseButton button);
+    void finishComposing();
+
+    GameModel model_;
+    int elapsedSeconds_ = 0;
+    SharedState shared_;
+    RandomSource& random_;
+    MonotonicClock& clock_;
+    GameShell& shell_;
+};
+
+}  // namespace sorarito

@@ -1,0 +1,191 @@
+// What the game window shows for a model, as a table of models and screens.
+#include "rules/game_screen.h"
+
+#include <functional>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include "engine/puzzle.h"
+#include "engine/sight.h"
+
+namespace sorarito {
+namespace {
+
+constexpr CellCode A = 1, B = 2, E = 5;
+
+std::size_t at(int x, int y) {
+    return static_cast<std::size_t>(cellIndex({x, y}));
+}
+
+// "Ａ" at (2, 3) and "Ｅ" at (2, 8) around a "／" at (2, 6): the line from the
+// left of row 6 turns up at the mirror to "Ｅ", the one from its right turns
+// down to "Ａ".
+Puzzle smallPuzzle() {
+    Board laidOut;
+    laidOut.set({2, 6}, kSlashMirror);
+    laidOut.set({2, 3}, A);
+    laidOut.set({2, 8}, E);
+    return publish(laidOut);
+}
+
+// The start-up screen; each case below states how its screen differs from it.
+GameScreen startUpScreen() {
+    GameScreen screen;
+    for (std::size_t row = 0; row < 5; ++row) {
+        screen.paletteVisible[row] = true;
+        screen.readoutsVisible[row] = true;
+    }
+    screen.paletteFontPoints.fill(12);
+    return screen;
+}
+
+struct ScreenCase {
+    const char* name;
+    std::function<void(GameModel&)> model;  // changes to the start-up model
+    int elapsedSeconds;
+    std::function<void(GameScreen&)> screen;  // changes to the start-up screen
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GameScreenTable : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(GameScreenTable, ShowsTheModel) {
+    const ScreenCase& c = GetParam();
+    GameModel model;
+    c.model(model);
+    GameScreen expected = startUpScreen();
+    c.screen(expected);
+    EXPECT_EQ(gameScreen(model, c.elapsedSeconds), expected);
+}
+
+// The player's board while solving the small puzzle: its mirror, "Ａ" where
+// the puzzle has it and "Ｂ" elsewhere.
+void solving(GameModel& m, Phase phase) {
+    m.phase = phase;
+    m.puzzle = smallPuzzle();
+    m.board.set({2, 6}, kSlashMirror);
+    m.board.set({2, 3}, A);
+    m.board.set({7, 1}, B);
+    m.persons[0] = Cell{2, 3};
+    m.persons[1] = Cell{7, 1};
+    m.selected = B;
+    m.selectionDrawn = true;
+    m.level = 1;
+}
+
+// The views of the small puzzle, where they are shown.
+void viewsShown(GameScreen& s) {
+    for (const Cell seesA : {Cell{0, 3}, Cell{9, 3}, Cell{2, 0}, Cell{9, 6}}) {
+        s.cells[at(seesA.x, seesA.y)] = A;
+    }
+    for (const Cell seesE : {Cell{0, 6}, Cell{2, 9}, Cell{0, 8}, Cell{9, 8}}) {
+        s.cells[at(seesE.x, seesE.y)] = E;
+    }
+}
+
+// The solving board with its views, 75 s into the game.
+void solvingShown(GameScreen& s) {
+    viewsShown(s);
+    s.clockSeconds = 75;
+    s.cells[at(2, 6)] = kSlashMirror;
+    s.cells[at(2, 3)] = A;
+    s.cells[at(7, 1)] = B;
+    s.readouts[0] = Cell{2, 3};
+    s.readouts[1] = Cell{7, 1};
+    s.paletteFontPoints[1] = 16;
+    s.level = 1;
+}
+
+// Composing "／" at (3, 4), "＼" at (6, 2) and "Ａ" at (5, 5), with the views
+// of an older puzzle still held.
+void composing(GameModel& m) {
+    m.phase = Phase::Composing;
+    m.puzzle = smallPuzzle();
+    m.board.set({3, 4}, kSlashMirror);
+    m.board.set({6, 2}, kBackslashMirror);
+    m.board.set({5, 5}, A);
+    m.persons[0] = Cell{5, 5};
+    m.mirrorReadouts = {Cell{3, 4}, Cell{6, 2}};
+    m.selected = kBackslashMirror;
+    m.selectionDrawn = true;
+}
+
+void composingShown(GameScreen& s) {
+    s.cells[at(3, 4)] = kSlashMirror;
+    s.cells[at(6, 2)] = kBackslashMirror;
+    s.cells[at(5, 5)] = A;
+    s.readouts[0] = Cell{5, 5};
+    s.readouts[5] = Cell{3, 4};
+    s.readouts[6] = Cell{6, 2};
+    s.paletteVisible.fill(true);
+    s.readoutsVisible = {true, true, true, true, true, true, true, false};
+    s.paletteFontPoints[6] = 16;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, GameScreenTable,
+    ::testing::Values(ScreenCase{"StartUp", [](GameModel&) {}, 0, [](GameScreen&) {}},
+                      // Before any puzzle the player may place persons; no views, no clock.
+                      ScreenCase{"IdleWithAPerson",
+                                 [](GameModel& m) {
+                                     m.board.set({4, 4}, A);
+                                     m.persons[0] = Cell{4, 4};
+                                 },
+                                 0,
+                                 [](GameScreen& s) {
+                                     s.cells[at(4, 4)] = A;
+                                     s.readouts[0] = Cell{4, 4};
+                                 }},
+                      // A selection made but not yet drawn is not enlarged.
+                      ScreenCase{"SelectionNotDrawn", [](GameModel& m) { m.selected = 3; }, 0,
+                                 [](GameScreen&) {}},
+                      ScreenCase{"Playing", [](GameModel& m) { solving(m, Phase::Playing); }, 75,
+                                 [](GameScreen& s) {
+                                     solvingShown(s);
+                                     s.clockRunning = true;
+                                 }},
+                      ScreenCase{"Solved", [](GameModel& m) { solving(m, Phase::Solved); }, 75,
+                                 solvingShown},
+                      // The mirrors' readouts and the three extra buttons; no views.
+                      ScreenCase{"Composing", composing, 40,
+                                 [](GameScreen& s) {
+                                     composingShown(s);
+                                     s.clockSeconds = 40;
+                                 }},
+                      // A right press took the "＼" away with "／" selected: the "＼" readouts
+                      // still name its cell, the "／" ones are blank.
+                      ScreenCase{"ComposingAfterARemoval",
+                                 [](GameModel& m) {
+                                     composing(m);
+                                     m.board.set({6, 2}, kEmpty);
+                                     m.mirrorReadouts[0].reset();
+                                     m.selected = kSlashMirror;
+                                 },
+                                 0,
+                                 [](GameScreen& s) {
+                                     composingShown(s);
+                                     s.cells[at(6, 2)] = kEmpty;
+                                     s.readouts[5].reset();
+                                     s.paletteFontPoints = {12, 12, 12, 12, 12, 16, 12, 12};
+                                 }},
+                      // A refused finish leaves the finishing mark selected and enlarged.
+                      ScreenCase{"ComposingWithTheFinishMarkSelected",
+                                 [](GameModel& m) {
+                                     composing(m);
+                                     m.selected = kFinishMark;
+                                 },
+                                 0,
+                                 [](GameScreen& s) {
+                                     composingShown(s);
+                                     s.paletteFontPoints = {12, 12, 12, 12, 12, 12, 12, 16};
+                                 }},
+                      ScreenCase{"Level2", [](GameModel& m) { m.level = 2; }, 0,
+                                 [](GameScreen& s) { s.level = 2; }}),
+    [](const ::testing::TestParamInfo<ScreenCase>& param) { return param.param.name; });
+
+}  // namespace
+}  // namespace sorarito
