@@ -98,8 +98,53 @@ QString readoutText(const std::optional<Cell>& place, int Cell::*coordinate) {
     return place ? text(numberText((*place).*coordinate)) : QString();
 }
 
-QString indexed(const char* arrayName, int index) {
-    return QString::fromLatin1(arrayName) + QString::number(index);
+// The design's name of every control, in one place: tests and accessibility
+// tools find the controls by these names. An element of a control array adds
+// its index to the array's name: "bo37", "kigou0".
+namespace designName {
+constexpr const char* kWindow = "Form1";
+constexpr const char* kClient = "client";
+constexpr const char* kStartButton = "kaisi";
+constexpr const char* kCheckButton = "hyouka";
+constexpr const char* kCreateButton = "sakusei";
+constexpr const char* kResultsButton = "itiran";
+constexpr const char* kQuitButton = "owari";
+constexpr const char* kClockLabel = "jikan";
+constexpr const char* kClockTimer = "Timer1";
+constexpr const char* kXHeading = "Label1";
+constexpr const char* kYHeading = "Label2";
+constexpr const char* kPalette = "kigou";
+constexpr const char* kXReadouts = "kix";
+constexpr const char* kYReadouts = "kiy";
+constexpr const char* kRowNumbers = "tsu";
+constexpr const char* kColumnNumbers = "ysu";
+constexpr const char* kCells = "bo";
+constexpr const char* kGameMenu = "menu1";
+constexpr const char* kStartItem = "m1a";
+constexpr const char* kCreateItem = "m1b";
+constexpr const char* kFirstSeparator = "s1";
+constexpr const char* kResultsItem = "m1c";
+constexpr const char* kSecondSeparator = "s2";
+constexpr const char* kQuitItem = "m1d";
+constexpr const char* kLevelMenu = "menu2";
+constexpr std::array<const char*, kLevelCount> kLevelItems = {"m2a", "m2b", "m2c"};
+constexpr const char* kCheckMenu = "menu3";
+constexpr const char* kCheckItem = "m3a";
+constexpr const char* kHelpMenu = "menu4";
+constexpr const char* kHelpItem = "m4a";
+}  // namespace designName
+
+// Gives `control` its design name, or that of element `index` of an array.
+void name(QObject& control, const char* designName, std::optional<int> index = std::nullopt) {
+    QString name = QString::fromLatin1(designName);
+    if (index) {
+        name += QString::number(*index);
+    }
+    if (auto* widget = qobject_cast<QWidget*>(&control)) {
+        nameControl(*widget, name);
+    } else {
+        control.setObjectName(name);
+    }
 }
 
 // A created element of a label array: the kind, size, font, colours, alignment
@@ -116,10 +161,10 @@ void copyLook(const QLabel& element0, QLabel& copy) {
 
 // A control of the design, at its design place and size.
 template <typename Control>
-Control* addDesigned(QWidget& client, const QString& name, const QString& caption,
-                     const QRect& designTwips, qreal points) {
+Control* addDesigned(QWidget& client, const char* designName, std::optional<int> index,
+                     const QString& caption, const QRect& designTwips, qreal points) {
     auto* control = new Control(caption, &client);
-    nameControl(*control, name);
+    name(*control, designName, index);
     control->setGeometry(pixels(designTwips));
     control->setFont(japaneseFont(points));
     return control;
@@ -140,20 +185,20 @@ void GameWindow::forward(Command command) {
 }
 
 GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock) : game_(random, clock, shell_) {
-    setObjectName(QStringLiteral("Form1"));
+    name(*this, designName::kWindow);
     setWindowTitle(QStringLiteral("ソラリト１a (Tavin)"));
     setFont(japaneseFont(kWindowPoints));
 
     client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("client"));
+    name(*client_, designName::kClient);
     client_->setFixedSize(kClientWidth, kClientHeight);
     setBackground(*client_, kWindowGreen);
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    connect(timer1_, &QTimer::timeout, this, [this] { forward(&Game::tick); });
+    clockTimer_ = new QTimer(this);
+    name(*clockTimer_, designName::kClockTimer);
+    connect(clockTimer_, &QTimer::timeout, this, [this] { forward(&Game::tick); });
 
     buildDesignedControls();
     buildMenus();
@@ -161,65 +206,74 @@ GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock) : game_(rand
     render();
 }
 
-QPushButton* GameWindow::addButton(const QString& name, const QString& caption,
-                                   const QRect& designTwips) {
-    return addDesigned<QPushButton>(*client_, name, caption, designTwips, kButtonPoints);
+QPushButton* GameWindow::addButton(const char* designName, const QString& caption,
+                                   const QRect& designTwips, std::optional<int> index) {
+    return addDesigned<QPushButton>(*client_, designName, index, caption, designTwips,
+                                    kButtonPoints);
 }
 
-QLabel* GameWindow::addLabel(const QString& name, const QString& caption,
-                             const QRect& designTwips) {
-    return addDesigned<QLabel>(*client_, name, caption, designTwips, kLabelPoints);
+QLabel* GameWindow::addLabel(const char* designName, const QString& caption,
+                             const QRect& designTwips, std::optional<int> index) {
+    return addDesigned<QLabel>(*client_, designName, index, caption, designTwips, kLabelPoints);
 }
 
 void GameWindow::buildDesignedControls() {
-    kaisi_ = addButton("kaisi", "開始：初級", {120, 120, 1212, 372});
-    hyouka_ = addButton("hyouka", "評価", {1440, 120, 612, 372});
-    sakusei_ = addButton("sakusei", "作成", {2160, 120, 612, 372});
-    itiran_ = addButton("itiran", "一覧", {2880, 120, 612, 372});
-    owari_ = addButton("owari", "終了", {3600, 120, 612, 372});
-    connect(kaisi_, &QPushButton::clicked, this, [this] { forward(&Game::startPuzzle); });
-    connect(hyouka_, &QPushButton::clicked, this, [this] { forward(&Game::checkAnswer); });
-    connect(sakusei_, &QPushButton::clicked, this, [this] { forward(&Game::enterCreateMode); });
-    connect(itiran_, &QPushButton::clicked, this, [this] { forward(&Game::showResults); });
-    connect(owari_, &QPushButton::clicked, this, [this] { forward(&Game::quit); });
+    startButton_ = addButton(designName::kStartButton, startCaption(0), {120, 120, 1212, 372});
+    checkButton_ = addButton(designName::kCheckButton, "評価", {1440, 120, 612, 372});
+    createButton_ = addButton(designName::kCreateButton, "作成", {2160, 120, 612, 372});
+    resultsButton_ = addButton(designName::kResultsButton, "一覧", {2880, 120, 612, 372});
+    quitButton_ = addButton(designName::kQuitButton, "終了", {3600, 120, 612, 372});
+    const auto onClick = [this](QPushButton* button, auto command) {
+        connect(button, &QPushButton::clicked, this, [this, command] { forward(command); });
+    };
+    onClick(startButton_, &Game::startPuzzle);
+    onClick(checkButton_, &Game::checkAnswer);
+    onClick(createButton_, &Game::enterCreateMode);
+    onClick(resultsButton_, &Game::showResults);
+    onClick(quitButton_, &Game::quit);
 
     // Labels whose size follows their text.
-    jikan_ = addLabel("jikan", "Time: 0:00:00", {4800, 120, 1560, 276});
-    jikan_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setBackground(*jikan_, kNavy);
-    setTextColour(*jikan_, kWhite);
-    jikan_->adjustSize();
-    for (QLabel* heading : {addLabel("Label1", "横", {5520, 480, 276, 276}),
-                            addLabel("Label2", "縦", {6120, 480, 276, 276})}) {
+    clockLabel_ = addLabel(designName::kClockLabel, clockCaption(0), {4800, 120, 1560, 276});
+    clockLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setBackground(*clockLabel_, kNavy);
+    setTextColour(*clockLabel_, kWhite);
+    clockLabel_->adjustSize();
+    for (QLabel* heading : {addLabel(designName::kXHeading, "横", {5520, 480, 276, 276}),
+                            addLabel(designName::kYHeading, "縦", {6120, 480, 276, 276})}) {
         setBackground(*heading, kWindowGreen);
         heading->adjustSize();
     }
 
-    kigou_[0] = addButton("kigou0", "Ａ", {4800, 840, 492, 372});
-    kigou_[0]->setFont(japaneseFont(kPaletteFontPoints));
+    palette_[0] = addButton(designName::kPalette, symbolText(kPersonA), {4800, 840, 492, 372}, 0);
+    palette_[0]->setFont(japaneseFont(kPaletteFontPoints));
 
-    kix_[0] = addLabel("kix0", "１", {5400, 840, 492, 372});
-    kiy_[0] = addLabel("kiy0", "－１", {6000, 840, 492, 372});
-    setBackground(*kix_[0], kMaroon);
-    setBackground(*kiy_[0], kNavy);
-    for (QLabel* readout : {kix_[0], kiy_[0]}) {
+    // The readouts' design captions; the start-up blanks them.
+    xReadouts_[0] =
+        addLabel(designName::kXReadouts, QStringLiteral("１"), {5400, 840, 492, 372}, 0);
+    yReadouts_[0] =
+        addLabel(designName::kYReadouts, QStringLiteral("－１"), {6000, 840, 492, 372}, 0);
+    setBackground(*xReadouts_[0], kMaroon);
+    setBackground(*yReadouts_[0], kNavy);
+    for (QLabel* readout : {xReadouts_[0], yReadouts_[0]}) {
         setTextColour(*readout, kWhite);
         readout->setAlignment(Qt::AlignCenter);
     }
 
-    bo_[0] = addCell(0);
-    bo_[0]->setGeometry(pixels(QRect(480, 4320, 372, 372)));
-    bo_[0]->setText(QStringLiteral("Ａ"));
-    bo_[0]->setFont(japaneseFont(kCellPoints));
-    bo_[0]->setAlignment(Qt::AlignCenter);
-    setBackground(*bo_[0], kTemplateGrey);
-    setTextColour(*bo_[0], kBlack);
+    cells_[0] = addCell(0);
+    cells_[0]->setGeometry(pixels(QRect(480, 4320, 372, 372)));
+    cells_[0]->setText(symbolText(kPersonA));
+    cells_[0]->setFont(japaneseFont(kCellPoints));
+    cells_[0]->setAlignment(Qt::AlignCenter);
+    setBackground(*cells_[0], kTemplateGrey);
+    setTextColour(*cells_[0], kBlack);
 
-    tsu_[0] = addLabel("tsu0", boardNumberCaption(0), {144, 3960, 204, 276});
-    ysu_[0] = addLabel("ysu0", boardNumberCaption(0), {984, 4800, 204, 276});
-    setBackground(*tsu_[0], kNavy);
-    setBackground(*ysu_[0], kMaroon);
-    for (QLabel* number : {tsu_[0], ysu_[0]}) {
+    rowNumbers_[0] =
+        addLabel(designName::kRowNumbers, boardNumberCaption(0), {144, 3960, 204, 276}, 0);
+    columnNumbers_[0] =
+        addLabel(designName::kColumnNumbers, boardNumberCaption(0), {984, 4800, 204, 276}, 0);
+    setBackground(*rowNumbers_[0], kNavy);
+    setBackground(*columnNumbers_[0], kMaroon);
+    for (QLabel* number : {rowNumbers_[0], columnNumbers_[0]}) {
         setTextColour(*number, kWhite);
         number->setAlignment(Qt::AlignCenter);
         number->adjustSize();
@@ -227,78 +281,80 @@ void GameWindow::buildDesignedControls() {
 }
 
 void GameWindow::buildMenus() {
-    const auto addMenu = [this](const char* name, const char* caption) {
+    const auto addMenu = [this](const char* designName, const char* caption) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
-        menu->setObjectName(QString::fromLatin1(name));
+        name(*menu, designName);
         return menu;
     };
-    const auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
+    const auto addItem = [this](QMenu* menu, const char* designName, const QString& caption,
                                 auto command) {
         QAction* item = menu->addAction(caption, this, [this, command] { forward(command); });
-        item->setObjectName(QString::fromLatin1(name));
+        name(*item, designName);
         return item;
     };
-    const auto addSeparator = [](QMenu* menu, const char* name) {
-        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+    const auto addSeparator = [](QMenu* menu, const char* designName) {
+        name(*menu->addSeparator(), designName);
     };
 
-    QMenu* menu1 = addMenu("menu1", "ゲーム");
-    addItem(menu1, "m1a", tr("開始"), &Game::startPuzzle);
-    addItem(menu1, "m1b", tr("作成"), &Game::enterCreateMode);
-    addSeparator(menu1, "s1");
-    addItem(menu1, "m1c", tr("一覧"), &Game::showResults);
-    addSeparator(menu1, "s2");
-    addItem(menu1, "m1d", tr("終了"), &Game::quit);
+    QMenu* gameMenu = addMenu(designName::kGameMenu, "ゲーム");
+    addItem(gameMenu, designName::kStartItem, tr("開始"), &Game::startPuzzle);
+    addItem(gameMenu, designName::kCreateItem, tr("作成"), &Game::enterCreateMode);
+    addSeparator(gameMenu, designName::kFirstSeparator);
+    addItem(gameMenu, designName::kResultsItem, tr("一覧"), &Game::showResults);
+    addSeparator(gameMenu, designName::kSecondSeparator);
+    addItem(gameMenu, designName::kQuitItem, tr("終了"), &Game::quit);
 
-    QMenu* menu2 = addMenu("menu2", "レベル");
-    const char* const levelNames[] = {"m2a", "m2b", "m2c"};
+    QMenu* levelMenu = addMenu(designName::kLevelMenu, "レベル");
     for (int level = 0; level < kLevelCount; ++level) {
-        levelItems_[level] = addItem(menu2, levelNames[level], levelName(level),
-                                     [level](Game& game) { game.chooseLevel(level); });
-        levelItems_[level]->setCheckable(true);
+        const auto l = static_cast<std::size_t>(level);
+        levelItems_[l] = addItem(levelMenu, designName::kLevelItems[l], levelName(level),
+                                 [level](Game& game) { game.chooseLevel(level); });
+        levelItems_[l]->setCheckable(true);
     }
 
-    addItem(addMenu("menu3", "評価"), "m3a", tr("答え合わせ"), &Game::checkAnswer);
-    addItem(addMenu("menu4", "ヘルプ"), "m4a", tr("説明"), &Game::showHelp);
+    addItem(addMenu(designName::kCheckMenu, "評価"), designName::kCheckItem, tr("答え合わせ"),
+            &Game::checkAnswer);
+    addItem(addMenu(designName::kHelpMenu, "ヘルプ"), designName::kHelpItem, tr("説明"),
+            &Game::showHelp);
 }
 
-// The load handler's part: readouts blanked before they are copied, the palette
+// The start-up's part: readouts blanked before they are copied, the palette
 // rows 35 pixels apart, the cell pitch read from the template cell, the
 // template blanked and hidden before the cells are copied from it.
 void GameWindow::buildControlArrays() {
-    kix_[0]->clear();
-    kiy_[0]->clear();
+    xReadouts_[0]->clear();
+    yReadouts_[0]->clear();
     for (int i = 1; i < kPaletteSize; ++i) {
         const int rowOffset = kPaletteRowStep * i;
-        kigou_[i] = copyButton(*kigou_[0], indexed("kigou", i));
-        kigou_[i]->move(kigou_[0]->x(), kigou_[0]->y() + rowOffset);
-        kigou_[i]->setText(symbolText(static_cast<CellCode>(i + 1)));
-        kix_[i] = copyLabel(*kix_[0], indexed("kix", i));
-        kix_[i]->move(kix_[0]->x(), kix_[0]->y() + rowOffset);
-        kiy_[i] = copyLabel(*kiy_[0], indexed("kiy", i));
-        kiy_[i]->move(kiy_[0]->x(), kiy_[0]->y() + rowOffset);
+        palette_[i] = copyButton(*palette_[0], designName::kPalette, i);
+        palette_[i]->move(palette_[0]->x(), palette_[0]->y() + rowOffset);
+        palette_[i]->setText(symbolText(static_cast<CellCode>(i + 1)));
+        xReadouts_[i] = copyLabel(*xReadouts_[0], designName::kXReadouts, i);
+        xReadouts_[i]->move(xReadouts_[0]->x(), xReadouts_[0]->y() + rowOffset);
+        yReadouts_[i] = copyLabel(*yReadouts_[0], designName::kYReadouts, i);
+        yReadouts_[i]->move(yReadouts_[0]->x(), yReadouts_[0]->y() + rowOffset);
     }
 
     for (int i = 0; i < kPaletteSize; ++i) {
-        connect(kigou_[i], &QPushButton::clicked, this,
+        connect(palette_[i], &QPushButton::clicked, this,
                 [this, i] { forward([i](Game& game) { game.selectSymbol(i); }); });
     }
 
-    const int rowPitch = bo_[0]->height() + kCellGap;
-    const int columnPitch = bo_[0]->width() + kCellGap;
+    const int rowPitch = cells_[0]->height() + kCellGap;
+    const int columnPitch = cells_[0]->width() + kCellGap;
     for (int i = 1; i < kNumberCount; ++i) {
-        tsu_[i] = copyLabel(*tsu_[0], indexed("tsu", i));
-        tsu_[i]->move(tsu_[0]->x(), tsu_[0]->y() - i * rowPitch);
-        ysu_[i] = copyLabel(*ysu_[0], indexed("ysu", i));
-        ysu_[i]->move(ysu_[0]->x() + i * columnPitch, ysu_[0]->y());
-        for (QLabel* number : {tsu_[i], ysu_[i]}) {
+        rowNumbers_[i] = copyLabel(*rowNumbers_[0], designName::kRowNumbers, i);
+        rowNumbers_[i]->move(rowNumbers_[0]->x(), rowNumbers_[0]->y() - i * rowPitch);
+        columnNumbers_[i] = copyLabel(*columnNumbers_[0], designName::kColumnNumbers, i);
+        columnNumbers_[i]->move(columnNumbers_[0]->x() + i * columnPitch, columnNumbers_[0]->y());
+        for (QLabel* number : {rowNumbers_[i], columnNumbers_[i]}) {
             number->setText(boardNumberCaption(i));
             number->adjustSize();
             number->show();
         }
     }
 
-    BoardCell& cellTemplate = *bo_[0];
+    BoardCell& cellTemplate = *cells_[0];
     cellTemplate.clear();
     cellTemplate.hide();
     for (int index = 0; index < kCellCount; ++index) {
@@ -311,22 +367,23 @@ void GameWindow::buildControlArrays() {
         cell->move(cellTemplate.x() + place.x * columnPitch, cellTemplate.y() - place.y * rowPitch);
         setBackground(*cell, isViewingCell(place) ? kViewingCellMagenta : kInnerCellCyan);
         cell->show();
-        bo_[index] = cell;
+        cells_[index] = cell;
     }
 }
 
-QPushButton* GameWindow::copyButton(const QPushButton& element0, const QString& name) {
+QPushButton* GameWindow::copyButton(const QPushButton& element0, const char* designName,
+                                    int index) {
     auto* copy = new QPushButton(element0.text(), client_);
-    nameControl(*copy, name);
+    name(*copy, designName, index);
     copy->resize(element0.size());
     copy->setFont(element0.font());
     copy->hide();
     return copy;
 }
 
-QLabel* GameWindow::copyLabel(const QLabel& element0, const QString& name) {
+QLabel* GameWindow::copyLabel(const QLabel& element0, const char* designName, int index) {
     auto* copy = new QLabel(client_);
-    nameControl(*copy, name);
+    name(*copy, designName, index);
     copyLook(element0, *copy);
     return copy;
 }
@@ -335,36 +392,36 @@ BoardCell* GameWindow::addCell(int index) {
     auto* cell = new BoardCell(client_, [this, index](MouseButton button) {
         forward([index, button](Game& game) { game.pressCell(cellAt(index), button); });
     });
-    nameControl(*cell, indexed("bo", index));
+    name(*cell, designName::kCells, index);
     return cell;
 }
 
 void GameWindow::render() {
     const GameScreen screen = game_.screen();
-    for (std::size_t i = 0; i < bo_.size(); ++i) {
-        if (bo_[i] != nullptr) {
-            bo_[i]->setText(symbolText(screen.cells[i]));
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (cells_[i] != nullptr) {
+            cells_[i]->setText(symbolText(screen.cells[i]));
         }
     }
-    for (std::size_t i = 0; i < kigou_.size(); ++i) {
-        kigou_[i]->setVisible(screen.paletteVisible[i]);
-        setFontPoints(*kigou_[i], screen.paletteFontPoints[i]);
-        kix_[i]->setText(readoutText(screen.readouts[i], &Cell::x));
-        kiy_[i]->setText(readoutText(screen.readouts[i], &Cell::y));
-        kix_[i]->setVisible(screen.readoutsVisible[i]);
-        kiy_[i]->setVisible(screen.readoutsVisible[i]);
+    for (std::size_t i = 0; i < palette_.size(); ++i) {
+        palette_[i]->setVisible(screen.paletteVisible[i]);
+        setFontPoints(*palette_[i], screen.paletteFontPoints[i]);
+        xReadouts_[i]->setText(readoutText(screen.readouts[i], &Cell::x));
+        yReadouts_[i]->setText(readoutText(screen.readouts[i], &Cell::y));
+        xReadouts_[i]->setVisible(screen.readoutsVisible[i]);
+        yReadouts_[i]->setVisible(screen.readoutsVisible[i]);
     }
     for (int level = 0; level < kLevelCount; ++level) {
         levelItems_[static_cast<std::size_t>(level)]->setChecked(screen.level == level);
     }
-    kaisi_->setText(startCaption(screen.level));
-    jikan_->setText(clockCaption(screen.clockSeconds));
-    jikan_->adjustSize();
+    startButton_->setText(startCaption(screen.level));
+    clockLabel_->setText(clockCaption(screen.clockSeconds));
+    clockLabel_->adjustSize();
 
     if (!screen.clockRunning) {
-        timer1_->stop();
-    } else if (!timer1_->isActive()) {
-        timer1_->start(kClockTickMs);
+        clockTimer_->stop();
+    } else if (!clockTimer_->isActive()) {
+        clockTimer_->start(kClockTickMs);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <QMainWindow>
 #include <array>
-#include <cstdint>
+#include <optional>
 
 #include "engine/random_source.h"
 #include "rules/game.h"
@@ -58,10 +58,14 @@ class GameWindow final : public QMainWindow {
     void buildDesignedControls();
     void buildMenus();
     void buildControlArrays();
-    QPushButton* addButton(const QString& name, const QString& caption, const QRect& designTwips);
-    QLabel* addLabel(const QString& name, const QString& caption, const QRect& designTwips);
-    QPushButton* copyButton(const QPushButton& element0, const QString& name);
-    QLabel* copyLabel(const QLabel& element0, const QString& name);
+    // A control of the design, or element `index` of a control array.
+    QPushButton* addButton(const char* designName, const QString& caption, const QRect& designTwips,
+                           std::optional<int> index = std::nullopt);
+    QLabel* addLabel(const char* designName, const QString& caption, const QRect& designTwips,
+                     std::optional<int> index = std::nullopt);
+    // Element `index` of a control array, made like its element 0.
+    QPushButton* copyButton(const QPushButton& element0, const char* designName, int index);
+    QLabel* copyLabel(const QLabel& element0, const char* designName, int index);
     BoardCell* addCell(int index);
 
     // Runs one of the rules' commands, then draws the result.
@@ -73,20 +77,21 @@ class GameWindow final : public QMainWindow {
     Game game_;
 
     QWidget* client_ = nullptr;
-    QPushButton* kaisi_ = nullptr;
-    QPushButton* hyouka_ = nullptr;
-    QPushButton* sakusei_ = nullptr;
-    QPushButton* itiran_ = nullptr;
-    QPushButton* owari_ = nullptr;
-    QLabel* jikan_ = nullptr;
-    std::array<QPushButton*, kPaletteSize> kigou_{};
-    std::array<QLabel*, kPaletteSize> kix_{};
-    std::array<QLabel*, kPaletteSize> kiy_{};
-    std::array<QLabel*, 8> tsu_{};
-    std::array<QLabel*, 8> ysu_{};
-    std::array<BoardCell*, 100> bo_{};  // by 10x + y; element 0 is the hidden template
-    std::array<QAction*, 3> levelItems_{};
-    QTimer* timer1_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* checkButton_ = nullptr;
+    QPushButton* createButton_ = nullptr;
+    QPushButton* resultsButton_ = nullptr;
+    QPushButton* quitButton_ = nullptr;
+    QLabel* clockLabel_ = nullptr;
+    std::array<QPushButton*, kPaletteSize>
+        palette_{};                                  // button i selects the symbol with code i + 1
+    std::array<QLabel*, kPaletteSize> xReadouts_{};  // by palette row
+    std::array<QLabel*, kPaletteSize> yReadouts_{};
+    std::array<QLabel*, 8> rowNumbers_{};         // rows 1-8, from the bottom
+    std::array<QLabel*, 8> columnNumbers_{};      // columns 1-8, from the left
+    std::array<BoardCell*, kCellCount> cells_{};  // by 10x + y; element 0 is the hidden template
+    std::array<QAction*, kLevelCount> levelItems_{};
+    QTimer* clockTimer_ = nullptr;
 };
 
 }  // namespace sorarito
