@@ -80,15 +80,6 @@ QString symbolText(CellCode code) {
     return code < kSymbols.size() ? kSymbols[code] : QString();
 }
 
-// The start button names the level it starts: "開始：初級" and so on.
-QString startCaption(int level) {
-    return GameWindow::tr("開始：%1").arg(levelName(level));
-}
-
-QString clockCaption(int seconds) {
-    return GameWindow::tr("Time: %1").arg(text(timeDisplay(seconds)));
-}
-
 // Row or column number i + 1 beside the board: "１", " 2" ... " 8".
 QString boardNumberCaption(int i) {
     return i == 0 ? QStringLiteral("１") : text(numberText(i + 1));
@@ -178,6 +169,14 @@ void setFontPoints(QWidget& control, int points) {
 
 }  // namespace
 
+QString GameWindow::startCaption(int level) {
+    return tr("開始：%1").arg(levelName(level));
+}
+
+QString GameWindow::clockCaption(int seconds) {
+    return tr("Time: %1").arg(text(timeDisplay(seconds)));
+}
+
 template <typename Command>
 void GameWindow::forward(Command command) {
     std::invoke(command, game_);
@@ -186,7 +185,7 @@ void GameWindow::forward(Command command) {
 
 GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock) : game_(random, clock, shell_) {
     name(*this, designName::kWindow);
-    setWindowTitle(QStringLiteral("ソラリト１a (Tavin)"));
+    setWindowTitle(tr("ソラリト１a (Tavin)"));
     setFont(japaneseFont(kWindowPoints));
 
     client_ = new QWidget(this);
@@ -219,10 +218,10 @@ QLabel* GameWindow::addLabel(const char* designName, const QString& caption,
 
 void GameWindow::buildDesignedControls() {
     startButton_ = addButton(designName::kStartButton, startCaption(0), {120, 120, 1212, 372});
-    checkButton_ = addButton(designName::kCheckButton, "評価", {1440, 120, 612, 372});
-    createButton_ = addButton(designName::kCreateButton, "作成", {2160, 120, 612, 372});
-    resultsButton_ = addButton(designName::kResultsButton, "一覧", {2880, 120, 612, 372});
-    quitButton_ = addButton(designName::kQuitButton, "終了", {3600, 120, 612, 372});
+    checkButton_ = addButton(designName::kCheckButton, tr("評価"), {1440, 120, 612, 372});
+    createButton_ = addButton(designName::kCreateButton, tr("作成"), {2160, 120, 612, 372});
+    resultsButton_ = addButton(designName::kResultsButton, tr("一覧"), {2880, 120, 612, 372});
+    quitButton_ = addButton(designName::kQuitButton, tr("終了"), {3600, 120, 612, 372});
     const auto onClick = [this](QPushButton* button, auto command) {
         connect(button, &QPushButton::clicked, this, [this, command] { forward(command); });
     };
@@ -238,8 +237,8 @@ void GameWindow::buildDesignedControls() {
     setBackground(*clockLabel_, kNavy);
     setTextColour(*clockLabel_, kWhite);
     clockLabel_->adjustSize();
-    for (QLabel* heading : {addLabel(designName::kXHeading, "横", {5520, 480, 276, 276}),
-                            addLabel(designName::kYHeading, "縦", {6120, 480, 276, 276})}) {
+    for (QLabel* heading : {addLabel(designName::kXHeading, tr("横"), {5520, 480, 276, 276}),
+                            addLabel(designName::kYHeading, tr("縦"), {6120, 480, 276, 276})}) {
         setBackground(*heading, kWindowGreen);
         heading->adjustSize();
     }
@@ -281,8 +280,8 @@ void GameWindow::buildDesignedControls() {
 }
 
 void GameWindow::buildMenus() {
-    const auto addMenu = [this](const char* designName, const char* caption) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
+    const auto addMenu = [this](const char* designName, const QString& caption) {
+        QMenu* menu = menuBar()->addMenu(caption);
         name(*menu, designName);
         return menu;
     };
@@ -296,7 +295,7 @@ void GameWindow::buildMenus() {
         name(*menu->addSeparator(), designName);
     };
 
-    QMenu* gameMenu = addMenu(designName::kGameMenu, "ゲーム");
+    QMenu* gameMenu = addMenu(designName::kGameMenu, tr("ゲーム"));
     addItem(gameMenu, designName::kStartItem, tr("開始"), &Game::startPuzzle);
     addItem(gameMenu, designName::kCreateItem, tr("作成"), &Game::enterCreateMode);
     addSeparator(gameMenu, designName::kFirstSeparator);
@@ -304,7 +303,7 @@ void GameWindow::buildMenus() {
     addSeparator(gameMenu, designName::kSecondSeparator);
     addItem(gameMenu, designName::kQuitItem, tr("終了"), &Game::quit);
 
-    QMenu* levelMenu = addMenu(designName::kLevelMenu, "レベル");
+    QMenu* levelMenu = addMenu(designName::kLevelMenu, tr("レベル"));
     for (int level = 0; level < kLevelCount; ++level) {
         const auto l = static_cast<std::size_t>(level);
         levelItems_[l] = addItem(levelMenu, designName::kLevelItems[l], levelName(level),
@@ -312,9 +311,9 @@ void GameWindow::buildMenus() {
         levelItems_[l]->setCheckable(true);
     }
 
-    addItem(addMenu(designName::kCheckMenu, "評価"), designName::kCheckItem, tr("答え合わせ"),
+    addItem(addMenu(designName::kCheckMenu, tr("評価")), designName::kCheckItem, tr("答え合わせ"),
             &Game::checkAnswer);
-    addItem(addMenu(designName::kHelpMenu, "ヘルプ"), designName::kHelpItem, tr("説明"),
+    addItem(addMenu(designName::kHelpMenu, tr("ヘルプ")), designName::kHelpItem, tr("説明"),
             &Game::showHelp);
 }
 

@@ -68,6 +68,10 @@ class GameWindow final : public QMainWindow {
     QLabel* copyLabel(const QLabel& element0, const char* designName, int index);
     BoardCell* addCell(int index);
 
+    // The start button names the level it starts: "開始：初級" and so on.
+    static QString startCaption(int level);
+    static QString clockCaption(int seconds);
+
     // Runs one of the rules' commands, then draws the result.
     template <typename Command>
     void forward(Command command);
