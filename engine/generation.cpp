@@ -15,14 +15,15 @@ constexpr int kMaxAttempts = 1000;
 // A draw as 0 <= r < 1 whatever the source returned; NaN counts as 0.
 double draw(RandomSource& random) {
     const double r = random.next();
-    if (!(r >= 0.0)) {
-        return 0.0;
+    if (r >= 0.0 && r < 1.0) {
+        return r;
     }
-    return r < 1.0 ? r : std::nextafter(1.0, 0.0);
+    return r >= 1.0 ? std::nextafter(1.0, 0.0) : 0.0;
 }
 
+// 1-8; the draw is not negative, so truncating is flooring.
 int coordinateDraw(RandomSource& random) {
-    return static_cast<int>(std::floor(8.0 * draw(random))) + 1;
+    return static_cast<int>(8.0 * draw(random)) + 1;
 }
 
 CellCode mirrorDraw(RandomSource& random) {
@@ -30,9 +31,11 @@ CellCode mirrorDraw(RandomSource& random) {
 }
 
 Cell firstEmptyCell(const Board& board) {
-    for (int i = 0; i < kCellCount; ++i) {
-        if (isInnerCell(cellAt(i)) && board.at(cellAt(i)) == kEmpty) {
-            return cellAt(i);
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            if (board.at({x, y}) == kEmpty) {
+                return {x, y};
+            }
         }
     }
     return {};  // never reached: at most 18 of the 64 cells are ever taken

@@ -8,10 +8,12 @@ Puzzle publish(const Board& laidOut) {
 
 Board withoutPersons(const Board& board) {
     Board kept;
-    for (int i = 0; i < kCellCount; ++i) {
-        const CellCode code = board.cells()[static_cast<std::size_t>(i)];
-        if (isMirror(code) || code == kFinishMark) {
-            kept.set(cellAt(i), code);
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            const CellCode code = board.at({x, y});
+            if (isMirror(code) || code == kFinishMark) {
+                kept.set({x, y}, code);
+            }
         }
     }
     return kept;
