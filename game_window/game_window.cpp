@@ -126,15 +126,16 @@ constexpr const char* kHelpItem = "m4a";
 }  // namespace designName
 
 // Gives `control` its design name, or that of element `index` of an array.
-void name(QObject& control, const char* designName, std::optional<int> index = std::nullopt) {
-    QString name = QString::fromLatin1(designName);
+void giveDesignName(QObject& control, const char* designName,
+                    std::optional<int> index = std::nullopt) {
+    QString named = QString::fromLatin1(designName);
     if (index) {
-        name += QString::number(*index);
+        named += QString::number(*index);
     }
     if (auto* widget = qobject_cast<QWidget*>(&control)) {
-        nameControl(*widget, name);
+        nameControl(*widget, named);
     } else {
-        control.setObjectName(name);
+        control.setObjectName(named);
     }
 }
 
@@ -155,7 +156,7 @@ template <typename Control>
 Control* addDesigned(QWidget& client, const char* designName, std::optional<int> index,
                      const QString& caption, const QRect& designTwips, qreal points) {
     auto* control = new Control(caption, &client);
-    name(*control, designName, index);
+    giveDesignName(*control, designName, index);
     control->setGeometry(pixels(designTwips));
     control->setFont(japaneseFont(points));
     return control;
@@ -184,19 +185,19 @@ void GameWindow::forward(Command command) {
 }
 
 GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock) : game_(random, clock, shell_) {
-    name(*this, designName::kWindow);
+    giveDesignName(*this, designName::kWindow);
     setWindowTitle(tr("ソラリト１a (Tavin)"));
     setFont(japaneseFont(kWindowPoints));
 
     client_ = new QWidget(this);
-    name(*client_, designName::kClient);
+    giveDesignName(*client_, designName::kClient);
     client_->setFixedSize(kClientWidth, kClientHeight);
     setBackground(*client_, kWindowGreen);
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     clockTimer_ = new QTimer(this);
-    name(*clockTimer_, designName::kClockTimer);
+    giveDesignName(*clockTimer_, designName::kClockTimer);
     connect(clockTimer_, &QTimer::timeout, this, [this] { forward(&Game::tick); });
 
     buildDesignedControls();
@@ -282,17 +283,17 @@ void GameWindow::buildDesignedControls() {
 void GameWindow::buildMenus() {
     const auto addMenu = [this](const char* designName, const QString& caption) {
         QMenu* menu = menuBar()->addMenu(caption);
-        name(*menu, designName);
+        giveDesignName(*menu, designName);
         return menu;
     };
     const auto addItem = [this](QMenu* menu, const char* designName, const QString& caption,
                                 auto command) {
         QAction* item = menu->addAction(caption, this, [this, command] { forward(command); });
-        name(*item, designName);
+        giveDesignName(*item, designName);
         return item;
     };
     const auto addSeparator = [](QMenu* menu, const char* designName) {
-        name(*menu->addSeparator(), designName);
+        giveDesignName(*menu->addSeparator(), designName);
     };
 
     QMenu* gameMenu = addMenu(designName::kGameMenu, tr("ゲーム"));
@@ -373,7 +374,7 @@ void GameWindow::buildControlArrays() {
 QPushButton* GameWindow::copyButton(const QPushButton& element0, const char* designName,
                                     int index) {
     auto* copy = new QPushButton(element0.text(), client_);
-    name(*copy, designName, index);
+    giveDesignName(*copy, designName, index);
     copy->resize(element0.size());
     copy->setFont(element0.font());
     copy->hide();
@@ -382,7 +383,7 @@ QPushButton* GameWindow::copyButton(const QPushButton& element0, const char* des
 
 QLabel* GameWindow::copyLabel(const QLabel& element0, const char* designName, int index) {
     auto* copy = new QLabel(client_);
-    name(*copy, designName, index);
+    giveDesignName(*copy, designName, index);
     copyLook(element0, *copy);
     return copy;
 }
@@ -391,7 +392,7 @@ BoardCell* GameWindow::addCell(int index) {
     auto* cell = new BoardCell(client_, [this, index](MouseButton button) {
         forward([index, button](Game& game) { game.pressCell(cellAt(index), button); });
     });
-    name(*cell, designName::kCells, index);
+    giveDesignName(*cell, designName::kCells, index);
     return cell;
 }
 
