@@ -70,6 +70,9 @@ class QtMessageBoxesTest final : public QObject {
         QtMessageBoxes boxes(parent);
         MessageBoxWatcher watcher(Qt::Key_Return, [] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            // The focus moves only within an active window; on a busy machine the
+            // box may not be active yet when it is first seen.
+            QTest::qWaitForWindowActive(box);
             box->button(QMessageBox::Ok)->setFocus();
         });
         QCOMPARE(boxes.show(
