@@ -72,7 +72,7 @@ class QtMessageBoxesTest final : public QObject {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             // The focus moves only within an active window; on a busy machine the
             // box may not be active yet when it is first seen.
-            QTest::qWaitForWindowActive(box);
+            QVERIFY(QTest::qWaitForWindowActive(box));
             box->button(QMessageBox::Ok)->setFocus();
         });
         QCOMPARE(boxes.show(
