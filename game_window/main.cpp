@@ -4,7 +4,7 @@
 #include "game_window/desktop_identity.h"
 #include "game_window/game_window.h"
 #include "rules/game_clock.h"
-#include "window_common/user_language.h"
+#include "translations/user_language.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

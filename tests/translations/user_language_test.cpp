@@ -1,4 +1,4 @@
-#include "window_common/user_language.h"
+#include "translations/user_language.h"
 
 #include <gtest/gtest.h>
 
