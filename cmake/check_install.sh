@@ -53,6 +53,9 @@ grep -Fq "<release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" 
     fail "the AppStream metainfo has no release $version"
 grep -Fq '<project_license>MIT</project_license>' "$usr/share/metainfo/$id.metainfo.xml" ||
     fail "the AppStream metainfo does not give the licence"
+for lang in '<lang>ja</lang>' '<lang percentage="100">en</lang>'; do
+    grep -Fq "$lang" "$usr/share/metainfo/$id.metainfo.xml" || fail "the AppStream metainfo lacks $lang"
+done
 cmp -s "$usr/share/doc/sorarito/LICENSE" "$(dirname "$0")/../LICENSE" || fail "the licence is not installed"
 
 # The installed game runs from there: still up after two seconds, ended by
