@@ -23,6 +23,7 @@
 #include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
 #include "window_common/level_names.h"
+#include "window_common/text_fit.h"
 
 namespace sorarito {
 
@@ -223,6 +224,19 @@ void GameWindow::buildDesignedControls() {
     createButton_ = addButton(designName::kCreateButton, tr("作成"), {2160, 120, 612, 372});
     resultsButton_ = addButton(designName::kResultsButton, tr("一覧"), {2880, 120, 612, 372});
     quitButton_ = addButton(designName::kQuitButton, tr("終了"), {3600, 120, 612, 372});
+    // A translation may need a smaller font to fit the design's buttons: the start
+    // button takes the size that fits every level's caption, the four others one
+    // size that fits all four.
+    shrinkFontToFit(*startButton_, {startCaption(0), startCaption(1), startCaption(2)});
+    const QList<QPushButton*> smallButtons{checkButton_, createButton_, resultsButton_,
+                                           quitButton_};
+    QStringList smallCaptions;
+    for (const QPushButton* button : smallButtons) {
+        smallCaptions.append(button->text());
+    }
+    for (QPushButton* button : smallButtons) {
+        shrinkFontToFit(*button, smallCaptions);
+    }
     const auto onClick = [this](QPushButton* button, auto command) {
         connect(button, &QPushButton::clicked, this, [this, command] { forward(command); });
     };

@@ -8,6 +8,7 @@
 
 #include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
+#include "window_common/text_fit.h"
 
 namespace sorarito {
 
@@ -99,6 +100,8 @@ HelpWindow::HelpWindow() {
         QLabel* label = addLabel(QLatin1String(spec.designName), spec.box, tr(spec.text));
         if (spec.points) {
             label->setFont(japaneseFont(*spec.points));
+            // A translated heading may need a smaller font to fit its box.
+            shrinkFontToFit(*label);
         }
     }
 
@@ -113,6 +116,7 @@ HelpWindow::HelpWindow() {
     nameControl(*back, QStringLiteral("Command1"));
     back->setGeometry(256, 328, 65, 25);
     back->setFont(japaneseFont(12));
+    shrinkFontToFit(*back);
     back->setFocus();
     connect(back, &QPushButton::clicked, this, &QWidget::hide);
 }

@@ -17,6 +17,7 @@
 #include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
 #include "window_common/level_names.h"
+#include "window_common/text_fit.h"
 
 namespace sorarito {
 namespace {
@@ -186,8 +187,11 @@ void ResultsWindow::buildControls(const RankingTable& table) {
     setBackground(*this, kBackground);
 
     const ResultsLabels labels = resultsLabels(shared_, table, entryRow_);
-    addLabel(this, kHeadingLabel, tr("成績一覧"));
-    addLabel(this, kLevelLabel, levelName(shared_.level));
+    // A translation may need a smaller font to fit a control of the design; the
+    // level's name takes the size that fits all three levels' names.
+    shrinkFontToFit(*addLabel(this, kHeadingLabel, tr("成績一覧")));
+    shrinkFontToFit(*addLabel(this, kLevelLabel, levelName(shared_.level)),
+                    {levelName(0), levelName(1), levelName(2)});
     for (int rank = 0; rank < kRanksPerLevel; ++rank) {
         addLabel(this, kRankLabel, fromUtf8(labels.ranks[rank]), rank);
         //: Shown in the new time's row until the player types a name.
@@ -198,14 +202,14 @@ void ResultsWindow::buildControls(const RankingTable& table) {
     }
     addLine(this, Control::DoubleLineTop, 8, 264, 192);
     addLine(this, Control::DoubleLineBottom, 8, 264, 200);
-    addLabel(this, kRunHeadingLabel, tr("あなたの記録"));
+    shrinkFontToFit(*addLabel(this, kRunHeadingLabel, tr("あなたの記録")));
     for (int slot = 0; slot < kRunRanksShown; ++slot) {
         //: The first rank of the run's three best: a full-width digit, as designed.
         const QString rank = slot == 0 ? tr("１") : fromUtf8(labels.runRanks[slot]);
         addLabel(this, kRunRankLabel, rank, slot);
         addLabel(this, kRunTimeLabel, fromUtf8(labels.runTimes[slot]), slot);
     }
-    addLabel(this, kNewTimeHeadingLabel, tr("今回の記録"));
+    shrinkFontToFit(*addLabel(this, kNewTimeHeadingLabel, tr("今回の記録")));
     addLabel(this, kNewTimeLabel, fromUtf8(labels.newTime));
     addLine(this, Control::PromptLine, 8, 264, 304);
 
@@ -214,7 +218,9 @@ void ResultsWindow::buildControls(const RankingTable& table) {
     const QString prompt = asksForName ? tr("%1番です。名前を入力して下さい。")
                                              .arg(fromUtf8(numberText(*labels.entryRank + 1)))
                                        : QString();
-    addLabel(this, kPromptLabel, prompt)->setVisible(asksForName);
+    QLabel* promptLabel = addLabel(this, kPromptLabel, prompt);
+    shrinkFontToFit(*promptLabel);
+    promptLabel->setVisible(asksForName);
 
     nameBox_ = new QLineEdit(this);
     nameAsDesigned(*nameBox_, Control::NameBox);
@@ -228,6 +234,8 @@ void ResultsWindow::buildControls(const RankingTable& table) {
     setColour(*backButton_, QPalette::Button, kBackground);
     QPushButton* clearButton =
         addButton(this, Control::ClearButton, tr("初期化"), {216, 8, 49, 25});
+    shrinkFontToFit(*backButton_);
+    shrinkFontToFit(*clearButton);
 
     setTabOrder(nameBox_, backButton_);
     setTabOrder(backButton_, clearButton);

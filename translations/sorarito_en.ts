@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
@@ -17,6 +17,17 @@
     </message>
 </context>
 <context>
+    <name>RankingFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 is held by another copy of the game</source>
+        <translation>%1 is held by another copy of the game</translation>
+    </message>
+</context>
+<context>
     <name>sorarito::GameWindow</name>
     <message>
         <source>開始</source>
@@ -24,11 +35,11 @@
     </message>
     <message>
         <source>作成</source>
-        <translation>Compose</translation>
+        <translation>Make</translation>
     </message>
     <message>
         <source>一覧</source>
-        <translation>Results</translation>
+        <translation>Times</translation>
     </message>
     <message>
         <source>終了</source>
@@ -41,6 +52,72 @@
     <message>
         <source>説明</source>
         <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>開始：%1</source>
+        <translation>Start: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>ソラリト１a (Tavin)</source>
+        <translation>Sorarito 1a (Tavin)</translation>
+    </message>
+    <message>
+        <source>評価</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>横</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>縦</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>ゲーム</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>誤答</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>残念です！%1ヵ所間違っています。</source>
+        <translation>Sorry! Views that differ:%1</translation>
+    </message>
+    <message>
+        <source>正答</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>おめでとう！&#x3000;正解です。</source>
+        <translation>Congratulations! That is right.</translation>
+    </message>
+    <message>
+        <source>アルファベットや鏡をセットしましょう。<byte value="xd"/>
+できたら「終」をクリックしてください。</source>
+        <translation>Set the letters and the mirrors.<byte value="xd"/>
+When you are done, click “終”.</translation>
+    </message>
+    <message>
+        <source>アルファベットをすべてセットしてください。</source>
+        <translation>Please set all the letters, A to E.</translation>
+    </message>
+    <message>
+        <source>[OK]をクリックして，誰かに解かせましょう。</source>
+        <translation>Click [OK] and let someone solve it.</translation>
     </message>
 </context>
 <context>
@@ -58,15 +135,15 @@
         <translation>The light-blue 8 × 8 grid hides five persons, A to E, and some double-sided mirrors. Each purple cell shows who is seen first from it: mirrors turn the line of sight, a person blocks it, and a blank purple cell sees nobody. Find A to E. (Mirrors: Easy 3, Medium 8, Hard 13.)</translation>
     </message>
     <message>
-        <source>　「開始」をクリックすると，ゲームが始まります。ＡからＥを置いていきます。ＡからＥは，右のボタンで切り替えます。ＡからＥ全て置いたら「評価」をクリックします。正解か間違いかが表示されます。正解のときは次に成績「一覧｣が表示され，いい成績だと名前が入力できます。「作成」をクリックすると問題が作れます。ＡからＥと両面鏡を置きます。級は鏡の枚数で決められます。なお，メニューでも操作ができます。</source>
+        <source>&#x3000;「開始」をクリックすると，ゲームが始まります。ＡからＥを置いていきます。ＡからＥは，右のボタンで切り替えます。ＡからＥ全て置いたら「評価」をクリックします。正解か間違いかが表示されます。正解のときは次に成績「一覧｣が表示され，いい成績だと名前が入力できます。「作成」をクリックすると問題が作れます。ＡからＥと両面鏡を置きます。級は鏡の枚数で決められます。なお，メニューでも操作ができます。</source>
         <translation>Click “Start” to begin, then place A to E, choosing each with the buttons on the right. When all five stand, click “Check” to learn whether you are right. A right answer brings up the best times, where a good time earns a place for your name. Click “Make” to compose a puzzle: place A to E and the mirrors; the number of mirrors sets the level. The menus do all this too.</translation>
     </message>
     <message>
-        <source>　評価の仕方は，紫色のところからのぞいて見える見え方が，問題と同じなら正解になり，違っていたら違っている場所の個数が表示されます。だから，１ヶ所置き場所が違っていても，４ヶ所の間違いとなる場合があるのです。</source>
+        <source>&#x3000;評価の仕方は，紫色のところからのぞいて見える見え方が，問題と同じなら正解になり，違っていたら違っている場所の個数が表示されます。だから，１ヶ所置き場所が違っていても，４ヶ所の間違いとなる場合があるのです。</source>
         <translation>“Check” looks in from every purple cell: when each sees what the puzzle shows, the answer is right; otherwise you are told how many purple cells differ. So one person in the wrong place can count as four mistakes.</translation>
     </message>
     <message>
-        <source>　操作方法・・・ＡからＥは，左クリックで置き，移動したいときは，移動したいところで左クリックする。ＡからＥの切り替えは，右のボタンで。　　鏡は，左クリックで表示，右クリックで消去。鏡の向きの切り替えは右下のボタンで。</source>
+        <source>&#x3000;操作方法・・・ＡからＥは，左クリックで置き，移動したいときは，移動したいところで左クリックする。ＡからＥの切り替えは，右のボタンで。&#x3000;&#x3000;鏡は，左クリックで表示，右クリックで消去。鏡の向きの切り替えは右下のボタンで。</source>
         <translation>Mouse: a left click places the chosen person, and moves it when it is already placed. Choose A to E with the buttons on the right. Mirrors: left click places, right click removes; choose the direction at the bottom right.</translation>
     </message>
     <message>
@@ -80,6 +157,64 @@
     <message>
         <source>戻る</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>sorarito::ResultsWindow</name>
+    <message>
+        <source>結果一覧</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>成績一覧</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>ここです！</source>
+        <extracomment>Shown in the new time&apos;s row until the player types a name.</extracomment>
+        <translation>Here!</translation>
+    </message>
+    <message>
+        <source>あなたの記録</source>
+        <translation>Your Times</translation>
+    </message>
+    <message>
+        <source>１</source>
+        <extracomment>The first rank of the run&apos;s three best: a full-width digit, as designed.</extracomment>
+        <translation> 1</translation>
+    </message>
+    <message>
+        <source>今回の記録</source>
+        <translation>This Time</translation>
+    </message>
+    <message>
+        <source>%1番です。名前を入力して下さい。</source>
+        <extracomment>%1 is the rank the new time entered, written with a space before it: &quot; 3&quot;.</extracomment>
+        <translation>You are No.%1. Enter your name.</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>初期化</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>成績一覧の名前と時間を消去しますか？</source>
+        <translation>Erase every name and time of the records?</translation>
+    </message>
+    <message>
+        <source>成績を保存できませんでした。</source>
+        <translation>The records could not be saved.</translation>
+    </message>
+    <message>
+        <source>記録の保存</source>
+        <translation>Saving the Records</translation>
     </message>
 </context>
 </TS>

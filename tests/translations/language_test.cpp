@@ -2,20 +2,46 @@
 // SORARITO_EXPECTED_LANGUAGE says which language the windows must then speak
 // ("en" or "ja"), and every text must fit its control in it.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <vector>
 
+#include "engine/random_source.h"
+#include "game_window/game_window.h"
 #include "help_window/help_window.h"
+#include "records/results_window.h"
+#include "rules/game_clock.h"
 #include "translations/user_language.h"
+#include "window_common/text_fit.h"
 
 namespace sorarito {
 namespace {
 
-// Kana, the CJK ideographs and symbols, and the full-width forms.
+bool englishExpected() {
+    return qEnvironmentVariable("SORARITO_EXPECTED_LANGUAGE") == QStringLiteral("en");
+}
+
+// The palette's symbols and the board's first number, which every language
+// shows.
+const QString kSymbols = QStringLiteral("ＡＢＣＤＥ／＼終１");
+
+bool isSymbol(const QString& text) {
+    return text.size() == 1 && kSymbols.contains(text.front());
+}
+
+// Kana, the CJK ideographs and symbols, and the full-width forms; but not the
+// symbols.
 bool isJapanese(QChar c) {
     const char16_t u = c.unicode();
+    if (kSymbols.contains(c)) {
+        return false;
+    }
     return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) ||
            (u >= 0xFF00 && u <= 0xFFEF);
 }
@@ -24,8 +50,8 @@ bool containsJapanese(const QString& text) {
     return std::any_of(text.begin(), text.end(), isJapanese);
 }
 
-bool englishExpected() {
-    return qEnvironmentVariable("SORARITO_EXPECTED_LANGUAGE") == QStringLiteral("en");
+bool speaksTheExpectedLanguage(const QString& text) {
+    return englishExpected() ? !containsJapanese(text) : text.isEmpty() || containsJapanese(text);
 }
 
 // A control of a window and the text it shows.
@@ -45,9 +71,6 @@ QList<ShownText> shownTexts(QWidget& window) {
     return texts;
 }
 
-// Room a push button's frame leaves for its text.
-constexpr int kButtonMargin = 6;
-
 // Whether `text` is drawn whole inside `control`: a wrapping label within its
 // box, any other on one line within its width.
 bool fits(const ShownText& shown) {
@@ -59,31 +82,129 @@ bool fits(const ShownText& shown) {
                                                   Qt::TextWordWrap, shown.text);
         return needed.height() <= control.height();
     }
-    const int room = label ? control.width() : control.width() - 2 * kButtonMargin;
-    return metrics.horizontalAdvance(shown.text) <= room;
+    return metrics.horizontalAdvance(shown.text) <= textRoom(control);
 }
 
-void checkTheWindowsLanguageAndFit(QWidget& window) {
-    QCOMPARE(containsJapanese(window.windowTitle()), !englishExpected());
-    for (const ShownText& shown : shownTexts(window)) {
-        const QString name = shown.control->objectName();
-        if (shown.text.isEmpty()) {
-            continue;
+QStringList menuTexts(QWidget& window) {
+    QStringList texts;
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        for (QAction* menuAction : bar->actions()) {
+            texts.append(menuAction->text());
+            if (QMenu* menu = menuAction->menu()) {
+                for (QAction* item : menu->actions()) {
+                    texts.append(item->text());
+                }
+            }
         }
-        QVERIFY2(containsJapanese(shown.text) != englishExpected(),
-                 qPrintable(name + QStringLiteral(": ") + shown.text));
-        QVERIFY2(fits(shown),
-                 qPrintable(name + QStringLiteral(" is too small for: ") + shown.text));
+    }
+    return texts;
+}
+
+// In English no control shows Japanese; in Japanese the controls named in
+// `japanese` show their design texts. In both, every text fits its control.
+void checkLanguageAndFit(QWidget& window, const QMap<QString, QString>& japanese) {
+    if (englishExpected()) {
+        QVERIFY2(!containsJapanese(window.windowTitle()), qPrintable(window.windowTitle()));
+        for (const ShownText& shown : shownTexts(window)) {
+            QVERIFY2(!containsJapanese(shown.text),
+                     qPrintable(shown.control->objectName() + QStringLiteral(": ") + shown.text));
+        }
+        for (const QString& text : menuTexts(window)) {
+            QVERIFY2(!containsJapanese(text), qPrintable(text));
+        }
+    } else {
+        for (auto name = japanese.begin(); name != japanese.end(); ++name) {
+            const auto* control = window.findChild<QWidget*>(name.key());
+            QVERIFY2(control, qPrintable(name.key()));
+            const auto* label = qobject_cast<const QLabel*>(control);
+            const QString text =
+                label ? label->text() : qobject_cast<const QAbstractButton*>(control)->text();
+            QCOMPARE(text, name.value());
+        }
+    }
+    for (const ShownText& shown : shownTexts(window)) {
+        if (isSymbol(shown.text)) {
+            continue;  // the board's and the palette's symbols are no text of a language
+        }
+        QVERIFY2(fits(shown), qPrintable(shown.control->objectName() +
+                                         QStringLiteral(" is too small for: ") + shown.text));
     }
 }
+
+void checkMessage(const MessageBoxRequest& request) {
+    QVERIFY2(speaksTheExpectedLanguage(QString::fromStdString(request.title)),
+             request.title.c_str());
+    QVERIFY2(speaksTheExpectedLanguage(QString::fromStdString(request.text)), request.text.c_str());
+}
+
+// Answers every message box with Cancel and keeps what it was asked.
+class RecordingMessageBoxes final : public MessageBoxes {
+  public:
+    std::vector<MessageBoxRequest> requests;
+
+    MessageAnswer show(const MessageBoxRequest& request) override {
+        requests.push_back(request);
+        return MessageAnswer::Cancel;
+    }
+};
 
 class LanguageTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void gameWindow() {
+        SteadyClock clock;
+        StandardRandom random(1);
+        GameWindow window(random, clock);
+        checkLanguageAndFit(window,
+                            {{"kaisi", "開始：初級"}, {"hyouka", "評価"}, {"owari", "終了"}});
+        // The start button names the level: every level's caption fits.
+        for (const char* level : {"m2b", "m2c"}) {
+            window.findChild<QAction*>(QLatin1String(level))->trigger();
+            checkLanguageAndFit(window, {});
+        }
+    }
+
+    void gameWindowMessages() {
+        for (MessageKind kind :
+             {MessageKind::AnswerWrong, MessageKind::Solved, MessageKind::ComposeStart,
+              MessageKind::ComposeMissingPerson, MessageKind::ComposeHandOver}) {
+            checkMessage(GameWindow::messageBox({kind, 4}));
+        }
+    }
+
+    void resultsWindow_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("levelName");
+        QTest::newRow("easy") << 0 << QStringLiteral("初級");
+        QTest::newRow("medium") << 1 << QStringLiteral("中級");
+        QTest::newRow("hard") << 2 << QStringLiteral("上級");
+    }
+
+    // A new time of the level, so that the prompt and the new entry show too.
+    void resultsWindow() {
+        QFETCH(int, level);
+        QFETCH(QString, levelName);
+        QTemporaryDir directory;
+        QVERIFY(directory.isValid());
+        SharedState shared;
+        shared.level = level;
+        shared.newTime = 95;
+        RecordingMessageBoxes messages;
+        ResultsWindow window(shared, directory.filePath(QStringLiteral("73526.rnk")), messages,
+                             nullptr);
+        checkLanguageAndFit(window,
+                            {{"Label1", "成績一覧"}, {"kyub", levelName}, {"Command2", "初期化"}});
+
+        // The confirmation before the records are erased; answered Cancel, it erases nothing.
+        window.findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
+        QCOMPARE(messages.requests.size(), std::size_t{1});
+        checkMessage(messages.requests.front());
+    }
+
     void helpWindow() {
         HelpWindow window;
-        checkTheWindowsLanguageAndFit(window);
+        checkLanguageAndFit(window, {{"Label2", "ゲームの説明"}, {"Command1", "戻る"}});
     }
 };
 

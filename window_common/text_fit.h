@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace sorarito {
+
+// The width a control gives a one-line text: a label its whole width, a push
+// button what its frame leaves.
+int textRoom(const QWidget& control);
+
+// Shrinks the control's font half a point at a time, down to 7 points at the
+// least, until every one of `texts` (the captions it may show) fits on one line.
+// A translation may be longer than the design's text, but the design's controls
+// keep their places and sizes; a control whose texts fit keeps its font.
+void shrinkFontToFit(QWidget& control, const QStringList& texts);
+// The same for the text a label or a button shows now.
+void shrinkFontToFit(QWidget& control);
+
+}  // namespace sorarito
