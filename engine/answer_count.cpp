@@ -1,0 +1,170 @@
+#include "engine/answer_count.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "engine/puzzle.h"
+
+namespace sorarito {
+
+namespace {
+
+// A set of inner cells, one bit each: bit 8 (x - 1) + (y - 1).
+using CellSet = std::uint64_t;
+constexpr int kInnerCellCount = 64;
+
+constexpr int bitOf(Cell c) {
+    return 8 * (c.x - 1) + (c.y - 1);
+}
+constexpr Cell cellOfBit(int bit) {
+    return {bit / 8 + 1, bit % 8 + 1};
+}
+
+// The lines of sight of the 32 viewing cells through the mirrors, persons
+// ignored. A person on a line is met where the line first crosses its cell;
+// a line can cross a cell a second time, later, in the other direction.
+struct Lines {
+    std::array<CellSet, kViewCount> crossed{};
+    // metBefore[i][b]: the cells line i crosses before it first reaches cell b.
+    std::array<std::array<CellSet, kInnerCellCount>, kViewCount> metBefore{};
+};
+
+Lines linesThrough(const Board& mirrors) {
+    Lines lines;
+    for (std::size_t i = 0; i < kViewCount; ++i) {
+        const std::vector<Cell> path = sightPath(mirrors, kViewingCells[i]);
+        CellSet crossed = 0;
+        // Both ends of a path are viewing cells.
+        for (std::size_t step = 1; step + 1 < path.size(); ++step) {
+            const int bit = bitOf(path[step]);
+            if ((crossed >> bit & 1) == 0) {
+                lines.metBefore[i][static_cast<std::size_t>(bit)] = crossed;
+                crossed |= CellSet{1} << bit;
+            }
+        }
+        lines.crossed[i] = crossed;
+    }
+    return lines;
+}
+
+// Some persons placed, the others not yet. Every placement that extends it
+// without breaking the rules below gives exactly the views counted for,
+// except that each full placement is still confirmed by tracing its views.
+struct Partial {
+    std::array<CellSet, kPersonCount> allowed{};  // per person not yet placed
+    std::array<int, kPersonCount> bitOfPerson{};  // per person placed
+    unsigned placed = 0;                          // bit p for the person with code p + 1
+    CellSet taken = 0;                            // cells no further person may stand on
+};
+
+class AnswerCounter {
+  public:
+    AnswerCounter(const Board& mirrors, const Views& views, int limit)
+        : board_(withoutPersons(mirrors)),
+          views_(views),
+          lines_(linesThrough(board_)),
+          limit_(limit) {}
+
+    int count() {
+        if (limit_ <= 0 ||
+            std::any_of(views_.begin(), views_.end(), [](CellCode v) { return v > kPersonE; })) {
+            return 0;
+        }
+        extend(start());
+        return found_;
+    }
+
+  private:
+    // A person stands on a free cell, on no line that sees nobody, and on
+    // every line that sees it.
+    Partial start() const {
+        CellSet free = 0;
+        for (int bit = 0; bit < kInnerCellCount; ++bit) {
+            if (board_.at(cellOfBit(bit)) == kEmpty) {
+                free |= CellSet{1} << bit;
+            }
+        }
+        Partial partial;
+        partial.allowed.fill(free);
+        for (std::size_t i = 0; i < kViewCount; ++i) {
+            if (views_[i] == kEmpty) {
+                for (CellSet& cells : partial.allowed) {
+                    cells &= ~lines_.crossed[i];
+                }
+            } else {
+                partial.allowed[views_[i] - 1u] &= lines_.crossed[i];
+            }
+        }
+        return partial;
+    }
+
+    // Places the person with the fewest cells left first, so that a dead
+    // end shows as early as possible.
+    void extend(const Partial& partial) {
+        if (partial.placed == (1u << kPersonCount) - 1) {
+            found_ += confirmed(partial) ? 1 : 0;
+            return;
+        }
+        int person = -1;
+        CellSet options = 0;
+        for (int p = 0; p < kPersonCount; ++p) {
+            const CellSet left = partial.allowed[static_cast<std::size_t>(p)] & ~partial.taken;
+            if ((partial.placed >> p & 1) == 0 &&
+                (person < 0 || std::popcount(left) < std::popcount(options))) {
+                person = p;
+                options = left;
+            }
+        }
+        for (; options != 0 && found_ < limit_; options &= options - 1) {
+            extend(placed(partial, person, std::countr_zero(options)));
+        }
+    }
+
+    // On each line through the new person's cell, the person the line sees
+    // is met first: if that is the new person, nobody may stand in front of
+    // it; otherwise the one seen must stand in front of it.
+    Partial placed(const Partial& partial, int person, int bit) const {
+        Partial next = partial;
+        next.placed |= 1u << person;
+        next.bitOfPerson[static_cast<std::size_t>(person)] = bit;
+        next.taken |= CellSet{1} << bit;
+        for (std::size_t i = 0; i < kViewCount; ++i) {
+            if ((lines_.crossed[i] >> bit & 1) == 0) {
+                continue;
+            }
+            const CellSet inFront = lines_.metBefore[i][static_cast<std::size_t>(bit)];
+            const int seen = views_[i] - 1;  // never nobody: such lines are left out
+            if (seen == person) {
+                next.taken |= inFront;
+            } else {
+                next.allowed[static_cast<std::size_t>(seen)] &= inFront;
+            }
+        }
+        return next;
+    }
+
+    bool confirmed(const Partial& partial) const {
+        Board board = board_;
+        for (int p = 0; p < kPersonCount; ++p) {
+            board.set(cellOfBit(partial.bitOfPerson[static_cast<std::size_t>(p)]),
+                      static_cast<CellCode>(kPersonA + p));
+        }
+        return views(board) == views_;
+    }
+
+    const Board board_;
+    const Views& views_;
+    const Lines lines_;
+    const int limit_;
+    int found_ = 0;
+};
+
+}  // namespace
+
+int countAnswers(const Board& mirrors, const Views& views, int limit) {
+    return AnswerCounter(mirrors, views, limit).count();
+}
+
+}  // namespace sorarito

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/board.h"
+#include "engine/sight.h"
+
+namespace sorarito {
+
+// The number of answers to a puzzle: the placements of the five persons "Ａ"
+// to "Ｅ", each on its own free inner cell (one holding neither a mirror nor
+// a finishing mark), that give exactly `views` with the mirrors and
+// finishing marks of `mirrors`. Persons and other codes on `mirrors` are
+// ignored. The count stops at `limit`: the result is the number of answers
+// or `limit`, whichever is smaller, and 0 for a limit of 0 or less.
+int countAnswers(const Board& mirrors, const Views& views, int limit);
+
+}  // namespace sorarito
