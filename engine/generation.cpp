@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/answer_count.h"
+#include "engine/sight.h"
+
 namespace sorarito {
 
 namespace {
@@ -11,6 +14,10 @@ namespace {
 // the 64 cells are taken. A source that keeps drawing taken cells (a broken
 // or scripted one) gets the first empty cell after this many attempts.
 constexpr int kMaxAttempts = 1000;
+
+// About one puzzle in five at the hardest level has one answer, so a real
+// source practically never needs more than a hundred attempts.
+constexpr int kMaxPuzzleAttempts = 5000;
 
 // A draw as 0 <= r < 1 whatever the source returned; NaN counts as 0.
 double draw(RandomSource& random) {
@@ -70,6 +77,16 @@ Board generatePuzzle(RandomSource& random, int level) {
         board.set(drawEmptyCell(board, random), person);
     }
     return board;
+}
+
+Board generatePuzzleWithOneAnswer(RandomSource& random, int level) {
+    for (int attempt = 1;; ++attempt) {
+        const Board board = generatePuzzle(random, level);
+        // The answers of the puzzle as published: its mirrors and its views.
+        if (attempt == kMaxPuzzleAttempts || countAnswers(board, views(board), 2) == 1) {
+            return board;
+        }
+    }
 }
 
 }  // namespace sorarito

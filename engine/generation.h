@@ -16,4 +16,10 @@ int mirrorsForLevel(int level);
 // A cell takes two draws (x, then y) per attempt, a mirror's kind one more.
 Board generatePuzzle(RandomSource& random, int level);
 
+// Lays out puzzles with generatePuzzle, one after another from the same
+// source, until one has exactly one answer, and returns that one. A source
+// that keeps giving puzzles with several answers (a broken or scripted one)
+// gets the last of a few thousand attempts, whatever its answers.
+Board generatePuzzleWithOneAnswer(RandomSource& random, int level);
+
 }  // namespace sorarito

@@ -6,13 +6,19 @@
 #include <limits>
 #include <map>
 #include <utility>
+#include <vector>
 
+#include "board_fixtures.h"
+#include "engine/answer_count.h"
 #include "engine/puzzle.h"
+#include "engine/sight.h"
 #include "scripted_random.h"
 
 namespace sorarito {
 namespace {
 
+using test::boardFromPicture;
+using test::ConstantRandom;
 using test::ScriptedRandom;
 
 using Coordinates = std::pair<int, int>;
@@ -123,14 +129,6 @@ TEST(Generation, ALevelOutsideZeroToTwoCountsAsTheNearest) {
 // whole puzzle on the board: its draws are clamped to [0, 1) and after many
 // taken cells the first empty one is used.
 TEST(Generation, ABrokenSourceStillGivesAWholePuzzle) {
-    class ConstantRandom final : public RandomSource {
-      public:
-        explicit ConstantRandom(double value) : value_(value) {}
-        double next() override { return value_; }
-
-      private:
-        double value_;
-    };
     for (const double value :
          {0.0, 0.999, 1.0, 7.5, -3.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
         ConstantRandom random(value);
@@ -152,6 +150,105 @@ TEST(Generation, DrawsAtTheEdgesOfTheRange) {
     EXPECT_EQ(board.at({1, 1}), kSlashMirror);
     EXPECT_EQ(board.at({8, 1}), kSlashMirror);
     EXPECT_EQ(occupiedCells(board).size(), 8u);
+}
+
+// The draws that make generatePuzzle lay out `laidOut` with no taken cell
+// drawn: its mirrors, each cell (x, then y) and kind, then "Ａ" to "Ｅ".
+std::vector<double> drawsLayingOut(const Board& laidOut) {
+    std::vector<double> draws;
+    const auto drawCell = [&draws](Cell cell) {
+        draws.push_back((cell.x - 0.5) / 8);
+        draws.push_back((cell.y - 0.5) / 8);
+    };
+    for (int i = 0; i < kCellCount; ++i) {
+        const CellCode code = laidOut.at(cellAt(i));
+        if (isMirror(code)) {
+            drawCell(cellAt(i));
+            draws.push_back(code == kSlashMirror ? 0.25 : 0.75);
+        }
+    }
+    for (CellCode person = kPersonA; person <= kPersonE; ++person) {
+        for (int i = 0; i < kCellCount; ++i) {
+            if (laidOut.at(cellAt(i)) == person) {
+                drawCell(cellAt(i));
+            }
+        }
+    }
+    return draws;
+}
+
+// Level-2 puzzles around a box of mirrors that hides its three free cells
+// from every line of sight. "Ａ" to "Ｄ" in the corners are seen along their
+// rows and columns.
+const Board kThreeAnswers = boardFromPicture(R"(
+C......B
+........
+..\/\/..
+../.E\..
+..\/./..
+../\/\..
+........
+A......D)");
+const Board kSixAnswers = boardFromPicture(R"(
+C......B
+........
+..\/\/..
+../.E\..
+..\/D/..
+../\/\..
+........
+A.......)");
+const Board kOneAnswer = boardFromPicture(R"(
+C......B
+........
+..\/\/..
+../..\..
+..\/./..
+../\/\..
+.E......
+A......D)");
+
+TEST(GenerationWithOneAnswer, SkipsPuzzlesWithSeveralAnswersAndTakesTheDrawsInOrder) {
+    ASSERT_EQ(countAnswers(kThreeAnswers, views(kThreeAnswers), 100), 3);
+    ASSERT_EQ(countAnswers(kSixAnswers, views(kSixAnswers), 100), 6);
+    ASSERT_EQ(countAnswers(kOneAnswer, views(kOneAnswer), 100), 1);
+    std::vector<double> draws;
+    for (const Board& attempt : {kThreeAnswers, kSixAnswers, kOneAnswer}) {
+        const std::vector<double> laying = drawsLayingOut(attempt);
+        draws.insert(draws.end(), laying.begin(), laying.end());
+    }
+    ScriptedRandom random(draws);
+
+    EXPECT_EQ(generatePuzzleWithOneAnswer(random, 2), kOneAnswer);
+    EXPECT_EQ(random.used(), draws.size());
+}
+
+// A source that only ever lays out puzzles with several answers still gets
+// a puzzle.
+TEST(GenerationWithOneAnswer, EndsWhenTheSourceGivesNoPuzzleWithOneAnswer) {
+    class RepeatingRandom final : public RandomSource {
+      public:
+        explicit RepeatingRandom(std::vector<double> draws) : draws_(std::move(draws)) {}
+        double next() override { return draws_[used_++ % draws_.size()]; }
+
+      private:
+        std::vector<double> draws_;
+        std::size_t used_ = 0;
+    };
+    RepeatingRandom random(drawsLayingOut(kThreeAnswers));
+    EXPECT_EQ(generatePuzzleWithOneAnswer(random, 2), kThreeAnswers);
+}
+
+TEST(GenerationWithOneAnswer, RealSourcesGiveOneAnswerAtEveryLevel) {
+    for (int level = 0; level < kLevelCount; ++level) {
+        for (unsigned seed = 0; seed < 30; ++seed) {
+            StandardRandom random(seed);
+            const Board board = generatePuzzleWithOneAnswer(random, level);
+            ASSERT_EQ(mirrorCount(board), mirrorsForLevel(level));
+            ASSERT_EQ(countAnswers(board, views(board), 100), 1)
+                << "level " << level << " seed " << seed;
+        }
+    }
 }
 
 }  // namespace

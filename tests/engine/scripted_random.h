@@ -28,4 +28,14 @@ class ScriptedRandom final : public RandomSource {
     std::size_t used_ = 0;
 };
 
+// Returns one value for ever, in range or not.
+class ConstantRandom final : public RandomSource {
+  public:
+    explicit ConstantRandom(double value) : value_(value) {}
+    double next() override { return value_; }
+
+  private:
+    double value_;
+};
+
 }  // namespace sorarito::test
