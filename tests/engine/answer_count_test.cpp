@@ -15,18 +15,7 @@ namespace sorarito {
 namespace {
 
 using test::boardFromPicture;
-
-// No line of sight reaches the eight cells inside this box: every line that
-// meets its wall is turned twice and sent back the way it came.
-constexpr const char* kBoxHidingEightCells = R"(
-........
-..\/\/..
-../..\..
-..\../..
-../..\..
-..\../..
-../\/\..
-........)";
+using test::kBoxHidingEightCells;
 
 // The box with persons in the four corners of the grid, each seen along its
 // row and its column, and "Ｅ" inside.

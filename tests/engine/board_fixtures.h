@@ -52,4 +52,16 @@ inline Board boardFromPicture(std::string_view picture) {
     return board;
 }
 
+// No line of sight reaches the eight cells inside this box: every line that
+// meets its wall is turned twice and sent back the way it came.
+constexpr const char* kBoxHidingEightCells = R"(
+........
+..\/\/..
+../..\..
+..\../..
+../..\..
+..\../..
+../\/\..
+........)";
+
 }  // namespace sorarito::test
