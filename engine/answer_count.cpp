@@ -1,6 +1,7 @@
 #include "engine/answer_count.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -49,9 +50,10 @@ Lines linesThrough(const Board& mirrors) {
     return lines;
 }
 
-// Some persons placed, the others not yet. Every placement that extends it
-// without breaking the rules below gives exactly the views counted for,
-// except that each full placement is still confirmed by tracing its views.
+// Some persons placed, the others not yet. `allowed` and `taken` carry what
+// the placed persons demand of the others (see placed()), so every full
+// placement reached gives the views counted for; each is still confirmed by
+// tracing its views.
 struct Partial {
     std::array<CellSet, kPersonCount> allowed{};  // per person not yet placed
     std::array<int, kPersonCount> bitOfPerson{};  // per person placed
@@ -124,7 +126,8 @@ class AnswerCounter {
 
     // On each line through the new person's cell, the person the line sees
     // is met first: if that is the new person, nobody may stand in front of
-    // it; otherwise the one seen must stand in front of it.
+    // it; otherwise the one seen must stand in front of it. (If the one seen
+    // is placed already, it does: the cells in front of it are taken.)
     Partial placed(const Partial& partial, int person, int bit) const {
         Partial next = partial;
         next.placed |= 1u << person;
