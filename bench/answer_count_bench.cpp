@@ -41,10 +41,9 @@ Spread spreadOf(std::vector<double> times) {
 }
 
 void generatedPuzzles(int puzzles) {
-    std::printf(
-        "countAnswers, %d generated puzzles per level        median      p99      max"
-        "   one answer  %d or more\n",
-        puzzles, kLimit);
+    std::printf("countAnswers, %d generated puzzles per level, times in µs\n", puzzles);
+    std::printf("  %-48s %8s %8s %8s %11s %11s\n", "", "median", "p99", "max", "one answer",
+                "100 or more");
     for (int level = 0; level < kLevelCount; ++level) {
         StandardRandom random(static_cast<std::uint64_t>(1000 + level));
         std::vector<double> times;
@@ -60,18 +59,16 @@ void generatedPuzzles(int puzzles) {
             many += answers >= kLimit ? 1 : 0;
         }
         const Spread spread = spreadOf(times);
-        std::printf(
-            "  level %d (%2d mirrors)                          %6.1f µs %6.1f µs %6.1f µs"
-            "   %5.1f %%     %5.2f %%\n",
-            level, mirrorsForLevel(level), spread.median, spread.p99, spread.max,
-            100.0 * unique / puzzles, 100.0 * many / puzzles);
+        std::printf("  level %d (%2d mirrors) %-27s %8.1f %8.1f %8.1f %9.1f %% %9.2f %%\n", level,
+                    mirrorsForLevel(level), "", spread.median, spread.p99, spread.max,
+                    100.0 * unique / puzzles, 100.0 * many / puzzles);
     }
 }
 
 void hardBoards() {
     constexpr int kRuns = 1000;
-    std::printf("countAnswers on the hardest boards, %d runs each     median      max  answers\n",
-                kRuns);
+    std::printf("countAnswers on the hardest boards, %d runs each, times in µs\n", kRuns);
+    std::printf("  %-48s %8s %8s %8s\n", "", "median", "max", "answers");
     for (const bench::HardBoard& hard : bench::hardBoards()) {
         const Board mirrors = withoutPersons(hard.laidOut);
         const Views seen = views(hard.laidOut);
@@ -82,8 +79,7 @@ void hardBoards() {
                 microsecondsFor([&] { answers = countAnswers(mirrors, seen, kLimit); }));
         }
         const Spread spread = spreadOf(times);
-        std::printf("  %-48s %6.1f µs %6.1f µs  %d\n", hard.name, spread.median, spread.max,
-                    answers);
+        std::printf("  %-48s %8.1f %8.1f %8d\n", hard.name, spread.median, spread.max, answers);
     }
 }
 
