@@ -27,6 +27,7 @@ void Game::enterCreateMode() {
     model_.board = Board{};
     model_.persons = {};
     model_.mirrorReadouts = {};
+    forgetSteps();
     select(kPersonA);
     shell_.tell({MessageKind::ComposeStart});
 }
@@ -39,6 +40,7 @@ void Game::composePress(Cell cell, MouseButton button) {
             return;
         }
         if (isMirror(symbol)) {
+            recordStep();
             model_.board.set(cell, symbol);
             mirrorReadout(model_, symbol) = cell;
         } else if (isPerson(symbol)) {
@@ -51,6 +53,7 @@ void Game::composePress(Cell cell, MouseButton button) {
         if (!isMirror(code) || symbol < kSlashMirror) {
             return;
         }
+        recordStep();
         model_.board.set(cell, kEmpty);
         if (isMirror(symbol)) {
             mirrorReadout(model_, symbol).reset();

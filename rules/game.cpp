@@ -1,7 +1,9 @@
 #include "rules/game.h"
 
+#include "engine/answer_count.h"
 #include "engine/generation.h"
 #include "engine/puzzle.h"
+#include "engine/sight.h"
 
 namespace sorarito {
 
@@ -16,7 +18,8 @@ void Game::startPuzzle() {
     if (model_.phase == Phase::Composing) {
         return;
     }
-    publishPuzzle(generatePuzzle(random_, model_.level));
+    publishPuzzle(onlyPuzzlesWithOneAnswer_ ? generatePuzzleWithOneAnswer(random_, model_.level)
+                                            : generatePuzzle(random_, model_.level));
 }
 
 void Game::publishPuzzle(const Board& laidOut) {
@@ -24,6 +27,7 @@ void Game::publishPuzzle(const Board& laidOut) {
     model_.board = withoutPersons(laidOut);
     model_.persons = {};
     model_.mirrorReadouts = {};
+    forgetSteps();
     select(kPersonA);
     model_.phase = Phase::Playing;
     model_.clockStart = wholeSeconds(clock_.secondsNow());
@@ -58,6 +62,11 @@ void Game::selectSymbol(int paletteIndex) {
 }
 
 void Game::pressCell(Cell cell, MouseButton button) {
+    model_.cursorShown = false;
+    pressBoard(cell, button);
+}
+
+void Game::pressBoard(Cell cell, MouseButton button) {
     if (!isInnerCell(cell)) {
         return;  // the viewing cells do not react to the mouse
     }
@@ -74,6 +83,7 @@ void Game::pressCell(Cell cell, MouseButton button) {
 }
 
 void Game::moveSelected(Cell cell) {
+    recordStep();
     std::optional<Cell>& place = model_.persons[static_cast<std::size_t>(model_.selected - 1)];
     if (place) {
         model_.board.set(*place, kEmpty);
@@ -93,9 +103,73 @@ void Game::checkAnswer() {
         return;
     }
     model_.phase = Phase::Solved;
+    forgetSteps();
     shared_.newTime = handedOverTime(elapsedSeconds_);
     shell_.tell({MessageKind::Solved, shared_.newTime});
     showResults();
+}
+
+void Game::showAnswerCount() {
+    if (model_.phase == Phase::Idle) {
+        return;
+    }
+    Views views = model_.puzzle.views;
+    if (model_.phase == Phase::Composing) {
+        // A composition is counted against its own views, once it has them all.
+        for (const std::optional<Cell>& person : model_.persons) {
+            if (!person) {
+                shell_.tell({MessageKind::ComposeMissingPerson});
+                return;
+            }
+        }
+        views = sorarito::views(model_.board);
+    }
+    const int answers = countAnswers(model_.board, views, kAnswerCountLimit);
+    shell_.tell(answers < kAnswerCountLimit ? GameMessage{MessageKind::AnswerCount, answers}
+                                            : GameMessage{MessageKind::ManyAnswers, answers});
+}
+
+namespace {
+
+BoardSnapshot snapshotOf(const GameModel& model) {
+    return {model.board, model.persons, model.mirrorReadouts};
+}
+
+// Puts `from`'s latest board on the model and keeps the model's board on `to`.
+void stepThroughHistory(GameModel& model, std::vector<BoardSnapshot>& from,
+                        std::vector<BoardSnapshot>& to) {
+    if (from.empty()) {
+        return;
+    }
+    to.push_back(snapshotOf(model));
+    const BoardSnapshot restored = from.back();
+    from.pop_back();
+    model.board = restored.board;
+    model.persons = restored.persons;
+    model.mirrorReadouts = restored.mirrorReadouts;
+}
+
+}  // namespace
+
+void Game::recordStep() {
+    model_.history.undoable.push_back(snapshotOf(model_));
+    model_.history.redoable.clear();
+}
+
+void Game::forgetSteps() {
+    model_.history = {};
+}
+
+void Game::undo() {
+    stepThroughHistory(model_, model_.history.undoable, model_.history.redoable);
+}
+
+void Game::redo() {
+    stepThroughHistory(model_, model_.history.redoable, model_.history.undoable);
+}
+
+void Game::showKeyList() {
+    shell_.tell({MessageKind::KeyList});
 }
 
 void Game::showResults() {

@@ -12,6 +12,31 @@ namespace sorarito {
 
 enum class MouseButton { Left, Right, Other };
 
+// What the game window's keys do, whatever control has the focus; the window
+// maps its keys onto these.
+enum class Key {
+    Up,  // the arrows move the board cursor
+    Down,
+    Left,
+    Right,
+    PersonA,  // the letters and "/", "\" click their palette buttons
+    PersonB,
+    PersonC,
+    PersonD,
+    PersonE,
+    SlashMirror,
+    BackslashMirror,
+    Finish,  // clicks "終"
+    Press,   // a left press on the cursor's cell
+    Clear,   // a right press while composing; else takes a person off
+    Start,
+    Check,
+    Help,
+};
+
+// The most answers the answer count tells apart: more are "that many or more".
+inline constexpr int kAnswerCountLimit = 100;
+
 // The play- and create-mode rules of the game window. It keeps the game as a
 // GameModel and changes it command by command; the window shows screen()
 // after each command and decides nothing itself.
@@ -29,7 +54,15 @@ class Game final {
     void chooseLevel(int level);  // 0-2; also starts a puzzle unless composing
     // Palette button 0-7; only a shown button reacts, and "終" finishes composing.
     void selectSymbol(int paletteIndex);
+    // A mouse press on a board cell; it also hides the board cursor.
     void pressCell(Cell cell, MouseButton button);
+    void pressKey(Key key);
+    // Take back the player's last step, or make an undone one again.
+    void undo();
+    void redo();
+    // How many placements of the persons give the puzzle's views.
+    void showAnswerCount();
+    void showKeyList();
     void tick();  // the clock's timer, every 200 ms while the clock runs
 
     const GameModel& model() const { return model_; }
@@ -39,6 +72,9 @@ class Game final {
     GameScreen screen() const { return gameScreen(model_, elapsedSeconds_); }
     SharedState& shared() { return shared_; }
     const SharedState& shared() const { return shared_; }
+    // While on, every start lays out puzzles until one has exactly one answer.
+    void setOnlyPuzzlesWithOneAnswer(bool on) { onlyPuzzlesWithOneAnswer_ = on; }
+    bool onlyPuzzlesWithOneAnswer() const { return onlyPuzzlesWithOneAnswer_; }
 
   private:
     // Publishes `laidOut` and starts the clock: the player keeps its mirrors.
@@ -47,11 +83,20 @@ class Game final {
     // Puts the selected person into the empty inner cell `cell`, taking it
     // away from where it stood.
     void moveSelected(Cell cell);
+    void pressBoard(Cell cell, MouseButton button);
     void composePress(Cell cell, MouseButton button);
     void finishComposing();
+    void moveCursor(int dx, int dy);
+    // Delete or Backspace on the cursor's cell.
+    void clearCursorCell();
+    // Keeps the board as it is before the player changes it; a new step drops
+    // the steps that could be redone.
+    void recordStep();
+    void forgetSteps();
 
     GameModel model_;
     int elapsedSeconds_ = 0;
+    bool onlyPuzzlesWithOneAnswer_ = false;
     SharedState shared_;
     RandomSource& random_;
     MonotonicClock& clock_;

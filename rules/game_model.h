@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/board.h"
 #include "engine/puzzle.h"
@@ -13,6 +14,24 @@ namespace sorarito {
 // the clock runs. Solved: the puzzle was solved; presses and checks are refused
 // until the next start. Composing: the player lays out a puzzle by hand.
 enum class Phase { Idle, Playing, Solved, Composing };
+
+// What one step of the player changes and an undo restores: the board and
+// every readout.
+struct BoardSnapshot {
+    Board board;
+    std::array<std::optional<Cell>, kPersonCount> persons{};
+    std::array<std::optional<Cell>, 2> mirrorReadouts{};
+
+    friend bool operator==(const BoardSnapshot&, const BoardSnapshot&) = default;
+};
+
+// The player's steps since the last start, for undo and redo.
+struct BoardHistory {
+    std::vector<BoardSnapshot> undoable;  // the board before each step, the latest last
+    std::vector<BoardSnapshot> redoable;  // the board before each undo, the latest last
+
+    friend bool operator==(const BoardHistory&, const BoardHistory&) = default;
+};
 
 // Everything the game window's rules know, as one value: copy it to keep a
 // state, compare two to see what changed.
@@ -36,6 +55,11 @@ struct GameModel {
     Phase phase = Phase::Idle;
     // The clock's reading, in whole seconds, when the running game started.
     std::int64_t clockStart = 0;
+    BoardHistory history;
+    // The keyboard's cell, one of the 96 shown; it keeps its place between
+    // puzzles and is drawn from the first arrow key to the next mouse press.
+    Cell cursor{1, 8};
+    bool cursorShown = false;
 
     friend bool operator==(const GameModel&, const GameModel&) = default;
 };

@@ -39,7 +39,30 @@ GameScreen gameScreen(const GameModel& model, int elapsedSeconds) {
     screen.level = model.level;
     screen.clockSeconds = elapsedSeconds;
     screen.clockRunning = model.phase == Phase::Playing;
+    screen.canUndo = !model.history.undoable.empty();
+    screen.canRedo = !model.history.redoable.empty();
+    if (model.cursorShown) {
+        screen.cursorFrame = model.cursor;
+    }
     return screen;
+}
+
+std::array<bool, kCellCount> highlightedCells(const GameModel& model,
+                                              std::optional<Cell> pointedCell) {
+    std::array<bool, kCellCount> highlighted{};
+    const auto highlightSight = [&](Cell viewingCell) {
+        // Empty unless `viewingCell` is a viewing cell.
+        for (const Cell cell : sightPath(model.board, viewingCell)) {
+            highlighted[static_cast<std::size_t>(cellIndex(cell))] = true;
+        }
+    };
+    if (pointedCell) {
+        highlightSight(*pointedCell);
+    }
+    if (model.cursorShown) {
+        highlightSight(model.cursor);
+    }
+    return highlighted;
 }
 
 }  // namespace sorarito

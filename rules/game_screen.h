@@ -25,11 +25,21 @@ struct GameScreen {
     int level = 0;  // checked in the level menu and named on the start button
     int clockSeconds = 0;
     bool clockRunning = false;
+    bool canUndo = false;
+    bool canRedo = false;
+    // The cell the keyboard cursor's frame is drawn on, while it is shown.
+    std::optional<Cell> cursorFrame;
 
     friend bool operator==(const GameScreen&, const GameScreen&) = default;
 };
 
 // The screen of `model` with the clock showing `elapsedSeconds`.
 GameScreen gameScreen(const GameModel& model, int elapsedSeconds);
+
+// The cells drawn highlighted, by cell index: the line of sight of the viewing
+// cell under the mouse pointer (`pointedCell`), if any, and of the viewing cell
+// the shown cursor stands on, across the mirrors of the player's board.
+std::array<bool, kCellCount> highlightedCells(const GameModel& model,
+                                              std::optional<Cell> pointedCell);
 
 }  // namespace sorarito

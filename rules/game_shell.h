@@ -9,6 +9,9 @@ enum class MessageKind {
     ComposeStart,          // how to compose, on entering create mode
     ComposeMissingPerson,  // the finish is refused: a person is not on the board
     ComposeHandOver,       // the composition is handed over to be solved
+    AnswerCount,           // `number`: how many answers the puzzle has, fewer than the limit
+    ManyAnswers,           // `number`: the answer count's limit, which the puzzle reaches
+    KeyList,               // what the keys do
 };
 
 struct GameMessage {

@@ -87,6 +87,21 @@ class ScriptedRandom final : public RandomSource {
     }
 };
 
+// Walks the keyboard cursor to `target` with the arrow keys, along the row
+// first; from an inner cell to an inner cell it never meets the ring.
+inline void walkCursorTo(Game& game, Cell target) {
+    for (int steps = 0; game.model().cursor != target; ++steps) {
+        ASSERT_LT(steps, 18) << "the cursor does not get to (" << target.x << ", " << target.y
+                             << ")";
+        const Cell at = game.model().cursor;
+        if (at.x != target.x) {
+            game.pressKey(at.x < target.x ? Key::Right : Key::Left);
+        } else {
+            game.pressKey(at.y < target.y ? Key::Up : Key::Down);
+        }
+    }
+}
+
 struct Placement {
     int x;
     int y;

@@ -33,9 +33,16 @@ inline const std::vector<Placement> kPuzzleMirrors = {
 inline const std::vector<Placement> kPuzzlePersons = {
     {5, 8, 1}, {8, 6, 2}, {5, 2, 3}, {1, 5, 4}, {3, 1, 5}};
 
+// A level-0 puzzle with exactly one answer.
+inline const std::vector<Placement> kOneAnswerMirrors = {
+    {3, 6, kBackslashMirror}, {7, 8, kSlashMirror}, {8, 2, kSlashMirror}};
+inline const std::vector<Placement> kOneAnswerPersons = {
+    {5, 4, 1}, {3, 7, 2}, {3, 8, 3}, {8, 7, 4}, {3, 5, 5}};
+
 // A game window's rules with scripted surroundings.
+// Its members are public, so that a table of cases can hold steps that use them.
 class GameTest : public ::testing::Test {
-  protected:
+  public:
     GameTest() { shell.game = &game; }
 
     // Starts the scripted puzzle at the current level.
@@ -56,6 +63,11 @@ class GameTest : public ::testing::Test {
         }
     }
     void startStandardPuzzle() { startPuzzle(kPuzzleMirrors, kPuzzlePersons); }
+    // Delete on (x, y).
+    void clearWithKey(int x, int y) {
+        walkCursorTo(game, {x, y});
+        game.pressKey(Key::Clear);
+    }
     // Plays the standard puzzle through to a correct answer.
     void solveStandardPuzzle() {
         startStandardPuzzle();

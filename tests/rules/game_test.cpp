@@ -265,6 +265,7 @@ TEST_F(GamePress, MovingAPersonClearsItsOldCell) {
     expected.cells[63] = kPersonC;
     expected.readouts[2] = Cell{6, 3};
     expected.paletteFontPoints = {12, 12, 16, 12, 12, 12, 12, 12};
+    expected.canUndo = true;  // the placement is a step of the player
     EXPECT_EQ(game.screen(), expected);
 
     press(2, 7);

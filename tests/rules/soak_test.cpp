@@ -1,5 +1,5 @@
-// Drives the rules with 10,000 random presses and commands from a fixed seed
-// and checks the game model after every step.
+// Drives the rules with 10,000 random presses, keys and commands from a fixed
+// seed and checks the game model after every step.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +10,7 @@
 #include "engine/board.h"
 #include "engine/puzzle.h"
 #include "rules/game.h"
+#include "tests/rules/fakes.h"
 
 namespace sorarito {
 namespace {
@@ -64,6 +65,11 @@ std::string brokenInvariants(const Game& game) {
             broken << "cell (" << cell.x << ", " << cell.y << ") shows another code; ";
         }
     }
+    // Outside create mode the player's board keeps exactly the puzzle's mirrors.
+    if ((model.phase == Phase::Playing || model.phase == Phase::Solved) &&
+        withoutPersons(model.board) != withoutPersons(model.puzzle.board)) {
+        broken << "the mirrors differ from the puzzle's; ";
+    }
     for (CellCode p = kPersonA; p <= kPersonE; ++p) {
         const std::optional<Cell>& place = model.persons[static_cast<std::size_t>(p - 1)];
         if (personCells[static_cast<std::size_t>(p)] != (place ? 1 : 0) ||
@@ -75,6 +81,38 @@ std::string brokenInvariants(const Game& game) {
     return broken.str();
 }
 
+BoardSnapshot snapshotOf(const GameModel& model) {
+    return {model.board, model.persons, model.mirrorReadouts};
+}
+
+// The board that undoing every step of `game` comes back to; the game itself
+// is left alone.
+BoardSnapshot boardWithEverythingUndone(const Game& game) {
+    Game rewound = game;
+    for (int steps = 0; rewound.screen().canUndo && steps < kCellCount * kCellCount; ++steps) {
+        rewound.undo();
+    }
+    return snapshotOf(rewound.model());
+}
+
+constexpr std::array kEveryKey = {Key::Up,
+                                  Key::Down,
+                                  Key::Left,
+                                  Key::Right,
+                                  Key::PersonA,
+                                  Key::PersonB,
+                                  Key::PersonC,
+                                  Key::PersonD,
+                                  Key::PersonE,
+                                  Key::SlashMirror,
+                                  Key::BackslashMirror,
+                                  Key::Finish,
+                                  Key::Press,
+                                  Key::Clear,
+                                  Key::Start,
+                                  Key::Check,
+                                  Key::Help};
+
 TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
     std::mt19937 engine(20261222);    // picks the events
     StandardRandom random(20261222);  // lays out the puzzles
@@ -84,20 +122,38 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
     shell.shared = &game.shared();
 
     auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(engine); };
+    // The board of the last start, entry into create mode, finish or solve.
+    BoardSnapshot lastStart = snapshotOf(game.model());
+    int undone = 0;
     for (int step = 0; step < 10000; ++step) {
         const Puzzle puzzleBefore = game.model().puzzle;
-        const bool composing = game.model().phase == Phase::Composing;
+        const Phase phaseBefore = game.model().phase;
+        const bool composing = phaseBefore == Phase::Composing;
         bool mayPublish = false;
+        bool starts = false;  // a start or an entry into create mode, whatever the board
         std::string event;
         const int kind = pick(100);
-        if (kind < 55) {
+        if (kind < 45) {
             const Cell cell = cellAt(pick(100));
             const MouseButton button =
                 std::array{MouseButton::Left, MouseButton::Right, MouseButton::Other}[pick(3)];
             game.pressCell(cell, button);
             event = "press " + std::to_string(cellIndex(cell)) + " button " +
                     std::to_string(static_cast<int>(button));
-        } else if (kind < 75) {
+        } else if (kind < 60) {
+            const Key key = kEveryKey[static_cast<std::size_t>(pick(kEveryKey.size()))];
+            mayPublish = (composing && key == Key::Finish) || (!composing && key == Key::Start);
+            starts = !composing && key == Key::Start;
+            game.pressKey(key);
+            event = "key " + std::to_string(static_cast<int>(key));
+        } else if (kind < 62) {
+            undone += game.screen().canUndo ? 1 : 0;
+            game.undo();
+            event = "undo";
+        } else if (kind < 63) {
+            game.redo();
+            event = "redo";
+        } else if (kind < 79) {
             const int index = pick(8);
             mayPublish = composing && index == 7;
             game.selectSymbol(index);
@@ -108,14 +164,17 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
             event = "tick";
         } else if (kind < 88) {
             mayPublish = !composing;
+            starts = !composing;
             game.startPuzzle();
             event = "start";
         } else if (kind < 90) {
             const int level = pick(3);
             mayPublish = !composing;
+            starts = !composing;
             game.chooseLevel(level);
             event = "level " + std::to_string(level);
         } else if (kind < 92) {
+            starts = true;
             game.enterCreateMode();
             event = "create";
         } else if (kind < 94) {
@@ -128,7 +187,14 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
             game.checkAnswer();
             event = "check";
         } else {
-            // The player solves the puzzle: every person to where the puzzle has it.
+            // The player solves the puzzle: every person off the board, then
+            // to where the puzzle has it.
+            for (const std::optional<Cell>& place : game.model().persons) {
+                if (place) {
+                    testing::walkCursorTo(game, *place);
+                    game.pressKey(Key::Clear);
+                }
+            }
             for (CellCode p = kPersonA; p <= kPersonE; ++p) {
                 game.selectSymbol(p - 1);
                 for (int i = 0; i < kCellCount; ++i) {
@@ -141,6 +207,15 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
             event = "solve";
         }
         ASSERT_EQ(brokenInvariants(game), "") << "after step " << step << ": " << event;
+        const Phase phase = game.model().phase;
+        const bool finished = composing && phase == Phase::Playing;
+        const bool solved = phaseBefore != Phase::Solved && phase == Phase::Solved;
+        if (starts || finished || solved) {
+            lastStart = snapshotOf(game.model());
+        }
+        ASSERT_EQ(boardWithEverythingUndone(game), lastStart)
+            << "undoing everything after step " << step << " (" << event
+            << ") misses the board of the last start";
         if (!mayPublish) {
             ASSERT_EQ(game.model().puzzle, puzzleBefore)
                 << "puzzle changed without a publish at step " << step << ": " << event;
@@ -149,6 +224,7 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
     // The run reached every part of the game, not only refusals.
     EXPECT_GT(shell.solves, 0);
     EXPECT_GT(shell.messages, 0);
+    EXPECT_GT(undone, 0);
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+// The game window's keys: a board cursor over the 96 shown cells, and a key
+// for each palette button, board press and command.
+#include "rules/game.h"
+
+namespace sorarito {
+
+void Game::pressKey(Key key) {
+    switch (key) {
+        case Key::Up:
+            moveCursor(0, 1);
+            break;
+        case Key::Down:
+            moveCursor(0, -1);
+            break;
+        case Key::Left:
+            moveCursor(-1, 0);
+            break;
+        case Key::Right:
+            moveCursor(1, 0);
+            break;
+        case Key::PersonA:
+        case Key::PersonB:
+        case Key::PersonC:
+        case Key::PersonD:
+        case Key::PersonE:
+        case Key::SlashMirror:
+        case Key::BackslashMirror:
+        case Key::Finish:
+            // The palette keys stand in the palette's order.
+            selectSymbol(static_cast<int>(key) - static_cast<int>(Key::PersonA));
+            break;
+        case Key::Press:
+            pressBoard(model_.cursor, MouseButton::Left);
+            break;
+        case Key::Clear:
+            clearCursorCell();
+            break;
+        case Key::Start:
+            startPuzzle();
+            break;
+        case Key::Check:
+            checkAnswer();
+            break;
+        case Key::Help:
+            showHelp();
+            break;
+    }
+}
+
+void Game::moveCursor(int dx, int dy) {
+    model_.cursorShown = true;
+    const Cell target{model_.cursor.x + dx, model_.cursor.y + dy};
+    if (isInnerCell(target) || isViewingCell(target)) {
+        model_.cursor = target;
+    }
+}
+
+void Game::clearCursorCell() {
+    const Cell cell = model_.cursor;
+    if (!isInnerCell(cell)) {
+        return;  // the viewing cells hold nothing to take away
+    }
+    if (model_.phase == Phase::Composing) {
+        composePress(cell, MouseButton::Right);
+        return;
+    }
+    const CellCode code = model_.board.at(cell);
+    if (model_.phase == Phase::Solved || !isPerson(code)) {
+        return;
+    }
+    recordStep();
+    model_.board.set(cell, kEmpty);
+    model_.persons[static_cast<std::size_t>(code - 1)].reset();
+}
+
+}  // namespace sorarito

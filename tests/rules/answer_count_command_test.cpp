@@ -1,0 +1,112 @@
+// The answer count of "答えの数" in every phase, and puzzles with one answer.
+#include <ostream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/board.h"
+#include "engine/puzzle.h"
+#include "rules/game.h"
+#include "tests/engine/board_fixtures.h"
+#include "tests/rules/game_fixture.h"
+
+namespace sorarito::testing {
+namespace {
+
+using AnswerCount = GameTest;
+
+GameMessage answers(int n) {
+    return {MessageKind::AnswerCount, n};
+}
+
+TEST_F(AnswerCount, DoesNothingInIdle) {
+    place(kPersonA, 2, 2);
+    game.showAnswerCount();
+    EXPECT_TRUE(shell.calls.empty());
+}
+
+// The standard puzzle has two answers: "Ｄ" at (1, 5) or at (1, 8).
+TEST_F(AnswerCount, CountsThePublishedViewsWhilePlayingAndOnceSolved) {
+    startStandardPuzzle();
+    place(kPersonD, 2, 2);  // the player's persons do not count
+    game.showAnswerCount();
+    solveStandardPuzzle();
+    game.showAnswerCount();
+    EXPECT_EQ(shell.messages().front(), answers(2));
+    EXPECT_EQ(shell.messages().back(), answers(2));
+}
+
+TEST_F(AnswerCount, CountsAPuzzleWithOneAnswer) {
+    startPuzzle(kOneAnswerMirrors, kOneAnswerPersons);
+    const GameModel before = model();
+    game.showAnswerCount();
+    EXPECT_EQ(shell.messages(), std::vector<GameMessage>{answers(1)});
+    EXPECT_EQ(model(), before);  // counting changes nothing
+}
+
+TEST_F(AnswerCount, WhileComposingRefusesAMissingPersonAsTheFinishDoes) {
+    game.enterCreateMode();
+    placeAll({kPuzzlePersons.begin(), kPuzzlePersons.end() - 1});
+    const GameModel before = model();
+    game.showAnswerCount();
+    EXPECT_EQ(shell.messages().back(), GameMessage{MessageKind::ComposeMissingPerson});
+    EXPECT_EQ(model(), before);
+}
+
+TEST_F(AnswerCount, WhileComposingCountsTheCompositionsOwnViews) {
+    game.enterCreateMode();
+    placeAll(kOneAnswerMirrors);
+    placeAll(kOneAnswerPersons);
+    game.showAnswerCount();
+    EXPECT_EQ(shell.messages().back(), answers(1));
+    EXPECT_EQ(model().phase, Phase::Composing);
+}
+
+// Five persons hidden in a box that no line of sight enters: 8·7·6·5·4 answers.
+TEST_F(AnswerCount, StopsAtOneHundred) {
+    game.enterCreateMode();
+    const Board box = test::boardFromPicture(test::kBoxHidingEightCells);
+    for (int i = 0; i < kCellCount; ++i) {
+        if (const CellCode mirror = box.at(cellAt(i)); mirror != kEmpty) {
+            place(mirror, cellAt(i).x, cellAt(i).y);
+        }
+    }
+    placeAll({{4, 6, 1}, {5, 6, 2}, {4, 5, 3}, {5, 5, 4}, {4, 4, 5}});
+    game.showAnswerCount();
+    EXPECT_EQ(shell.messages().back(), (GameMessage{MessageKind::ManyAnswers, 100}));
+}
+
+struct OneAnswerCase {
+    bool onlyOneAnswer;
+    std::vector<Placement> publishedMirrors;
+};
+
+void PrintTo(const OneAnswerCase& c, std::ostream* os) {
+    *os << (c.onlyOneAnswer ? "on" : "off");
+}
+
+class OneAnswerOption : public GameTest, public ::testing::WithParamInterface<OneAnswerCase> {};
+
+// The draws lay out the standard puzzle, with two answers, and then one with
+// a single answer; the option takes the second, and only with it on.
+TEST_P(OneAnswerOption, ChoosesWhichPuzzleTheStartPublishes) {
+    EXPECT_FALSE(game.onlyPuzzlesWithOneAnswer());  // off by default
+    game.setOnlyPuzzlesWithOneAnswer(GetParam().onlyOneAnswer);
+    random.draws = drawsFor(kPuzzleMirrors, kPuzzlePersons);
+    const std::deque<double> second = drawsFor(kOneAnswerMirrors, kOneAnswerPersons);
+    random.draws.insert(random.draws.end(), second.begin(), second.end());
+
+    game.startPuzzle();
+    for (const Placement& mirror : GetParam().publishedMirrors) {
+        EXPECT_EQ(onBoard(mirror.x, mirror.y), mirror.code);
+    }
+    EXPECT_EQ(random.draws.empty(), GetParam().onlyOneAnswer);
+    EXPECT_EQ(mirrorCount(model().board), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OneAnswerOption,
+                         ::testing::Values(OneAnswerCase{false, kPuzzleMirrors},
+                                           OneAnswerCase{true, kOneAnswerMirrors}));
+
+}  // namespace
+}  // namespace sorarito::testing
