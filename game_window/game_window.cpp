@@ -8,11 +8,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
 #include <QTimer>
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/board.h"
 #include "game_window/board_cell.h"
@@ -62,6 +65,17 @@ const QColor kBlack(0, 0, 0);
 const QColor kTemplateGrey(128, 128, 128);
 const QColor kViewingCellMagenta(255, 0, 255);
 const QColor kInnerCellCyan(0, 255, 255);
+const QColor kSightYellow(255, 255, 160);
+
+QColor cellColour(Cell cell) {
+    return isViewingCell(cell) ? kViewingCellMagenta : kInnerCellCyan;
+}
+
+// The player's options, kept in the user's configuration directory.
+QSettings userOptions() {
+    return QSettings(QStringLiteral("sorarito"), QStringLiteral("sorarito"));
+}
+const QString kOneAnswerOption = QStringLiteral("onlyPuzzlesWithOneAnswer");
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -125,6 +139,19 @@ constexpr const char* kCheckItem = "m3a";
 constexpr const char* kHelpMenu = "menu4";
 constexpr const char* kHelpItem = "m4a";
 }  // namespace designName
+
+// The menu items the design does not have, named in plain words.
+namespace addedName {
+constexpr const char* kEditMenu = "editMenu";
+constexpr const char* kUndoItem = "undoItem";
+constexpr const char* kRedoItem = "redoItem";
+constexpr const char* kEditSeparator = "editSeparator";
+constexpr const char* kAnswerCountItem = "answerCountItem";
+constexpr const char* kLevelSeparator = "levelSeparator";
+constexpr const char* kOneAnswerItem = "oneAnswerItem";
+constexpr const char* kHelpSeparator = "helpSeparator";
+constexpr const char* kKeyListItem = "keyListItem";
+}  // namespace addedName
 
 // Gives `control` its design name, or that of element `index` of an array.
 void giveDesignName(QObject& control, const char* designName,
@@ -204,6 +231,7 @@ GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock) : game_(rand
     buildDesignedControls();
     buildMenus();
     buildControlArrays();
+    buildKeys();
     render();
 }
 
@@ -328,8 +356,70 @@ void GameWindow::buildMenus() {
 
     addItem(addMenu(designName::kCheckMenu, tr("評価")), designName::kCheckItem, tr("答え合わせ"),
             &Game::checkAnswer);
-    addItem(addMenu(designName::kHelpMenu, tr("ヘルプ")), designName::kHelpItem, tr("説明"),
-            &Game::showHelp);
+
+    QMenu* editMenu = addMenu(addedName::kEditMenu, tr("編集"));
+    undoItem_ = addItem(editMenu, addedName::kUndoItem, tr("元に戻す"), &Game::undo);
+    undoItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoItem_ = addItem(editMenu, addedName::kRedoItem, tr("やり直し"), &Game::redo);
+    redoItem_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    addSeparator(editMenu, addedName::kEditSeparator);
+    addItem(editMenu, addedName::kAnswerCountItem, tr("答えの数"), &Game::showAnswerCount);
+
+    QMenu* helpMenu = addMenu(designName::kHelpMenu, tr("ヘルプ"));
+    addItem(helpMenu, designName::kHelpItem, tr("説明"), &Game::showHelp);
+    addSeparator(helpMenu, addedName::kHelpSeparator);
+    addItem(helpMenu, addedName::kKeyListItem, tr("キー操作"), &Game::showKeyList);
+
+    addSeparator(levelMenu, addedName::kLevelSeparator);
+    QAction* oneAnswerItem = levelMenu->addAction(tr("答えが一つの問題だけ"));
+    giveDesignName(*oneAnswerItem, addedName::kOneAnswerItem);
+    oneAnswerItem->setCheckable(true);
+    oneAnswerItem->setChecked(userOptions().value(kOneAnswerOption, false).toBool());
+    game_.setOnlyPuzzlesWithOneAnswer(oneAnswerItem->isChecked());
+    connect(oneAnswerItem, &QAction::toggled, this, [this](bool on) {
+        game_.setOnlyPuzzlesWithOneAnswer(on);
+        userOptions().setValue(kOneAnswerOption, on);
+    });
+}
+
+void GameWindow::buildKeys() {
+    struct Binding {
+        QKeySequence keys;
+        Key key;
+    };
+    std::vector<Binding> bindings = {
+        {Qt::Key_Up, Key::Up},
+        {Qt::Key_Down, Key::Down},
+        {Qt::Key_Left, Key::Left},
+        {Qt::Key_Right, Key::Right},
+        {Qt::Key_Slash, Key::SlashMirror},
+        {Qt::Key_Backslash, Key::BackslashMirror},
+        {Qt::Key_Space, Key::Press},
+        {Qt::Key_Return, Key::Press},
+        {Qt::Key_Enter, Key::Press},
+        {Qt::Key_Delete, Key::Clear},
+        {Qt::Key_Backspace, Key::Clear},
+        {Qt::Key_F2, Key::Start},
+        {Qt::CTRL | Qt::Key_Return, Key::Check},
+        {Qt::CTRL | Qt::Key_Enter, Key::Check},
+        {Qt::Key_F1, Key::Help},
+    };
+    // "A" to "E" select the persons and "F" the finish, with or without Shift.
+    for (int letter = 0; letter <= kPersonCount; ++letter) {
+        const Key key = letter < kPersonCount
+                            ? static_cast<Key>(static_cast<int>(Key::PersonA) + letter)
+                            : Key::Finish;
+        const auto qtKey = static_cast<Qt::Key>(Qt::Key_A + letter);
+        bindings.push_back({qtKey, key});
+        bindings.push_back({Qt::SHIFT | qtKey, key});
+    }
+    for (const Binding& binding : bindings) {
+        auto* shortcut = new QShortcut(binding.keys, this);
+        const Key key = binding.key;
+        connect(shortcut, &QShortcut::activated, this,
+                [this, key] { forward([key](Game& game) { game.pressKey(key); }); });
+    }
 }
 
 // The start-up's part: readouts blanked before they are copied, the palette
@@ -379,7 +469,7 @@ void GameWindow::buildControlArrays() {
         BoardCell* cell = addCell(index);
         copyLook(cellTemplate, *cell);
         cell->move(cellTemplate.x() + place.x * columnPitch, cellTemplate.y() - place.y * rowPitch);
-        setBackground(*cell, isViewingCell(place) ? kViewingCellMagenta : kInnerCellCyan);
+        setBackground(*cell, cellColour(place));
         cell->show();
         cells_[index] = cell;
     }
@@ -403,9 +493,12 @@ QLabel* GameWindow::copyLabel(const QLabel& element0, const char* designName, in
 }
 
 BoardCell* GameWindow::addCell(int index) {
-    auto* cell = new BoardCell(client_, [this, index](MouseButton button) {
-        forward([index, button](Game& game) { game.pressCell(cellAt(index), button); });
-    });
+    auto* cell = new BoardCell(
+        client_,
+        [this, index](MouseButton button) {
+            forward([index, button](Game& game) { game.pressCell(cellAt(index), button); });
+        },
+        [this, index](bool pointed) { pointAt(index, pointed); });
     giveDesignName(*cell, designName::kCells, index);
     return cell;
 }
@@ -428,6 +521,9 @@ void GameWindow::render() {
     for (int level = 0; level < kLevelCount; ++level) {
         levelItems_[static_cast<std::size_t>(level)]->setChecked(screen.level == level);
     }
+    undoItem_->setEnabled(screen.canUndo);
+    redoItem_->setEnabled(screen.canRedo);
+    renderBoardMarks();
     startButton_->setText(startCaption(screen.level));
     clockLabel_->setText(clockCaption(screen.clockSeconds));
     clockLabel_->adjustSize();
@@ -437,6 +533,34 @@ void GameWindow::render() {
     } else if (!clockTimer_->isActive()) {
         clockTimer_->start(kClockTickMs);
     }
+}
+
+void GameWindow::renderBoardMarks() {
+    // Only the cells whose colour or frame changes are repainted.
+    const std::array<bool, kCellCount> highlighted = highlightedCells(game_.model(), pointedCell_);
+    const std::optional<Cell> framed = game_.screen().cursorFrame;
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        BoardCell* cell = cells_[i];
+        if (cell == nullptr) {
+            continue;
+        }
+        const Cell place = cellAt(static_cast<int>(i));
+        if (highlighted[i] != highlightedCells_[i]) {
+            setBackground(*cell, highlighted[i] ? kSightYellow : cellColour(place));
+        }
+        cell->setCursorFrame(framed == place);
+    }
+    highlightedCells_ = highlighted;
+}
+
+void GameWindow::pointAt(int index, bool pointed) {
+    const Cell cell = cellAt(index);
+    if (pointed) {
+        pointedCell_ = cell;
+    } else if (pointedCell_ == cell) {
+        pointedCell_.reset();
+    }
+    renderBoardMarks();
 }
 
 MessageBoxRequest GameWindow::messageBox(const GameMessage& message) {
@@ -457,6 +581,25 @@ MessageBoxRequest GameWindow::messageBox(const GameMessage& message) {
         case MessageKind::ComposeMissingPerson:
             return request(MessageIcon::Exclamation, tr("作成"),
                            tr("アルファベットをすべてセットしてください。"));
+        case MessageKind::AnswerCount:
+            return request(MessageIcon::Exclamation, tr("答えの数"),
+                           tr("この問題の答えは %1 通りです。").arg(message.number));
+        case MessageKind::ManyAnswers:
+            return request(MessageIcon::Exclamation, tr("答えの数"),
+                           tr("この問題の答えは %1 通り以上です。").arg(message.number));
+        case MessageKind::KeyList:
+            return request(MessageIcon::Question, tr("キー操作"),
+                           tr("矢印キー：カーソルを動かす\r\n"
+                              "スペース，Enter：カーソルのますで左クリック\r\n"
+                              "Delete，BackSpace：人を取り除く（作成中は右クリック）\r\n"
+                              "A～E：Ａ～Ｅを選ぶ\r\n"
+                              "/，\\：／，＼を選ぶ（作成中）\r\n"
+                              "F：「終」をクリック（作成中）\r\n"
+                              "F2：開始\r\n"
+                              "Ctrl+Enter：答え合わせ\r\n"
+                              "F1：説明\r\n"
+                              "Ctrl+Z：元に戻す\r\n"
+                              "Ctrl+Shift+Z，Ctrl+Y：やり直し"));
         case MessageKind::ComposeHandOver:
             break;
     }

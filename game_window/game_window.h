@@ -58,6 +58,8 @@ class GameWindow final : public QMainWindow {
     void buildDesignedControls();
     void buildMenus();
     void buildControlArrays();
+    // The keys of keyboard play, which work whatever control has the focus.
+    void buildKeys();
     // A control of the design, or element `index` of a control array.
     QPushButton* addButton(const char* designName, const QString& caption, const QRect& designTwips,
                            std::optional<int> index = std::nullopt);
@@ -76,6 +78,10 @@ class GameWindow final : public QMainWindow {
     template <typename Command>
     void forward(Command command);
     void render();
+    // The line of sight under the pointer or the cursor, and the cursor's frame.
+    void renderBoardMarks();
+    // The mouse pointer entered (or left) cell `index`.
+    void pointAt(int index, bool pointed);
 
     Shell shell_{*this};
     Game game_;
@@ -95,6 +101,10 @@ class GameWindow final : public QMainWindow {
     std::array<QLabel*, 8> columnNumbers_{};      // columns 1-8, from the left
     std::array<BoardCell*, kCellCount> cells_{};  // by 10x + y; element 0 is the hidden template
     std::array<QAction*, kLevelCount> levelItems_{};
+    QAction* undoItem_ = nullptr;
+    QAction* redoItem_ = nullptr;
+    std::optional<Cell> pointedCell_;                  // the cell under the mouse pointer
+    std::array<bool, kCellCount> highlightedCells_{};  // as drawn, by cell index
     QTimer* clockTimer_ = nullptr;
 };
 

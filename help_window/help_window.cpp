@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <optional>
 
 #include "window_common/control_look.h"
@@ -119,6 +120,8 @@ HelpWindow::HelpWindow() {
     shrinkFontToFit(*back);
     back->setFocus();
     connect(back, &QPushButton::clicked, this, &QWidget::hide);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, back,
+            &QPushButton::click);
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event) {

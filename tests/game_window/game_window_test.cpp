@@ -13,6 +13,7 @@
 
 #include "engine/board.h"
 #include "game_window/board_cell.h"
+#include "tests/game_window/game_window_fixture.h"
 #include "tests/game_window/message_box_watcher.h"
 #include "tests/game_window/test_suites.h"
 
@@ -20,68 +21,11 @@ namespace sorarito::test {
 
 namespace {
 
-class ManualClock final : public MonotonicClock {
-  public:
-    double now = 10 * 3600.0;
-    double secondsNow() override { return now; }
-};
-
-const QColor kGreen(0, 128, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(64, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kGrey(128, 128, 128);
-const QColor kMagenta(255, 0, 255);
-const QColor kCyan(0, 255, 255);
-
-QString cellName(int x, int y) {
-    return QStringLiteral("bo%1").arg(cellIndex({x, y}));
-}
-
-QColor background(const QWidget& control) {
-    return control.palette().color(control.backgroundRole());
-}
-
-class GameWindowTest final : public QObject {
+class GameWindowTest final : public GameWindowFixture {
     Q_OBJECT
 
-  private:
-    template <typename Control>
-    Control& control(const QString& name) {
-        auto* found = window_->findChild<Control*>(name);
-        if (found == nullptr) {
-            qFatal("the game window has no control %s", qPrintable(name));
-        }
-        return *found;
-    }
-    QLabel& label(const QString& name) { return control<QLabel>(name); }
-    QPushButton& button(const QString& name) { return control<QPushButton>(name); }
-    QAction& item(const QString& name) { return control<QAction>(name); }
-    QTimer& timer() { return control<QTimer>(QStringLiteral("Timer1")); }
-
-    void press(int x, int y, Qt::MouseButton mouseButton = Qt::LeftButton) {
-        QTest::mousePress(&label(cellName(x, y)), mouseButton);
-    }
-
-    int cellsShowing(const QString& caption) {
-        int count = 0;
-        for (const QLabel* cell : window_->findChildren<BoardCell*>()) {
-            count += cell->text() == caption ? 1 : 0;
-        }
-        return count;
-    }
-
-    ManualClock clock_;
-    StandardRandom random_{20261222};
-    std::unique_ptr<GameWindow> window_;
-
   private slots:
-    void init() {
-        window_ = std::make_unique<GameWindow>(random_, clock_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
+    void init() { openWindow(); }
 
     void cleanup() { window_.reset(); }
 
@@ -273,6 +217,12 @@ class GameWindowTest final : public QObject {
             "アルファベットをすべてセットしてください。");
         row("hand over", {ComposeHandOver}, exclamation, "作成",
             "[OK]をクリックして，誰かに解かせましょう。");
+        row("one answer", {AnswerCount, 1}, exclamation, "答えの数",
+            "この問題の答えは 1 通りです。");
+        row("99 answers", {AnswerCount, 99}, exclamation, "答えの数",
+            "この問題の答えは 99 通りです。");
+        row("100 or more", {ManyAnswers, 100}, exclamation, "答えの数",
+            "この問題の答えは 100 通り以上です。");
     }
 
     void messageBoxes() {
@@ -307,33 +257,46 @@ class GameWindowTest final : public QObject {
         QCOMPARE(cellsShowing(QString()), 95);
     }
 
+    // The design's four menus keep their items in their order, with no shortcut
+    // keys; the edit menu comes before the help menu, and the added items after
+    // a separator at the end of a design menu.
     void menus() {
         const QList<QAction*> menus = window_->menuBar()->actions();
         QStringList captions;
         for (const QAction* menu : menus) {
             captions << menu->menu()->objectName() + "=" + menu->text();
         }
-        QCOMPARE(captions,
-                 QStringList({"menu1=ゲーム", "menu2=レベル", "menu3=評価", "menu4=ヘルプ"}));
+        QCOMPARE(captions, QStringList({"menu1=ゲーム", "menu2=レベル", "menu3=評価",
+                                        "editMenu=編集", "menu4=ヘルプ"}));
 
         // Each item as name=caption, a separator as its name alone, a check
-        // mark as a trailing "*" and a checkable item as "+".
+        // mark as a trailing "*", a checkable item as "+" and its shortcut keys
+        // in brackets.
         const QList<QStringList> expected = {
             {"m1a=開始", "m1b=作成", "s1", "m1c=一覧", "s2", "m1d=終了"},
-            {"m2a=初級+*", "m2b=中級+", "m2c=上級+"},
+            {"m2a=初級+*", "m2b=中級+", "m2c=上級+", "levelSeparator",
+             "oneAnswerItem=答えが一つの問題だけ+"},
             {"m3a=答え合わせ"},
-            {"m4a=説明"},
+            {"undoItem=元に戻す[Ctrl+Z]", "redoItem=やり直し[Ctrl+Shift+Z, Ctrl+Y]",
+             "editSeparator", "answerCountItem=答えの数"},
+            {"m4a=説明", "helpSeparator", "keyListItem=キー操作"},
         };
-        for (int m = 0; m < 4; ++m) {
+        for (int m = 0; m < expected.size(); ++m) {
             QStringList items;
             for (const QAction* action : menus[m]->menu()->actions()) {
-                QVERIFY(action->shortcut().isEmpty());
                 QString entry = action->objectName();
                 if (!action->isSeparator()) {
                     entry += "=" + action->text();
                 }
                 entry +=
                     QString(action->isCheckable() ? "+" : "") + (action->isChecked() ? "*" : "");
+                QStringList keys;
+                for (const QKeySequence& sequence : action->shortcuts()) {
+                    keys << sequence.toString(QKeySequence::PortableText);
+                }
+                if (!keys.isEmpty()) {
+                    entry += "[" + keys.join(", ") + "]";
+                }
                 items << entry;
             }
             QCOMPARE(items, expected[m]);
@@ -509,12 +472,10 @@ class GameWindowTest final : public QObject {
     // The window as drawn: the ring magenta, the inner cells cyan, the corners
     // and the gaps between cells green, and the grey template nowhere.
     void screenshotShowsTheBoardColours() {
-        const QPixmap shot = control<QWidget>(QStringLiteral("client")).grab();
-        const QImage image = shot.toImage();
-        const qreal ratio = shot.devicePixelRatio();
-        const auto colourAt = [&](int x, int y) {
-            return image.pixelColor(qRound(x * ratio), qRound(y * ratio));
-        };
+        const Screenshot shot = screenshot();
+        const QImage& image = shot.image;
+        const qreal ratio = shot.ratio;
+        const auto colourAt = [&](int x, int y) { return shot.at(x, y); };
         const int pitch = 28;
         for (int x = 0; x < kBoardSize; ++x) {
             for (int y = 0; y < kBoardSize; ++y) {

@@ -1,11 +1,16 @@
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "tests/game_window/test_suites.h"
 
 int main(int argc, char* argv[]) {
+    // The player's options go to a configuration directory of the tests' own.
+    const QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
     QApplication app(argc, argv);
     int failures = sorarito::test::runDesktopIdentityTests(argc, argv);
     failures += sorarito::test::runQtMessageBoxesTests(argc, argv);
     failures += sorarito::test::runGameWindowTests(argc, argv);
+    failures += sorarito::test::runPlayerAidsTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -5,5 +5,6 @@ namespace sorarito::test {
 int runDesktopIdentityTests(int argc, char** argv);
 int runQtMessageBoxesTests(int argc, char** argv);
 int runGameWindowTests(int argc, char** argv);
+int runPlayerAidsTests(int argc, char** argv);
 
 }  // namespace sorarito::test

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "engine/board.h"
+#include "game_window/board_cell.h"
+#include "game_window/game_window.h"
+
+namespace sorarito::test {
+
+class ManualClock final : public MonotonicClock {
+  public:
+    double now = 10 * 3600.0;
+    double secondsNow() override { return now; }
+};
+
+inline const QColor kGreen(0, 128, 0);
+inline const QColor kNavy(0, 0, 128);
+inline const QColor kMaroon(64, 0, 0);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kGrey(128, 128, 128);
+inline const QColor kMagenta(255, 0, 255);
+inline const QColor kCyan(0, 255, 255);
+
+inline QString cellName(int x, int y) {
+    return QStringLiteral("bo%1").arg(cellIndex({x, y}));
+}
+
+inline QColor background(const QWidget& control) {
+    return control.palette().color(control.backgroundRole());
+}
+
+// A game window on a scripted clock and a seeded random source, with its
+// controls found by their names.
+class GameWindowFixture : public QObject {
+  protected:
+    void openWindow() {
+        window_ = std::make_unique<GameWindow>(random_, clock_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    template <typename Control>
+    Control& control(const QString& name) {
+        auto* found = window_->findChild<Control*>(name);
+        if (found == nullptr) {
+            qFatal("the game window has no control %s", qPrintable(name));
+        }
+        return *found;
+    }
+    QLabel& label(const QString& name) { return control<QLabel>(name); }
+    QPushButton& button(const QString& name) { return control<QPushButton>(name); }
+    QAction& item(const QString& name) { return control<QAction>(name); }
+    QTimer& timer() { return control<QTimer>(QStringLiteral("Timer1")); }
+    BoardCell& cell(int x, int y) { return control<BoardCell>(cellName(x, y)); }
+
+    void press(int x, int y, Qt::MouseButton mouseButton = Qt::LeftButton) {
+        QTest::mousePress(&label(cellName(x, y)), mouseButton);
+    }
+
+    int cellsShowing(const QString& caption) {
+        int count = 0;
+        for (const QLabel* cell : window_->findChildren<BoardCell*>()) {
+            count += cell->text() == caption ? 1 : 0;
+        }
+        return count;
+    }
+
+    // The client area as drawn, read in the window's logical pixels.
+    struct Screenshot {
+        QImage image;
+        qreal ratio = 1;
+        QColor at(int x, int y) const {
+            return image.pixelColor(qRound(x * ratio), qRound(y * ratio));
+        }
+    };
+    Screenshot screenshot() {
+        const QPixmap shot = control<QWidget>(QStringLiteral("client")).grab();
+        return {shot.toImage(), shot.devicePixelRatio()};
+    }
+
+    ManualClock clock_;
+    StandardRandom random_{20261222};
+    std::unique_ptr<GameWindow> window_;
+};
+
+}  // namespace sorarito::test

@@ -1,0 +1,330 @@
+// The game window's keys, cursor frame, line-of-sight highlight, undo and
+// redo items, answer count and the option for puzzles with one answer.
+#include <QApplication>
+#include <QMenu>
+#include <QSettings>
+#include <QTest>
+#include <set>
+#include <utility>
+
+#include "engine/sight.h"
+#include "tests/game_window/game_window_fixture.h"
+#include "tests/game_window/message_box_watcher.h"
+#include "tests/game_window/test_suites.h"
+
+namespace sorarito::test {
+
+namespace {
+
+const QColor kOrange(255, 128, 0);
+const QColor kSightYellow(255, 255, 160);
+
+// A shown cell's top left corner in the client area, and its side.
+QPoint cellCorner(Cell cell) {
+    return {32 + cell.x * 28, 288 - cell.y * 28};
+}
+constexpr int kCellSide = 25;
+
+using CellSet = std::set<std::pair<int, int>>;
+
+class PlayerAidsTest final : public GameWindowFixture {
+    Q_OBJECT
+
+    // Keys go where the player's keyboard sends them: to the focused control.
+    // A closed message box gives the activation back to the game window, as a
+    // window manager does.
+    void key(Qt::Key qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (QApplication::activeWindow() != window_.get()) {
+            window_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        }
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : window_.get(), qtKey, modifiers);
+    }
+
+    // The pointer moves onto cell (x, y), as the window system reports it.
+    void pointAt(int x, int y) {
+        BoardCell& target = cell(x, y);
+        QTest::mouseMove(window_->windowHandle(),
+                         target.mapTo(window_.get(), target.rect().center()));
+        QCoreApplication::processEvents();
+    }
+
+    // The mirrors the board shows, as the engine's board.
+    Board shownMirrors() {
+        Board board;
+        for (int x = 1; x <= 8; ++x) {
+            for (int y = 1; y <= 8; ++y) {
+                const QString caption = cell(x, y).text();
+                if (caption == QStringLiteral("／")) {
+                    board.set({x, y}, kSlashMirror);
+                } else if (caption == QStringLiteral("＼")) {
+                    board.set({x, y}, kBackslashMirror);
+                }
+            }
+        }
+        return board;
+    }
+
+    CellSet cellsColoured(const QColor& colour) {
+        CellSet found;
+        for (int index = 0; index < kCellCount; ++index) {
+            const Cell place = cellAt(index);
+            if (!isCorner(place) && background(cell(place.x, place.y)) == colour) {
+                found.insert({place.x, place.y});
+            }
+        }
+        return found;
+    }
+
+    static CellSet sightOf(const Board& board, Cell viewingCell) {
+        CellSet cells;
+        for (const Cell c : sightPath(board, viewingCell)) {
+            cells.insert({c.x, c.y});
+        }
+        return cells;
+    }
+
+    CellSet framedCells() {
+        CellSet found;
+        for (const BoardCell* shown : window_->findChildren<BoardCell*>()) {
+            if (shown->hasCursorFrame()) {
+                const Cell place = cellAt(shown->objectName().mid(2).toInt());
+                found.insert({place.x, place.y});
+            }
+        }
+        return found;
+    }
+
+    bool selected(int paletteIndex) {
+        return button("kigou" + QString::number(paletteIndex)).font().pointSizeF() == 16.0;
+    }
+
+    void enterCreateMode() {
+        MessageBoxWatcher watcher(Qt::Key_Return);
+        QTest::mouseClick(&button(QStringLiteral("sakusei")), Qt::LeftButton);
+        QVERIFY(watcher.box().shown);
+    }
+
+    QString answerCountText() {
+        MessageBoxWatcher watcher(Qt::Key_Return);
+        item(QStringLiteral("answerCountItem")).trigger();
+        return watcher.box().title + "|" + watcher.box().text;
+    }
+
+  private slots:
+    void init() {
+        openWindow();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+
+    void cleanup() {
+        window_.reset();
+        QSettings(QStringLiteral("sorarito"), QStringLiteral("sorarito")).clear();
+    }
+
+    void letterKeysClickThePaletteButtons() {
+        key(Qt::Key_B);
+        QVERIFY(selected(1));
+        key(Qt::Key_E, Qt::ShiftModifier);
+        QVERIFY(selected(4));
+        QVERIFY(!selected(1));
+        key(Qt::Key_Slash);  // "／" is not shown outside create mode
+        QVERIFY(selected(4));
+
+        enterCreateMode();
+        key(Qt::Key_Slash);
+        QVERIFY(selected(5));
+        key(Qt::Key_Backslash);
+        QVERIFY(selected(6));
+        MessageBoxWatcher refusal(Qt::Key_Return);
+        key(Qt::Key_F);
+        QCOMPARE(refusal.box().text, QStringLiteral("アルファベットをすべてセットしてください。"));
+    }
+
+    void pressKeysActOnTheCursorCell_data() {
+        QTest::addColumn<int>("pressKey");
+        QTest::addColumn<int>("clearKey");
+        QTest::newRow("Space, Delete") << int(Qt::Key_Space) << int(Qt::Key_Delete);
+        QTest::newRow("Return, Backspace") << int(Qt::Key_Return) << int(Qt::Key_Backspace);
+        QTest::newRow("keypad Enter, Delete") << int(Qt::Key_Enter) << int(Qt::Key_Delete);
+    }
+
+    // The keys work whatever was clicked last: a focused button takes no Space.
+    void pressKeysActOnTheCursorCell() {
+        QFETCH(int, pressKey);
+        QFETCH(int, clearKey);
+        QTest::mouseClick(&button(QStringLiteral("kigou2")), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), &button(QStringLiteral("kigou2")));
+        key(Qt::Key_Right);
+        key(static_cast<Qt::Key>(pressKey));
+        QCOMPARE(cell(2, 8).text(), QStringLiteral("Ｃ"));
+        QCOMPARE(label(QStringLiteral("kix2")).text(), QStringLiteral(" 2"));
+        key(static_cast<Qt::Key>(clearKey));
+        QCOMPARE(cell(2, 8).text(), QString());
+        QCOMPARE(label(QStringLiteral("kix2")).text(), QString());
+    }
+
+    void aFocusedStartButtonIsNotClickedBySpace() {
+        QTest::mouseClick(&button(QStringLiteral("kaisi")), Qt::LeftButton);
+        const Board mirrors = shownMirrors();
+        key(Qt::Key_Space);
+        QCOMPARE(shownMirrors(), mirrors);
+    }
+
+    // The frame stands on the cursor's cell from the first arrow key to the next
+    // press on the board, two pixels wide along the inside of the cell's edge.
+    void arrowKeysMoveTheCursorFrame() {
+        QCOMPARE(framedCells(), CellSet());
+        key(Qt::Key_Right);
+        QCOMPARE(framedCells(), CellSet({{2, 8}}));
+        const Screenshot shot = screenshot();
+        const QPoint corner = cellCorner({2, 8});
+        for (const QPoint& edge : {QPoint(0, 12), QPoint(1, 12), QPoint(12, 0), QPoint(12, 1),
+                                   QPoint(kCellSide - 1, 12), QPoint(12, kCellSide - 2)}) {
+            QCOMPARE(shot.at(corner.x() + edge.x(), corner.y() + edge.y()), kOrange);
+        }
+        QCOMPARE(shot.at(corner.x() + 2, corner.y() + 12), kCyan);
+        QCOMPARE(shot.at(corner.x() + 28, corner.y() + 12), kCyan);  // the next cell
+
+        // Off the board and onto a corner, the cursor stays.
+        const std::pair<Qt::Key, std::pair<int, int>> walk[] = {
+            {Qt::Key_Up, {2, 9}},   {Qt::Key_Up, {2, 9}},   {Qt::Key_Left, {1, 9}},
+            {Qt::Key_Left, {1, 9}}, {Qt::Key_Down, {1, 8}}, {Qt::Key_Left, {0, 8}}};
+        for (const auto& [arrow, expected] : walk) {
+            key(arrow);
+            QCOMPARE(framedCells(), CellSet({expected}));
+        }
+
+        press(5, 5);
+        QCOMPARE(framedCells(), CellSet());
+        key(Qt::Key_Up);
+        QCOMPARE(framedCells(), CellSet({{0, 8}}));  // it kept its place
+    }
+
+    void commandKeys() {
+        key(Qt::Key_F2);
+        QVERIFY(timer().isActive());
+        key(Qt::Key_Space);  // "Ａ" on (1, 8), or nothing on a mirror
+        key(Qt::Key_Right);
+        key(Qt::Key_Space);
+        MessageBoxWatcher check(Qt::Key_Return);
+        key(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(check.box().title, QStringLiteral("誤答"));
+
+        key(Qt::Key_F1);
+        QWidget* help = nullptr;
+        for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+            if (topLevel->isVisible() && topLevel->windowTitle() == QStringLiteral("ソラリト2")) {
+                help = topLevel;
+            }
+        }
+        QVERIFY(help != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+    }
+
+    void keysDoNothingWhileAMessageBoxIsOpen() {
+        MessageBoxWatcher watcher(Qt::Key_Return, [this] {
+            QTest::keyClick(window_.get(), Qt::Key_B);
+            QTest::keyClick(window_.get(), Qt::Key_Right);
+        });
+        QTest::mouseClick(&button(QStringLiteral("sakusei")), Qt::LeftButton);
+        QVERIFY(watcher.box().shown);
+        QVERIFY(selected(0));
+        QCOMPARE(framedCells(), CellSet());
+    }
+
+    void undoAndRedo() {
+        QVERIFY(!item(QStringLiteral("undoItem")).isEnabled());
+        QVERIFY(!item(QStringLiteral("redoItem")).isEnabled());
+        press(3, 7);
+        QVERIFY(item(QStringLiteral("undoItem")).isEnabled());
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cell(3, 7).text(), QString());
+        QCOMPARE(label(QStringLiteral("kix0")).text(), QString());
+        QVERIFY(!item(QStringLiteral("undoItem")).isEnabled());
+        QVERIFY(item(QStringLiteral("redoItem")).isEnabled());
+        key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(cell(3, 7).text(), QStringLiteral("Ａ"));
+        key(Qt::Key_Z, Qt::ControlModifier);
+        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(cell(3, 7).text(), QStringLiteral("Ａ"));
+        QCOMPARE(label(QStringLiteral("kiy0")).text(), QStringLiteral(" 7"));
+        QVERIFY(!item(QStringLiteral("redoItem")).isEnabled());
+    }
+
+    // The lit cells are exactly the engine's line of sight of the pointed
+    // viewing cell over the shown mirrors, and go as the pointer moves on.
+    void highlightFollowsThePointer() {
+        QTest::mouseClick(&button(QStringLiteral("kaisi")), Qt::LeftButton);
+        const Board mirrors = shownMirrors();
+        for (const Cell viewingCell : kViewingCells) {
+            pointAt(viewingCell.x, viewingCell.y);
+            const CellSet lit = cellsColoured(kSightYellow);
+            QCOMPARE(lit, sightOf(mirrors, viewingCell));
+            QVERIFY(lit.count({viewingCell.x, viewingCell.y}) == 1);
+        }
+        pointAt(4, 4);
+        QCOMPARE(cellsColoured(kSightYellow), CellSet());
+        QCOMPARE(cellsColoured(kMagenta).size(), std::size_t{32});
+        QCOMPARE(cellsColoured(kCyan).size(), std::size_t{64});
+
+        const Screenshot before = screenshot();
+        pointAt(0, 3);
+        const Screenshot lit = screenshot();
+        const QPoint corner = cellCorner({0, 3});
+        QCOMPARE(before.at(corner.x() + 12, corner.y() + 12), kMagenta);
+        QCOMPARE(lit.at(corner.x() + 12, corner.y() + 12), kSightYellow);
+    }
+
+    void highlightFollowsTheCursor() {
+        QTest::mouseClick(&button(QStringLiteral("kaisi")), Qt::LeftButton);
+        pointAt(4, 4);
+        key(Qt::Key_Up);  // onto (1, 9), above the top row
+        QCOMPARE(cellsColoured(kSightYellow), sightOf(shownMirrors(), {1, 9}));
+        key(Qt::Key_Down);
+        QCOMPARE(cellsColoured(kSightYellow), CellSet());
+    }
+
+    void answerCountAndPuzzlesWithOneAnswer() {
+        QAction& oneAnswer = item(QStringLiteral("oneAnswerItem"));
+        QVERIFY(!oneAnswer.isChecked());
+        oneAnswer.trigger();
+        QVERIFY(QSettings(QStringLiteral("sorarito"), QStringLiteral("sorarito"))
+                    .value(QStringLiteral("onlyPuzzlesWithOneAnswer"))
+                    .toBool());
+        item(QStringLiteral("m2c")).trigger();  // "上級", which starts a puzzle
+        for (int puzzle = 0; puzzle < 3; ++puzzle) {
+            key(Qt::Key_F2);
+            QCOMPARE(answerCountText(), QStringLiteral("答えの数|この問題の答えは 1 通りです。"));
+        }
+
+        // The next run remembers the option.
+        window_.reset();
+        openWindow();
+        QVERIFY(item(QStringLiteral("oneAnswerItem")).isChecked());
+    }
+
+    void keyListItemListsTheKeys() {
+        MessageBoxWatcher watcher(Qt::Key_Return);
+        item(QStringLiteral("keyListItem")).trigger();
+        QCOMPARE(watcher.box().title, QStringLiteral("キー操作"));
+        for (const char* key : {"F2", "F1", "Ctrl+Z", "Ctrl+Y", "Delete", "A～E"}) {
+            QVERIFY2(watcher.box().text.contains(QString::fromUtf8(key)), key);
+        }
+    }
+};
+
+}  // namespace
+
+int runPlayerAidsTests(int argc, char** argv) {
+    PlayerAidsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace sorarito::test
+
+#include "player_aids_test.moc"
