@@ -119,6 +119,62 @@ When you are done, click “終”.</translation>
         <source>[OK]をクリックして，誰かに解かせましょう。</source>
         <translation>Click [OK] and let someone solve it.</translation>
     </message>
+    <message>
+        <source>編集</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>答えの数</source>
+        <translation>Number of Answers</translation>
+    </message>
+    <message>
+        <source>キー操作</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>答えが一つの問題だけ</source>
+        <translation>Only Puzzles with One Answer</translation>
+    </message>
+    <message>
+        <source>この問題の答えは %1 通りです。</source>
+        <translation>Number of answers to this puzzle: %1.</translation>
+    </message>
+    <message>
+        <source>この問題の答えは %1 通り以上です。</source>
+        <translation>This puzzle has %1 or more answers.</translation>
+    </message>
+    <message>
+        <source>矢印キー：カーソルを動かす<byte value="xd"/>
+スペース，Enter：カーソルのますで左クリック<byte value="xd"/>
+Delete，BackSpace：人を取り除く（作成中は右クリック）<byte value="xd"/>
+A～E：Ａ～Ｅを選ぶ<byte value="xd"/>
+/，\：／，＼を選ぶ（作成中）<byte value="xd"/>
+F：「終」をクリック（作成中）<byte value="xd"/>
+F2：開始<byte value="xd"/>
+Ctrl+Enter：答え合わせ<byte value="xd"/>
+F1：説明<byte value="xd"/>
+Ctrl+Z：元に戻す<byte value="xd"/>
+Ctrl+Shift+Z，Ctrl+Y：やり直し</source>
+        <translation>Arrow keys: move the cursor<byte value="xd"/>
+Space, Enter: left click on the cursor's cell<byte value="xd"/>
+Delete, Backspace: take a person off (a right click while making)<byte value="xd"/>
+A to E: choose Ａ to Ｅ<byte value="xd"/>
+/, \: choose ／, ＼ (while making)<byte value="xd"/>
+F: click 終 (while making)<byte value="xd"/>
+F2: Start<byte value="xd"/>
+Ctrl+Enter: Check Answer<byte value="xd"/>
+F1: How to Play<byte value="xd"/>
+Ctrl+Z: Undo<byte value="xd"/>
+Ctrl+Shift+Z, Ctrl+Y: Redo</translation>
+    </message>
 </context>
 <context>
     <name>sorarito::HelpWindow</name>

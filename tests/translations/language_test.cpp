@@ -168,7 +168,8 @@ class LanguageTest : public QObject {
     void gameWindowMessages() {
         for (MessageKind kind :
              {MessageKind::AnswerWrong, MessageKind::Solved, MessageKind::ComposeStart,
-              MessageKind::ComposeMissingPerson, MessageKind::ComposeHandOver}) {
+              MessageKind::ComposeMissingPerson, MessageKind::ComposeHandOver,
+              MessageKind::AnswerCount, MessageKind::ManyAnswers, MessageKind::KeyList}) {
             checkMessage(GameWindow::messageBox({kind, 4}));
         }
     }
