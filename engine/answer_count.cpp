@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/puzzle.h"
@@ -78,6 +79,9 @@ class AnswerCounter {
         return found_;
     }
 
+    // The board of the first answer count() found.
+    const std::optional<Board>& firstAnswer() const { return firstAnswer_; }
+
   private:
     // A person stands on a free cell, on no line that sees nobody, and on
     // every line that sees it.
@@ -106,7 +110,7 @@ class AnswerCounter {
     // end shows as early as possible.
     void extend(const Partial& partial) {
         if (partial.placed == (1u << kPersonCount) - 1) {
-            found_ += confirmed(partial) ? 1 : 0;
+            confirm(partial);
             return;
         }
         int person = -1;
@@ -148,13 +152,20 @@ class AnswerCounter {
         return next;
     }
 
-    bool confirmed(const Partial& partial) const {
+    // Counts a full placement that gives the views.
+    void confirm(const Partial& partial) {
         Board board = board_;
         for (int p = 0; p < kPersonCount; ++p) {
             board.set(cellOfBit(partial.bitOfPerson[static_cast<std::size_t>(p)]),
                       static_cast<CellCode>(kPersonA + p));
         }
-        return views(board) == views_;
+        if (views(board) != views_) {
+            return;
+        }
+        if (found_ == 0) {
+            firstAnswer_ = board;
+        }
+        ++found_;
     }
 
     const Board board_;
@@ -162,12 +173,19 @@ class AnswerCounter {
     const Lines lines_;
     const int limit_;
     int found_ = 0;
+    std::optional<Board> firstAnswer_;
 };
 
 }  // namespace
 
 int countAnswers(const Board& mirrors, const Views& views, int limit) {
     return AnswerCounter(mirrors, views, limit).count();
+}
+
+std::optional<Board> findAnswer(const Board& mirrors, const Views& views) {
+    AnswerCounter counter(mirrors, views, 1);
+    counter.count();
+    return counter.firstAnswer();
 }
 
 }  // namespace sorarito

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/board.h"
 #include "engine/sight.h"
 
@@ -12,5 +14,9 @@ namespace sorarito {
 // ignored. The count stops at `limit`: the result is the number of answers
 // or `limit`, whichever is smaller, and 0 for a limit of 0 or less.
 int countAnswers(const Board& mirrors, const Views& views, int limit);
+
+// One of those answers: the mirrors and finishing marks of `mirrors` with the
+// persons placed; none when the puzzle has no answer.
+std::optional<Board> findAnswer(const Board& mirrors, const Views& views);
 
 }  // namespace sorarito

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -40,6 +41,19 @@ class KnownCountTest : public testing::TestWithParam<KnownCount> {};
 TEST_P(KnownCountTest, CountsEveryAnswer) {
     const Board laidOut = boardFromPicture(GetParam().laidOut);
     EXPECT_EQ(countAnswers(withoutPersons(laidOut), views(laidOut), 100000), GetParam().answers);
+}
+
+TEST_P(KnownCountTest, FindsAnAnswerWhereThereIsOne) {
+    const Board laidOut = boardFromPicture(GetParam().laidOut);
+    const std::optional<Board> answer = findAnswer(withoutPersons(laidOut), views(laidOut));
+    ASSERT_EQ(answer.has_value(), GetParam().answers > 0);
+    if (answer) {
+        EXPECT_EQ(withoutPersons(*answer), withoutPersons(laidOut));
+        EXPECT_EQ(views(*answer), views(laidOut));
+        for (CellCode person = kPersonA; person <= kPersonE; ++person) {
+            EXPECT_EQ(std::count(answer->cells().begin(), answer->cells().end(), person), 1);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
