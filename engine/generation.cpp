@@ -66,6 +66,13 @@ int mirrorsForLevel(int level) {
     return 5 * std::clamp(level, 0, kLevelCount - 1) + 3;
 }
 
+int levelForMirrors(int mirrors) {
+    if (mirrors < mirrorsForLevel(1)) {
+        return 0;
+    }
+    return mirrors < mirrorsForLevel(2) ? 1 : 2;
+}
+
 Board generatePuzzle(RandomSource& random, int level) {
     Board board;
     const int mirrors = mirrorsForLevel(level);

@@ -11,6 +11,10 @@ inline constexpr int kLevelCount = 3;
 // as the nearest of them.
 int mirrorsForLevel(int level);
 
+// The level of a puzzle with `mirrors` mirrors: the highest whose generated
+// puzzles have no more of them.
+int levelForMirrors(int mirrors);
+
 // Lays out a new random puzzle: first the mirrors of `level`, each on a drawn
 // empty inner cell with a drawn kind, then the persons "Ａ" to "Ｅ" the same way.
 // A cell takes two draws (x, then y) per attempt, a mirror's kind one more.

@@ -600,6 +600,9 @@ MessageBoxRequest GameWindow::messageBox(const GameMessage& message) {
                               "F1：説明\r\n"
                               "Ctrl+Z：元に戻す\r\n"
                               "Ctrl+Shift+Z，Ctrl+Y：やり直し"));
+        case MessageKind::UnreadablePuzzle:
+            return request(MessageIcon::Exclamation, tr("問題"),
+                           tr("この文字列は問題として読めません。"));
         case MessageKind::ComposeHandOver:
             break;
     }

@@ -8,14 +8,6 @@ namespace sorarito {
 
 namespace {
 
-// A composition with as many mirrors as a generated puzzle gets its level.
-int levelForMirrors(int mirrors) {
-    if (mirrors < mirrorsForLevel(1)) {
-        return 0;
-    }
-    return mirrors < mirrorsForLevel(2) ? 1 : 2;
-}
-
 std::optional<Cell>& mirrorReadout(GameModel& model, CellCode mirror) {
     return model.mirrorReadouts[mirror == kSlashMirror ? 0 : 1];
 }
@@ -62,11 +54,9 @@ void Game::composePress(Cell cell, MouseButton button) {
 }
 
 void Game::finishComposing() {
-    for (const std::optional<Cell>& person : model_.persons) {
-        if (!person) {
-            shell_.tell({MessageKind::ComposeMissingPerson});
-            return;
-        }
+    if (!allPersonsPlaced()) {
+        shell_.tell({MessageKind::ComposeMissingPerson});
+        return;
     }
     shell_.tell({MessageKind::ComposeHandOver});
     model_.level = levelForMirrors(mirrorCount(model_.board));

@@ -1,5 +1,7 @@
 #include "rules/game.h"
 
+#include <algorithm>
+
 #include "engine/answer_count.h"
 #include "engine/generation.h"
 #include "engine/puzzle.h"
@@ -41,6 +43,11 @@ void Game::chooseLevel(int level) {
     if (model_.phase != Phase::Composing) {
         startPuzzle();
     }
+}
+
+bool Game::allPersonsPlaced() const {
+    return std::all_of(model_.persons.begin(), model_.persons.end(),
+                       [](const std::optional<Cell>& person) { return person.has_value(); });
 }
 
 void Game::select(CellCode symbol) {
@@ -116,11 +123,9 @@ void Game::showAnswerCount() {
     Views views = model_.puzzle.views;
     if (model_.phase == Phase::Composing) {
         // A composition is counted against its own views, once it has them all.
-        for (const std::optional<Cell>& person : model_.persons) {
-            if (!person) {
-                shell_.tell({MessageKind::ComposeMissingPerson});
-                return;
-            }
+        if (!allPersonsPlaced()) {
+            shell_.tell({MessageKind::ComposeMissingPerson});
+            return;
         }
         views = sorarito::views(model_.board);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/board.h"
 #include "engine/random_source.h"
 #include "rules/game_clock.h"
@@ -63,6 +65,13 @@ class Game final {
     // How many placements of the persons give the puzzle's views.
     void showAnswerCount();
     void showKeyList();
+    // Puts the shown puzzle's ID on the clipboard; while composing, the ID the
+    // composition would be published with, once all persons are placed.
+    void copyPuzzle();
+    // Starts the puzzle whose ID `text` holds, white space around it aside,
+    // as a start does, at the level of its mirrors; refused while composing.
+    // Returns whether it started one.
+    bool pastePuzzle(std::string_view text);
     void tick();  // the clock's timer, every 200 ms while the clock runs
 
     const GameModel& model() const { return model_; }
@@ -86,6 +95,7 @@ class Game final {
     void pressBoard(Cell cell, MouseButton button);
     void composePress(Cell cell, MouseButton button);
     void finishComposing();
+    bool allPersonsPlaced() const;
     void moveCursor(int dx, int dy);
     // Delete or Backspace on the cursor's cell.
     void clearCursorCell();

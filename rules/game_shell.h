@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace sorarito {
 
 // What the rules have to tell the player; the window words it.
@@ -12,6 +14,7 @@ enum class MessageKind {
     AnswerCount,           // `number`: how many answers the puzzle has, fewer than the limit
     ManyAnswers,           // `number`: the answer count's limit, which the puzzle reaches
     KeyList,               // what the keys do
+    UnreadablePuzzle,      // a pasted text is no ID of a puzzle with an answer
 };
 
 struct GameMessage {
@@ -25,10 +28,11 @@ struct GameMessage {
 // returns once the player has dealt with it.
 class GameShell {
   public:
-    virtual void tell(const GameMessage& message) = 0;  // a modal message box
-    virtual void showResults() = 0;                     // the results window, modal
-    virtual void showHelp() = 0;                        // the help window, modeless
-    virtual void quit() = 0;                            // ends the program at once
+    virtual void tell(const GameMessage& message) = 0;   // a modal message box
+    virtual void showResults() = 0;                      // the results window, modal
+    virtual void showHelp() = 0;                         // the help window, modeless
+    virtual void quit() = 0;                             // ends the program at once
+    virtual void copyText(const std::string& text) = 0;  // onto the system clipboard
 
   protected:
     ~GameShell() = default;

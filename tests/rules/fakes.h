@@ -3,6 +3,7 @@
 #include <deque>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ namespace sorarito::testing {
 
 // What the window was asked to do, with the game's state at that moment.
 struct ShellCall {
-    enum class Kind { Message, Results, Help, Quit };
+    enum class Kind { Message, Results, Help, Quit, Copy };
     Kind kind;
     GameMessage message;  // for Kind::Message
     bool clockRunning;
@@ -42,11 +43,16 @@ class FakeShell final : public GameShell {
   public:
     const Game* game = nullptr;  // set once the game exists
     std::vector<ShellCall> calls;
+    std::vector<std::string> copied;  // every text put on the clipboard
 
     void tell(const GameMessage& message) override { record(ShellCall::Kind::Message, message); }
     void showResults() override { record(ShellCall::Kind::Results); }
     void showHelp() override { record(ShellCall::Kind::Help); }
     void quit() override { record(ShellCall::Kind::Quit); }
+    void copyText(const std::string& text) override {
+        record(ShellCall::Kind::Copy);
+        copied.push_back(text);
+    }
 
     std::vector<GameMessage> messages() const {
         std::vector<GameMessage> shown;

@@ -37,6 +37,8 @@ class SoakShell final : public GameShell {
     }
     void showHelp() override {}
     void quit() override {}
+    void copyText(const std::string& text) override { copied = text; }
+    std::string copied;  // the last text put on the clipboard
 };
 
 // The invariants of the game model, as text; empty when all hold.
@@ -122,9 +124,16 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
     shell.shared = &game.shared();
 
     auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(engine); };
+    // Copies and pastes draw from an engine of their own, so that the other
+    // events come in the same order as without them.
+    std::mt19937 sharingEngine(1222);
+    auto pickForSharing = [&](int below) {
+        return std::uniform_int_distribution<int>(0, below - 1)(sharingEngine);
+    };
     // The board of the last start, entry into create mode, finish or solve.
     BoardSnapshot lastStart = snapshotOf(game.model());
     int undone = 0;
+    int pastes = 0;  // that started a puzzle
     for (int step = 0; step < 10000; ++step) {
         const Puzzle puzzleBefore = game.model().puzzle;
         const Phase phaseBefore = game.model().phase;
@@ -132,8 +141,35 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
         bool mayPublish = false;
         bool starts = false;  // a start or an entry into create mode, whatever the board
         std::string event;
-        const int kind = pick(100);
-        if (kind < 45) {
+        const int sharing = pickForSharing(100);  // 0: a copy, 1: a paste, else another event
+        const int kind = sharing < 2 ? -1 : pick(100);
+        if (sharing == 0) {
+            game.copyPuzzle();
+            event = "copy";
+        } else if (sharing == 1) {
+            // The last copied ID, as it is, with white space or with one
+            // character changed, or random bytes.
+            std::string text = shell.copied;
+            const int variant = pickForSharing(4);
+            if (variant == 1) {
+                text = " " + text + "\n";
+            } else if (variant == 2 && !text.empty()) {
+                text[static_cast<std::size_t>(pickForSharing(static_cast<int>(text.size())))] ^=
+                    static_cast<char>(1 << pickForSharing(7));
+            } else if (variant == 3) {
+                text.assign(static_cast<std::size_t>(pickForSharing(50)), ' ');
+                for (char& c : text) {
+                    c = static_cast<char>(pickForSharing(256));
+                }
+            }
+            const bool started = game.pastePuzzle(text);
+            pastes += started ? 1 : 0;
+            mayPublish = started;
+            starts = started;
+            ASSERT_EQ(started, !composing && variant < 2 && !shell.copied.empty())
+                << "paste of " << text << " at step " << step;
+            event = "paste " + text;
+        } else if (kind < 45) {
             const Cell cell = cellAt(pick(100));
             const MouseButton button =
                 std::array{MouseButton::Left, MouseButton::Right, MouseButton::Other}[pick(3)];
@@ -225,6 +261,7 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
     EXPECT_GT(shell.solves, 0);
     EXPECT_GT(shell.messages, 0);
     EXPECT_GT(undone, 0);
+    EXPECT_GT(pastes, 0);
 }
 
 }  // namespace
