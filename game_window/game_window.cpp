@@ -1,8 +1,10 @@
 #include "game_window/game_window.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -147,6 +149,9 @@ constexpr const char* kUndoItem = "undoItem";
 constexpr const char* kRedoItem = "redoItem";
 constexpr const char* kEditSeparator = "editSeparator";
 constexpr const char* kAnswerCountItem = "answerCountItem";
+constexpr const char* kShareSeparator = "shareSeparator";
+constexpr const char* kCopyPuzzleItem = "copyPuzzleItem";
+constexpr const char* kPastePuzzleItem = "pastePuzzleItem";
 constexpr const char* kLevelSeparator = "levelSeparator";
 constexpr const char* kOneAnswerItem = "oneAnswerItem";
 constexpr const char* kHelpSeparator = "helpSeparator";
@@ -365,6 +370,12 @@ void GameWindow::buildMenus() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addSeparator(editMenu, addedName::kEditSeparator);
     addItem(editMenu, addedName::kAnswerCountItem, tr("答えの数"), &Game::showAnswerCount);
+    addSeparator(editMenu, addedName::kShareSeparator);
+    addItem(editMenu, addedName::kCopyPuzzleItem, tr("問題をコピー"), &Game::copyPuzzle)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    addItem(editMenu, addedName::kPastePuzzleItem, tr("問題を貼り付け"), [](Game& game) {
+        game.pastePuzzle(QGuiApplication::clipboard()->text().toStdString());
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
 
     QMenu* helpMenu = addMenu(designName::kHelpMenu, tr("ヘルプ"));
     addItem(helpMenu, designName::kHelpItem, tr("説明"), &Game::showHelp);
@@ -535,6 +546,10 @@ void GameWindow::render() {
     }
 }
 
+void GameWindow::startSharedPuzzle(const QString& id) {
+    forward([&id](Game& game) { game.pastePuzzle(id.toStdString()); });
+}
+
 void GameWindow::renderBoardMarks() {
     // Only the cells whose colour or frame changes are repainted.
     const std::array<bool, kCellCount> highlighted = highlightedCells(game_.model(), pointedCell_);
@@ -633,6 +648,10 @@ void GameWindow::Shell::showHelp() {
 
 void GameWindow::Shell::quit() {
     QCoreApplication::exit(0);
+}
+
+void GameWindow::Shell::copyText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 }  // namespace sorarito

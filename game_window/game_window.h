@@ -32,6 +32,9 @@ class GameWindow final : public QMainWindow {
   public:
     GameWindow(RandomSource& random, MonotonicClock& clock);
 
+    // Starts the puzzle of `id`, or tells the player that it is none.
+    void startSharedPuzzle(const QString& id);
+
     // The message box that tells the player `message`.
     static MessageBoxRequest messageBox(const GameMessage& message);
 
@@ -49,6 +52,7 @@ class GameWindow final : public QMainWindow {
         void showResults() override;
         void showHelp() override;
         void quit() override;
+        void copyText(const std::string& text) override;
 
       private:
         GameWindow& window_;

@@ -1,12 +1,27 @@
 #include <QApplication>
+#include <cstdio>
 
 #include "engine/random_source.h"
+#include "game_window/command_line.h"
 #include "game_window/desktop_identity.h"
 #include "game_window/game_window.h"
 #include "rules/game_clock.h"
 #include "translations/user_language.h"
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("sorarito"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SORARITO_VERSION));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    const sorarito::CommandLine commandLine = sorarito::readCommandLine(arguments);
+    if (commandLine.exitStatus) {
+        std::fputs(commandLine.output.toLocal8Bit().constData(),
+                   commandLine.outputIsError ? stderr : stdout);
+        return *commandLine.exitStatus;
+    }
+
     QApplication app(argc, argv);
     sorarito::identifyToDesktop();
     sorarito::installUserLanguage(app);
@@ -14,5 +29,8 @@ int main(int argc, char* argv[]) {
     sorarito::StandardRandom random;
     sorarito::GameWindow window(random, clock);
     window.show();
+    if (commandLine.puzzleId) {
+        window.startSharedPuzzle(*commandLine.puzzleId);
+    }
     return QApplication::exec();
 }

@@ -164,7 +164,7 @@ F1：説明<byte value="xd"/>
 Ctrl+Z：元に戻す<byte value="xd"/>
 Ctrl+Shift+Z，Ctrl+Y：やり直し</source>
         <translation>Arrow keys: move the cursor<byte value="xd"/>
-Space, Enter: left click on the cursor's cell<byte value="xd"/>
+Space, Enter: left click on the cursor&apos;s cell<byte value="xd"/>
 Delete, Backspace: take a person off (a right click while making)<byte value="xd"/>
 A to E: choose Ａ to Ｅ<byte value="xd"/>
 /, \: choose ／, ＼ (while making)<byte value="xd"/>
@@ -174,6 +174,22 @@ Ctrl+Enter: Check Answer<byte value="xd"/>
 F1: How to Play<byte value="xd"/>
 Ctrl+Z: Undo<byte value="xd"/>
 Ctrl+Shift+Z, Ctrl+Y: Redo</translation>
+    </message>
+    <message>
+        <source>問題をコピー</source>
+        <translation>Copy Puzzle</translation>
+    </message>
+    <message>
+        <source>問題を貼り付け</source>
+        <translation>Paste Puzzle</translation>
+    </message>
+    <message>
+        <source>問題</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>この文字列は問題として読めません。</source>
+        <translation>This text cannot be read as a puzzle.</translation>
     </message>
 </context>
 <context>

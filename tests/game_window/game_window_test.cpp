@@ -278,7 +278,8 @@ class GameWindowTest final : public GameWindowFixture {
              "oneAnswerItem=答えが一つの問題だけ+"},
             {"m3a=答え合わせ"},
             {"undoItem=元に戻す[Ctrl+Z]", "redoItem=やり直し[Ctrl+Shift+Z, Ctrl+Y]",
-             "editSeparator", "answerCountItem=答えの数"},
+             "editSeparator", "answerCountItem=答えの数", "shareSeparator",
+             "copyPuzzleItem=問題をコピー[Ctrl+C]", "pastePuzzleItem=問題を貼り付け[Ctrl+V]"},
             {"m4a=説明", "helpSeparator", "keyListItem=キー操作"},
         };
         for (int m = 0; m < expected.size(); ++m) {

@@ -12,5 +12,6 @@ int main(int argc, char* argv[]) {
     failures += sorarito::test::runQtMessageBoxesTests(argc, argv);
     failures += sorarito::test::runGameWindowTests(argc, argv);
     failures += sorarito::test::runPlayerAidsTests(argc, argv);
+    failures += sorarito::test::runPuzzleSharingTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

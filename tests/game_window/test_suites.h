@@ -6,5 +6,6 @@ int runDesktopIdentityTests(int argc, char** argv);
 int runQtMessageBoxesTests(int argc, char** argv);
 int runGameWindowTests(int argc, char** argv);
 int runPlayerAidsTests(int argc, char** argv);
+int runPuzzleSharingTests(int argc, char** argv);
 
 }  // namespace sorarito::test

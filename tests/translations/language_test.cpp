@@ -169,7 +169,8 @@ class LanguageTest : public QObject {
         for (MessageKind kind :
              {MessageKind::AnswerWrong, MessageKind::Solved, MessageKind::ComposeStart,
               MessageKind::ComposeMissingPerson, MessageKind::ComposeHandOver,
-              MessageKind::AnswerCount, MessageKind::ManyAnswers, MessageKind::KeyList}) {
+              MessageKind::AnswerCount, MessageKind::ManyAnswers, MessageKind::KeyList,
+              MessageKind::UnreadablePuzzle}) {
             checkMessage(GameWindow::messageBox({kind, 4}));
         }
     }
