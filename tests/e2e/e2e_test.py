@@ -10,12 +10,14 @@ import sys
 
 import scenarios_bad_input
 import scenarios_play
+import scenarios_share
 from harness import Session, StepFailed, current_step, step
 
 SCENARIOS = {
     "compose-and-rank": scenarios_play.scenario_compose_and_rank,
     "generated-levels": scenarios_play.scenario_generated_levels,
     "read-only-directory": scenarios_bad_input.scenario_read_only_directory,
+    "share-a-puzzle": scenarios_share.scenario_share_a_puzzle,
 }
 for _kind in scenarios_bad_input.DAMAGED_RANKING_FILES:
     SCENARIOS[f"damaged-ranking-file-{_kind}"] = functools.partial(

@@ -95,12 +95,13 @@ class Window:
 class Game:
     """The game started from its own directory, on the session's display."""
 
-    def __init__(self, session, directory, launcher=()):
+    def __init__(self, session, directory, launcher=(), arguments=()):
         self.session = session
         self.directory = directory
         env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.process = session.start(
-            [*launcher, os.path.join(directory, GAME_BINARY_NAME)], env=env, cwd=directory
+            [*launcher, os.path.join(directory, GAME_BINARY_NAME), *arguments], env=env,
+            cwd=directory
         )
         self.wait_for_window(MAIN_WINDOW_TITLE)
         # The game window's widgets live as long as the game: read them one by
