@@ -1,6 +1,8 @@
 #include "japanese_font.h"
 
+#include <QFontDatabase>
 #include <QStringList>
+#include <array>
 
 namespace sorarito {
 
@@ -8,22 +10,42 @@ namespace {
 
 const QString kDesignFace = QStringLiteral("ＭＳ Ｐゴシック");
 
-void installSubstitutesOnce() {
-    static const bool installed = [] {
-        QFont::insertSubstitutions(
-            kDesignFace, {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                          QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
-                          QStringLiteral("TakaoPGothic")});
-        return true;
-    }();
-    (void)installed;
-}
+// The faces the windows may draw with, the design's first, then its stand-ins,
+// led by the metric-compatible IPAPGothic; each by every name the list of
+// families may give it, as fontconfig names a family in the user's language
+// where the font has a name in it ("IPA Pゴシック").
+const std::array<QStringList, 6> kFacesInTurn = {
+    QStringList{kDesignFace, QStringLiteral("MS PGothic")},
+    QStringList{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")},
+    QStringList{QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")},
+    QStringList{QStringLiteral("Noto Sans CJK JP")},
+    QStringList{QStringLiteral("VL PGothic"), QStringLiteral("VL Pゴシック")},
+    QStringList{QStringLiteral("TakaoPGothic"), QStringLiteral("Takao Pゴシック")},
+};
 
 }  // namespace
 
+QString chooseJapaneseFace(const QStringList& installedFamilies) {
+    // Asking for an installed face by the name it is listed under spares the
+    // toolkit a search through fontconfig's fallbacks for a face that is not
+    // there, at every size.
+    for (const QStringList& names : kFacesInTurn) {
+        for (const QString& name : names) {
+            if (installedFamilies.contains(name, Qt::CaseInsensitive)) {
+                return name;
+            }
+        }
+    }
+    return kDesignFace;
+}
+
+const QString& japaneseFace() {
+    static const QString face = chooseJapaneseFace(QFontDatabase::families());
+    return face;
+}
+
 QFont japaneseFont(qreal points) {
-    installSubstitutesOnce();
-    QFont font(kDesignFace);
+    QFont font(japaneseFace());
     font.setPointSizeF(points);
     font.setWeight(QFont::Normal);
     return font;

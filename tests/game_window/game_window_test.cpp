@@ -16,6 +16,7 @@
 #include "tests/game_window/game_window_fixture.h"
 #include "tests/game_window/message_box_watcher.h"
 #include "tests/game_window/test_suites.h"
+#include "window_common/japanese_font.h"
 
 namespace sorarito::test {
 
@@ -148,7 +149,7 @@ class GameWindowTest final : public GameWindowFixture {
             QCOMPARE(widget.palette().color(widget.foregroundRole()), fore);
         }
         QCOMPARE(widget.font().pointSizeF(), points);
-        QCOMPARE(widget.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        QCOMPARE(widget.font().family(), japaneseFace());
         if (alignment >= 0) {
             QCOMPARE(int(qobject_cast<const QLabel*>(&widget)->alignment()), alignment);
         }

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "help_window/help_window.h"
+#include "window_common/japanese_font.h"
 
 namespace sorarito {
 namespace {
@@ -133,7 +134,7 @@ class HelpWindowTest : public QObject {
                                  : qobject_cast<QLabel*>(control)->text();
         QCOMPARE(text, caption);
         QCOMPARE(control->font().pointSizeF(), points);
-        QCOMPARE(control->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        QCOMPARE(control->font().family(), japaneseFace());
     }
 
     void titleKeepsItsHalfWidthSuffix() {

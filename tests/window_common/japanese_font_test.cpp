@@ -1,0 +1,56 @@
+#include "window_common/japanese_font.h"
+
+#include <QFontDatabase>
+#include <QTest>
+
+namespace sorarito {
+namespace {
+
+class JapaneseFontTest final : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void choosesTheDesignFaceOrItsFirstInstalledStandIn_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("chosen");
+        const QString design = QStringLiteral("ＭＳ Ｐゴシック");
+        QTest::newRow("design face installed")
+            << QStringList{"DejaVu Sans", "IPAPGothic", design} << design;
+        QTest::newRow("design face listed in English")
+            << QStringList{"IPAPGothic", "MS PGothic"} << QStringLiteral("MS PGothic");
+        QTest::newRow("IPA faces") << QStringList{"IPAGothic", "DejaVu Sans", "IPAPGothic"}
+                                   << QStringLiteral("IPAPGothic");
+        QTest::newRow("IPA faces listed in Japanese")
+            << QStringList{"IPAゴシック", "IPA Pゴシック"} << QStringLiteral("IPA Pゴシック");
+        QTest::newRow("another case") << QStringList{"ipapgothic"} << QStringLiteral("IPAPGothic");
+        QTest::newRow("Noto") << QStringList{"TakaoPGothic", "Noto Sans CJK JP"}
+                              << QStringLiteral("Noto Sans CJK JP");
+        QTest::newRow("last stand-in")
+            << QStringList{"Takao Pゴシック"} << QStringLiteral("Takao Pゴシック");
+        QTest::newRow("none installed") << QStringList{"DejaVu Sans"} << design;
+        QTest::newRow("no fonts at all") << QStringList{} << design;
+    }
+
+    void choosesTheDesignFaceOrItsFirstInstalledStandIn() {
+        QFETCH(QStringList, installed);
+        QTEST(chooseJapaneseFace(installed), "chosen");
+    }
+
+    // Where the build's Japanese font is installed, the chosen face is one that
+    // is, whatever the user's language calls it; every size asks for it.
+    void choosesAnInstalledFace() {
+        QVERIFY2(QFontDatabase::hasFamily(japaneseFace()), qPrintable(japaneseFace()));
+        for (const qreal points : {9.0, 10.5, 13.5, 19.5}) {
+            const QFont font = japaneseFont(points);
+            QCOMPARE(font.family(), japaneseFace());
+            QCOMPARE(font.pointSizeF(), points);
+            QCOMPARE(font.weight(), QFont::Normal);
+        }
+    }
+};
+
+}  // namespace
+}  // namespace sorarito
+
+QTEST_MAIN(sorarito::JapaneseFontTest)
+#include "japanese_font_test.moc"
