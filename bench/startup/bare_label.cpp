@@ -1,16 +1,13 @@
-// The baseline of the start-up benchmark: the smallest Qt Widgets program
-// that maps a window, one label in it.
+// The baseline of the start-up benchmark: the smallest Qt Widgets program that
+// maps a window, one label with a Japanese text shown as the top-level window,
+// without a layout.
 #include <QApplication>
 #include <QLabel>
-#include <QVBoxLayout>
-#include <QWidget>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("minimal");
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel("minimal Qt Widgets window"));
-    window.show();
-    return app.exec();
+    QLabel label(QStringLiteral("ソラリト"));
+    label.setWindowTitle(QStringLiteral("bare label"));
+    label.show();
+    return QApplication::exec();
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Start-up benchmark: the game against a minimal Qt Widgets window (one label)
-# and against the "undead" puzzle of Debian's sgt-puzzles, started one after
-# the other in turn on one private Xvfb. For each program it prints the median
-# time from process start to its first mapped top-level window and the median
-# peak resident memory, then the ratios of the game to the other two.
+# Start-up benchmark: the game against the smallest Qt Widgets program that
+# shows a window (one label with a Japanese text as the top-level window, no
+# layout) and against the "undead" puzzle of Debian's sgt-puzzles, started one
+# after the other in turn on one private Xvfb. For each program it prints the
+# median time from process start to its first mapped top-level window and the
+# median peak resident memory, then the ratios of the game to the other two.
 #
 #   bench/startup/run.sh [RUNS]     RUNS of each program, 10 unless given
 #
@@ -82,10 +83,10 @@ export QT_QPA_PLATFORM=xcb GDK_BACKEND=x11
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 
-names=(game minimal undead)
+names=(game baseline undead)
 declare -A command=(
     [game]="$game"
-    [minimal]="$tools/minimal_window"
+    [baseline]="$tools/bare_label"
     [undead]="$undead"
 )
 
@@ -131,5 +132,5 @@ for name in "${names[@]}"; do
         "$(awk -v k="${kb[$name]}" 'BEGIN { print k / 1024 }')" "$(range "$work/$name.kb" 1024)"
 done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-echo "game/minimal: time $(ratio "${ms[game]}" "${ms[minimal]}")×, memory $(ratio "${kb[game]}" "${kb[minimal]}")×   (goal: both at most 1.20×)"
-echo "game/undead:  time $(ratio "${ms[game]}" "${ms[undead]}")×, memory $(ratio "${kb[game]}" "${kb[undead]}")×   (goal: time below 1.00×)"
+echo "game/baseline: time $(ratio "${ms[game]}" "${ms[baseline]}")×, memory $(ratio "${kb[game]}" "${kb[baseline]}")×   (goal: both at most 1.15×)"
+echo "game/undead:   time $(ratio "${ms[game]}" "${ms[undead]}")×, memory $(ratio "${kb[game]}" "${kb[undead]}")×   (goal: time below 1.00×)"
