@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "engine/board.h"
-#include "game_window/board_cell.h"
+#include "game_window/board_view.h"
 #include "help_window/help_window.h"
 #include "records/ranking_location.h"
 #include "records/results_window.h"
@@ -306,13 +306,7 @@ void GameWindow::buildDesignedControls() {
         readout->setAlignment(Qt::AlignCenter);
     }
 
-    cells_[0] = addCell(0);
-    cells_[0]->setGeometry(pixels(QRect(480, 4320, 372, 372)));
-    cells_[0]->setText(symbolText(kPersonA));
-    cells_[0]->setFont(japaneseFont(kCellPoints));
-    cells_[0]->setAlignment(Qt::AlignCenter);
-    setBackground(*cells_[0], kTemplateGrey);
-    setTextColour(*cells_[0], kBlack);
+    buildBoard();
 
     rowNumbers_[0] =
         addLabel(designName::kRowNumbers, boardNumberCaption(0), {144, 3960, 204, 276}, 0);
@@ -325,6 +319,24 @@ void GameWindow::buildDesignedControls() {
         number->setAlignment(Qt::AlignCenter);
         number->adjustSize();
     }
+}
+
+// The template cell, element 0 of `bo`, gives every cell its size, font and
+// colours; the cells stand at the template's pitch from it.
+void GameWindow::buildBoard() {
+    board_ = new BoardView(
+        *client_, pixels(QRect(480, 4320, 372, 372)), kCellGap,
+        [this](int index, MouseButton button) {
+            forward([index, button](Game& game) { game.pressCell(cellAt(index), button); });
+        },
+        [this](int index, bool pointed) { pointAt(index, pointed); });
+    // Only the array's elements are known to accessibility tools by their
+    // design names, "bo0" to "bo98"; the board as a whole is just found by it.
+    board_->setObjectName(QString::fromLatin1(designName::kCells));
+    board_->setFont(japaneseFont(kCellPoints));
+    setTextColour(*board_, kBlack);
+    board_->setCaption(0, symbolText(kPersonA));
+    board_->setFill(0, kTemplateGrey);
 }
 
 void GameWindow::buildMenus() {
@@ -435,7 +447,8 @@ void GameWindow::buildKeys() {
 
 // The start-up's part: readouts blanked before they are copied, the palette
 // rows 35 pixels apart, the cell pitch read from the template cell, the
-// template blanked and hidden before the cells are copied from it.
+// template blanked before the cells take its look, each in its ring's or the
+// inner grid's colour.
 void GameWindow::buildControlArrays() {
     xReadouts_[0]->clear();
     yReadouts_[0]->clear();
@@ -455,8 +468,8 @@ void GameWindow::buildControlArrays() {
                 [this, i] { forward([i](Game& game) { game.selectSymbol(i); }); });
     }
 
-    const int rowPitch = cells_[0]->height() + kCellGap;
-    const int columnPitch = cells_[0]->width() + kCellGap;
+    const int rowPitch = board_->pitch().height();
+    const int columnPitch = board_->pitch().width();
     for (int i = 1; i < kNumberCount; ++i) {
         rowNumbers_[i] = copyLabel(*rowNumbers_[0], designName::kRowNumbers, i);
         rowNumbers_[i]->move(rowNumbers_[0]->x(), rowNumbers_[0]->y() - i * rowPitch);
@@ -469,20 +482,11 @@ void GameWindow::buildControlArrays() {
         }
     }
 
-    BoardCell& cellTemplate = *cells_[0];
-    cellTemplate.clear();
-    cellTemplate.hide();
-    for (int index = 0; index < kCellCount; ++index) {
-        const Cell place = cellAt(index);
-        if (isCorner(place)) {
-            continue;
+    board_->setCaption(0, QString());
+    for (const int index : BoardView::elementIndexes()) {
+        if (BoardView::isShown(index)) {
+            board_->setFill(index, cellColour(cellAt(index)));
         }
-        BoardCell* cell = addCell(index);
-        copyLook(cellTemplate, *cell);
-        cell->move(cellTemplate.x() + place.x * columnPitch, cellTemplate.y() - place.y * rowPitch);
-        setBackground(*cell, cellColour(place));
-        cell->show();
-        cells_[index] = cell;
     }
 }
 
@@ -503,23 +507,10 @@ QLabel* GameWindow::copyLabel(const QLabel& element0, const char* designName, in
     return copy;
 }
 
-BoardCell* GameWindow::addCell(int index) {
-    auto* cell = new BoardCell(
-        client_,
-        [this, index](MouseButton button) {
-            forward([index, button](Game& game) { game.pressCell(cellAt(index), button); });
-        },
-        [this, index](bool pointed) { pointAt(index, pointed); });
-    giveDesignName(*cell, designName::kCells, index);
-    return cell;
-}
-
 void GameWindow::render() {
     const GameScreen screen = game_.screen();
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        if (cells_[i] != nullptr) {
-            cells_[i]->setText(symbolText(screen.cells[i]));
-        }
+    for (const int index : BoardView::elementIndexes()) {
+        board_->setCaption(index, symbolText(screen.cells[static_cast<std::size_t>(index)]));
     }
     for (std::size_t i = 0; i < palette_.size(); ++i) {
         palette_[i]->setVisible(screen.paletteVisible[i]);
@@ -554,16 +545,13 @@ void GameWindow::renderBoardMarks() {
     // Only the cells whose colour or frame changes are repainted.
     const std::array<bool, kCellCount> highlighted = highlightedCells(game_.model(), pointedCell_);
     const std::optional<Cell> framed = game_.screen().cursorFrame;
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        BoardCell* cell = cells_[i];
-        if (cell == nullptr) {
-            continue;
-        }
-        const Cell place = cellAt(static_cast<int>(i));
+    for (const int index : BoardView::elementIndexes()) {
+        const Cell place = cellAt(index);
+        const auto i = static_cast<std::size_t>(index);
         if (highlighted[i] != highlightedCells_[i]) {
-            setBackground(*cell, highlighted[i] ? kSightYellow : cellColour(place));
+            board_->setFill(index, highlighted[i] ? kSightYellow : cellColour(place));
         }
-        cell->setCursorFrame(framed == place);
+        board_->setCursorFrame(index, framed == place);
     }
     highlightedCells_ = highlighted;
 }

@@ -20,7 +20,7 @@ class QTimer;
 
 namespace sorarito {
 
-class BoardCell;
+class BoardView;
 
 // Form1, the start-up window: the board display, the row and column numbers,
 // the symbol palette with its coordinate readouts, the clock, five buttons and
@@ -72,7 +72,7 @@ class GameWindow final : public QMainWindow {
     // Element `index` of a control array, made like its element 0.
     QPushButton* copyButton(const QPushButton& element0, const char* designName, int index);
     QLabel* copyLabel(const QLabel& element0, const char* designName, int index);
-    BoardCell* addCell(int index);
+    void buildBoard();
 
     // The start button names the level it starts: "開始：初級" and so on.
     static QString startCaption(int level);
@@ -101,9 +101,9 @@ class GameWindow final : public QMainWindow {
         palette_{};                                  // button i selects the symbol with code i + 1
     std::array<QLabel*, kPaletteSize> xReadouts_{};  // by palette row
     std::array<QLabel*, kPaletteSize> yReadouts_{};
-    std::array<QLabel*, 8> rowNumbers_{};         // rows 1-8, from the bottom
-    std::array<QLabel*, 8> columnNumbers_{};      // columns 1-8, from the left
-    std::array<BoardCell*, kCellCount> cells_{};  // by 10x + y; element 0 is the hidden template
+    std::array<QLabel*, 8> rowNumbers_{};     // rows 1-8, from the bottom
+    std::array<QLabel*, 8> columnNumbers_{};  // columns 1-8, from the left
+    BoardView* board_ = nullptr;
     std::array<QAction*, kLevelCount> levelItems_{};
     QAction* undoItem_ = nullptr;
     QAction* redoItem_ = nullptr;

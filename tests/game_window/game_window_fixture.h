@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QAction>
 #include <QImage>
 #include <QLabel>
@@ -10,7 +11,7 @@
 #include <memory>
 
 #include "engine/board.h"
-#include "game_window/board_cell.h"
+#include "game_window/board_view.h"
 #include "game_window/game_window.h"
 
 namespace sorarito::test {
@@ -60,16 +61,44 @@ class GameWindowFixture : public QObject {
     QPushButton& button(const QString& name) { return control<QPushButton>(name); }
     QAction& item(const QString& name) { return control<QAction>(name); }
     QTimer& timer() { return control<QTimer>(QStringLiteral("Timer1")); }
-    BoardCell& cell(int x, int y) { return control<BoardCell>(cellName(x, y)); }
+    // The board display, the label array `bo`, and what it shows in cell (x, y).
+    BoardView& board() { return control<BoardView>(QStringLiteral("bo")); }
+    QString caption(int x, int y) { return board().caption(cellIndex({x, y})); }
+    QColor fill(int x, int y) { return board().fill(cellIndex({x, y})); }
 
-    void press(int x, int y, Qt::MouseButton mouseButton = Qt::LeftButton) {
-        QTest::mousePress(&label(cellName(x, y)), mouseButton);
+    // The element of the board that accessibility tools know by `name`, or null.
+    QAccessibleInterface* accessibleElement(const QString& name) {
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&board());
+        for (int i = 0; i < shown->childCount(); ++i) {
+            if (shown->child(i)->text(QAccessible::Description) == name) {
+                return shown->child(i);
+            }
+        }
+        return nullptr;
     }
 
+    // The place of a control, or of an element of the board as accessibility
+    // tools see it, in the client area.
+    QRect placeInClient(const QString& name) {
+        if (QAccessibleInterface* element =
+                name.startsWith(QStringLiteral("bo")) ? accessibleElement(name) : nullptr) {
+            const QRect onScreen = element->rect();
+            const QWidget& client = control<QWidget>(QStringLiteral("client"));
+            return {client.mapFromGlobal(onScreen.topLeft()), onScreen.size()};
+        }
+        return control<QWidget>(name).geometry();
+    }
+
+    // A press on the middle of cell (x, y).
+    void press(int x, int y, Qt::MouseButton mouseButton = Qt::LeftButton) {
+        QTest::mousePress(&board(), mouseButton, {}, board().cellRect(cellIndex({x, y})).center());
+    }
+
+    // How many elements of the board, the template included, show `caption`.
     int cellsShowing(const QString& caption) {
         int count = 0;
-        for (const QLabel* cell : window_->findChildren<BoardCell*>()) {
-            count += cell->text() == caption ? 1 : 0;
+        for (const int index : BoardView::elementIndexes()) {
+            count += board().caption(index) == caption ? 1 : 0;
         }
         return count;
     }

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "engine/board.h"
-#include "game_window/board_cell.h"
+#include "game_window/board_view.h"
 #include "tests/game_window/game_window_fixture.h"
 #include "tests/game_window/message_box_watcher.h"
 #include "tests/game_window/test_suites.h"
@@ -75,34 +75,36 @@ class GameWindowTest final : public GameWindowFixture {
     void controlGeometry() {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        const QWidget& widget = control<QWidget>(name);
-        QCOMPARE(widget.pos(), geometry.topLeft());
+        const QRect place = placeInClient(name);
+        QCOMPARE(place.topLeft(), geometry.topLeft());
         if (geometry.isEmpty()) {
-            QCOMPARE(widget.size(), widget.sizeHint());
+            QCOMPARE(place.size(), control<QWidget>(name).sizeHint());
         } else {
-            QCOMPARE(widget.size(), geometry.size());
+            QCOMPARE(place.size(), geometry.size());
         }
     }
 
     void cellsFollowTheTemplatePitch() {
-        const QLabel& cellTemplate = label(QStringLiteral("bo0"));
+        const QRect cellTemplate = placeInClient(QStringLiteral("bo0"));
         const int pitch = cellTemplate.width() + 3;
         for (int x = 0; x < kBoardSize; ++x) {
             for (int y = 0; y < kBoardSize; ++y) {
-                const auto* cell = window_->findChild<QLabel*>(cellName(x, y));
+                const QAccessibleInterface* cell = accessibleElement(cellName(x, y));
                 if (isCorner({x, y})) {
-                    QVERIFY2(x + y == 0 ? cell == &cellTemplate : cell == nullptr,
-                             qPrintable(cellName(x, y)));
+                    // Only the template stands at a corner, (0, 0), and is hidden.
+                    QVERIFY2(
+                        x + y == 0 ? cell != nullptr && cell->state().invisible : cell == nullptr,
+                        qPrintable(cellName(x, y)));
                     continue;
                 }
                 QVERIFY2(cell != nullptr, qPrintable(cellName(x, y)));
-                QCOMPARE(cell->geometry(),
+                QCOMPARE(placeInClient(cellName(x, y)),
                          QRect(cellTemplate.x() + x * pitch, cellTemplate.y() - y * pitch, 25, 25));
-                QCOMPARE(background(*cell), isInnerCell({x, y}) ? kCyan : kMagenta);
-                QVERIFY(cell->isVisible());
+                QCOMPARE(fill(x, y), isInnerCell({x, y}) ? kCyan : kMagenta);
+                QVERIFY(!cell->state().invisible);
             }
         }
-        QCOMPARE(window_->findChildren<BoardCell*>().size(), 97);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&board())->childCount(), 97);
     }
 
     void controlLook_data() {
@@ -134,12 +136,21 @@ class GameWindowTest final : public GameWindowFixture {
         row("kigou6", QColor(), QColor(), 12, -1);
     }
 
+    // A board element's alignment and filled background are seen on the
+    // screen: boardIsDrawnAsLabelsWould.
     void controlLook() {
         QFETCH(QString, name);
         QFETCH(QColor, back);
         QFETCH(QColor, fore);
         QFETCH(qreal, points);
         QFETCH(int, alignment);
+        if (name.startsWith(QStringLiteral("bo"))) {
+            QCOMPARE(board().fill(name.mid(2).toInt()), back);
+            QCOMPARE(board().palette().color(board().foregroundRole()), fore);
+            QCOMPARE(board().font().pointSizeF(), points);
+            QCOMPARE(board().font().family(), japaneseFace());
+            return;
+        }
         const QWidget& widget = control<QWidget>(name);
         if (back.isValid()) {
             QCOMPARE(background(widget), back);
@@ -176,7 +187,7 @@ class GameWindowTest final : public GameWindowFixture {
             QVERIFY(label("ysu" + n).isVisible());
         }
         QCOMPARE(cellsShowing(QString()), 97);
-        QVERIFY(!label(QStringLiteral("bo0")).isVisible());
+        QVERIFY(accessibleElement(QStringLiteral("bo0"))->state().invisible);
         QVERIFY(!timer().isActive());
     }
 
@@ -237,7 +248,7 @@ class GameWindowTest final : public GameWindowFixture {
 
     void pressOnACellPlacesTheSelectedPerson() {
         press(3, 7);
-        QCOMPARE(label(cellName(3, 7)).text(), QStringLiteral("Ａ"));
+        QCOMPARE(caption(3, 7), QStringLiteral("Ａ"));
         QCOMPARE(label(QStringLiteral("kix0")).text(), QStringLiteral(" 3"));
         QCOMPARE(label(QStringLiteral("kiy0")).text(), QStringLiteral(" 7"));
 
@@ -245,14 +256,14 @@ class GameWindowTest final : public GameWindowFixture {
         QCOMPARE(button(QStringLiteral("kigou2")).font().pointSizeF(), 16.0);
         QCOMPARE(button(QStringLiteral("kigou0")).font().pointSizeF(), 12.0);
         press(8, 1, Qt::RightButton);
-        QCOMPARE(label(cellName(8, 1)).text(), QStringLiteral("Ｃ"));
+        QCOMPARE(caption(8, 1), QStringLiteral("Ｃ"));
         QCOMPARE(label(QStringLiteral("kix2")).text(), QStringLiteral(" 8"));
         QCOMPARE(label(QStringLiteral("kiy2")).text(), QStringLiteral(" 1"));
 
         QTest::mouseClick(&button(QStringLiteral("kigou0")), Qt::LeftButton);
         press(1, 1);
-        QCOMPARE(label(cellName(3, 7)).text(), QString());
-        QCOMPARE(label(cellName(1, 1)).text(), QStringLiteral("Ａ"));
+        QCOMPARE(caption(3, 7), QString());
+        QCOMPARE(caption(1, 1), QStringLiteral("Ａ"));
         QCOMPARE(label(QStringLiteral("kix0")).text(), QStringLiteral(" 1"));
         QCOMPARE(label(QStringLiteral("kiy0")).text(), QStringLiteral(" 1"));
         QCOMPARE(cellsShowing(QString()), 95);
@@ -380,12 +391,12 @@ class GameWindowTest final : public GameWindowFixture {
 
         QTest::mouseClick(&button(QStringLiteral("kigou5")), Qt::LeftButton);
         press(4, 4);
-        QCOMPARE(label(cellName(4, 4)).text(), QStringLiteral("／"));
+        QCOMPARE(caption(4, 4), QStringLiteral("／"));
         QCOMPARE(label(QStringLiteral("kix5")).text(), QStringLiteral(" 4"));
         press(5, 5, Qt::MiddleButton);
-        QCOMPARE(label(cellName(5, 5)).text(), QString());
+        QCOMPARE(caption(5, 5), QString());
         press(4, 4, Qt::RightButton);
-        QCOMPARE(label(cellName(4, 4)).text(), QString());
+        QCOMPARE(caption(4, 4), QString());
         QCOMPARE(label(QStringLiteral("kix5")).text(), QString());
 
         press(6, 6);  // a mirror stays through the finish
@@ -398,8 +409,8 @@ class GameWindowTest final : public GameWindowFixture {
         QCOMPARE(finish.box().text, QStringLiteral("[OK]をクリックして，誰かに解かせましょう。"));
         QVERIFY(!button(QStringLiteral("kigou5")).isVisible());
         QVERIFY(!button(QStringLiteral("kigou7")).isVisible());
-        QCOMPARE(label(cellName(6, 6)).text(), QStringLiteral("／"));
-        QCOMPARE(label(cellName(1, 2)).text(), QString());
+        QCOMPARE(caption(6, 6), QStringLiteral("／"));
+        QCOMPARE(caption(1, 2), QString());
         QVERIFY(timer().isActive());
     }
 
@@ -462,7 +473,9 @@ class GameWindowTest final : public GameWindowFixture {
         press(3, 7);
         const auto accessible = [this](const QString& name) {
             QAccessibleInterface* iface =
-                QAccessible::queryAccessibleInterface(&control<QWidget>(name));
+                name.startsWith(QStringLiteral("bo"))
+                    ? accessibleElement(name)
+                    : QAccessible::queryAccessibleInterface(&control<QWidget>(name));
             return iface->text(QAccessible::Name) + "|" + iface->text(QAccessible::Description);
         };
         QCOMPARE(accessible(QStringLiteral("bo37")), QStringLiteral("Ａ|bo37"));

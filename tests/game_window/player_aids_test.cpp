@@ -44,33 +44,32 @@ class PlayerAidsTest final : public GameWindowFixture {
 
     // The pointer moves onto cell (x, y), as the window system reports it.
     void pointAt(int x, int y) {
-        BoardCell& target = cell(x, y);
-        QTest::mouseMove(window_->windowHandle(),
-                         target.mapTo(window_.get(), target.rect().center()));
+        const QRect target = board().cellRect(cellIndex({x, y}));
+        QTest::mouseMove(window_->windowHandle(), board().mapTo(window_.get(), target.center()));
         QCoreApplication::processEvents();
     }
 
     // The mirrors the board shows, as the engine's board.
     Board shownMirrors() {
-        Board board;
+        Board mirrors;
         for (int x = 1; x <= 8; ++x) {
             for (int y = 1; y <= 8; ++y) {
-                const QString caption = cell(x, y).text();
-                if (caption == QStringLiteral("／")) {
-                    board.set({x, y}, kSlashMirror);
-                } else if (caption == QStringLiteral("＼")) {
-                    board.set({x, y}, kBackslashMirror);
+                const QString shown = caption(x, y);
+                if (shown == QStringLiteral("／")) {
+                    mirrors.set({x, y}, kSlashMirror);
+                } else if (shown == QStringLiteral("＼")) {
+                    mirrors.set({x, y}, kBackslashMirror);
                 }
             }
         }
-        return board;
+        return mirrors;
     }
 
     CellSet cellsColoured(const QColor& colour) {
         CellSet found;
         for (int index = 0; index < kCellCount; ++index) {
             const Cell place = cellAt(index);
-            if (!isCorner(place) && background(cell(place.x, place.y)) == colour) {
+            if (!isCorner(place) && fill(place.x, place.y) == colour) {
                 found.insert({place.x, place.y});
             }
         }
@@ -87,9 +86,9 @@ class PlayerAidsTest final : public GameWindowFixture {
 
     CellSet framedCells() {
         CellSet found;
-        for (const BoardCell* shown : window_->findChildren<BoardCell*>()) {
-            if (shown->hasCursorFrame()) {
-                const Cell place = cellAt(shown->objectName().mid(2).toInt());
+        for (const int index : BoardView::elementIndexes()) {
+            if (board().hasCursorFrame(index)) {
+                const Cell place = cellAt(index);
                 found.insert({place.x, place.y});
             }
         }
@@ -159,10 +158,10 @@ class PlayerAidsTest final : public GameWindowFixture {
         QCOMPARE(QApplication::focusWidget(), &button(QStringLiteral("kigou2")));
         key(Qt::Key_Right);
         key(static_cast<Qt::Key>(pressKey));
-        QCOMPARE(cell(2, 8).text(), QStringLiteral("Ｃ"));
+        QCOMPARE(caption(2, 8), QStringLiteral("Ｃ"));
         QCOMPARE(label(QStringLiteral("kix2")).text(), QStringLiteral(" 2"));
         key(static_cast<Qt::Key>(clearKey));
-        QCOMPARE(cell(2, 8).text(), QString());
+        QCOMPARE(caption(2, 8), QString());
         QCOMPARE(label(QStringLiteral("kix2")).text(), QString());
     }
 
@@ -243,15 +242,15 @@ class PlayerAidsTest final : public GameWindowFixture {
         press(3, 7);
         QVERIFY(item(QStringLiteral("undoItem")).isEnabled());
         key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(cell(3, 7).text(), QString());
+        QCOMPARE(caption(3, 7), QString());
         QCOMPARE(label(QStringLiteral("kix0")).text(), QString());
         QVERIFY(!item(QStringLiteral("undoItem")).isEnabled());
         QVERIFY(item(QStringLiteral("redoItem")).isEnabled());
         key(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(cell(3, 7).text(), QStringLiteral("Ａ"));
+        QCOMPARE(caption(3, 7), QStringLiteral("Ａ"));
         key(Qt::Key_Z, Qt::ControlModifier);
         key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(cell(3, 7).text(), QStringLiteral("Ａ"));
+        QCOMPARE(caption(3, 7), QStringLiteral("Ａ"));
         QCOMPARE(label(QStringLiteral("kiy0")).text(), QStringLiteral(" 7"));
         QVERIFY(!item(QStringLiteral("redoItem")).isEnabled());
     }

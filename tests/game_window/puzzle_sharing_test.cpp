@@ -18,12 +18,12 @@ class PuzzleSharingTest final : public GameWindowFixture {
     Q_OBJECT
 
     // Every shown cell's caption: the mirrors inside and the views around.
-    QStringList board() {
+    QStringList boardCaptions() {
         QStringList captions;
         for (int index = 0; index < kCellCount; ++index) {
             const Cell place = cellAt(index);
             if (!isCorner(place)) {
-                captions << cell(place.x, place.y).text();
+                captions << caption(place.x, place.y);
             }
         }
         return captions;
@@ -51,7 +51,7 @@ class PuzzleSharingTest final : public GameWindowFixture {
         const QString id = copiedId();
         QVERIFY2(QRegularExpression(QStringLiteral("^[A-Za-z0-9_-]{1,40}$")).match(id).hasMatch(),
                  qPrintable(id));
-        const QStringList shown = board();
+        const QStringList shown = boardCaptions();
 
         window_.reset();
         openWindow();
@@ -61,7 +61,7 @@ class PuzzleSharingTest final : public GameWindowFixture {
             QGuiApplication::clipboard()->setText(how == "paste" ? id : " \t" + id + "\n ");
             item(QStringLiteral("pastePuzzleItem")).trigger();
         }
-        QCOMPARE(board(), shown);
+        QCOMPARE(boardCaptions(), shown);
         QVERIFY(timer().isActive());
         QCOMPARE(button(QStringLiteral("kaisi")).text(), QStringLiteral("開始：上級"));
         QVERIFY(item(QStringLiteral("m2c")).isChecked());
@@ -78,7 +78,7 @@ class PuzzleSharingTest final : public GameWindowFixture {
     void anUnreadableTextChangesNothing() {
         QFETCH(QString, text);
         QTest::mouseClick(&button(QStringLiteral("kaisi")), Qt::LeftButton);
-        const QStringList shown = board();
+        const QStringList shown = boardCaptions();
         QGuiApplication::clipboard()->setText(text);
         MessageBoxWatcher watcher(Qt::Key_Return);
         item(QStringLiteral("pastePuzzleItem")).trigger();
@@ -86,7 +86,7 @@ class PuzzleSharingTest final : public GameWindowFixture {
         QCOMPARE(watcher.box().text, QStringLiteral("この文字列は問題として読めません。"));
         QCOMPARE(watcher.box().icon, QMessageBox::Warning);
         QCOMPARE(watcher.box().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(board(), shown);
+        QCOMPARE(boardCaptions(), shown);
     }
 
     void commandLine_data() {
