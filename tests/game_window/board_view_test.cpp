@@ -1,0 +1,275 @@
+// The board display drawn by one widget: its pixels against labels showing
+// what the rules decided, its presses and pointing, and what accessibility
+// tools see of its elements.
+#include "game_window/board_view.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "engine/sight.h"
+#include "tests/game_window/game_window_fixture.h"
+#include "tests/game_window/message_box_watcher.h"
+#include "tests/game_window/test_suites.h"
+#include "window_common/japanese_font.h"
+
+namespace sorarito::test {
+
+namespace {
+
+const QColor kOrange(255, 128, 0);
+const QColor kSightYellow(255, 255, 160);
+
+// The design's place of cell (x, y) in the client area.
+QRect designPlace(Cell cell) {
+    return {32 + cell.x * 28, 288 - cell.y * 28, 25, 25};
+}
+
+// A composed puzzle of three mirrors, every person seen from somewhere.
+const std::map<std::pair<int, int>, CellCode> kMirrors = {
+    {{4, 7}, kSlashMirror}, {{2, 6}, kBackslashMirror}, {{5, 8}, kSlashMirror}};
+const std::map<std::pair<int, int>, CellCode> kPersons = {
+    {{4, 8}, 1}, {{7, 3}, 2}, {{5, 6}, 3}, {{8, 7}, 4}, {{2, 1}, 5}};
+
+const QStringList kSymbols = {"", "Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "／", "＼", "終"};
+
+// Element `index` as accessibility tools see it: name|description.
+QString nameAndDescription(const QAccessibleInterface& element) {
+    return element.text(QAccessible::Name) + "|" + element.text(QAccessible::Description);
+}
+
+class BoardViewTest final : public GameWindowFixture {
+    Q_OBJECT
+
+    void key(Qt::Key qtKey) {
+        if (QApplication::activeWindow() != window_.get()) {
+            window_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        }
+        QTest::keyClick(window_.get(), qtKey);
+    }
+
+    // A left click on the middle of cell (x, y): the pointer is free again
+    // afterwards, as a player's is.
+    void click(int x, int y) {
+        QTest::mouseClick(&board(), Qt::LeftButton, {},
+                          board().cellRect(cellIndex({x, y})).center());
+    }
+
+    void select(CellCode code) {
+        QTest::mouseClick(&button("kigou" + QString::number(code - 1)), Qt::LeftButton);
+    }
+
+    // Composes the puzzle in create mode and hands it over: the board then
+    // shows the mirrors and the 32 views.
+    void composePuzzle() {
+        MessageBoxWatcher entry(Qt::Key_Return);
+        QTest::mouseClick(&button(QStringLiteral("sakusei")), Qt::LeftButton);
+        QVERIFY(entry.box().shown);
+        for (const auto& placed : {kMirrors, kPersons}) {
+            for (const auto& [place, code] : placed) {
+                select(code);
+                click(place.first, place.second);
+            }
+        }
+        MessageBoxWatcher finish(Qt::Key_Return);
+        select(kFinishMark);
+        QVERIFY(finish.box().shown);
+    }
+
+    void pointAt(QPoint inClient) {
+        const QWidget& client = control<QWidget>(QStringLiteral("client"));
+        QTest::mouseMove(window_->windowHandle(), client.mapTo(window_.get(), inClient));
+        QCoreApplication::processEvents();
+    }
+
+    std::set<std::pair<int, int>> litCells() {
+        std::set<std::pair<int, int>> lit;
+        for (const int index : BoardView::elementIndexes()) {
+            if (board().fill(index) == kSightYellow) {
+                lit.insert({cellAt(index).x, cellAt(index).y});
+            }
+        }
+        return lit;
+    }
+
+    QAccessibleInterface& boardInterface() {
+        return *QAccessible::queryAccessibleInterface(&board());
+    }
+
+  private slots:
+    void init() {
+        openWindow();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+
+    void cleanup() { window_.reset(); }
+
+    // The composed puzzle published, a person placed, a viewing cell's line
+    // lit by the pointer and another by the cursor, which stands on it: the
+    // board's pixels are those of labels with the captions and colours the
+    // rules give, at this screen's device pixel ratio.
+    void boardIsDrawnAsLabelsWould() {
+        composePuzzle();
+        select(kPersonA);
+        click(3, 3);
+        for (int i = 0; i < kBoardSize; ++i) {
+            key(Qt::Key_Up);
+            key(Qt::Key_Left);
+        }
+        const Cell cursor{1, 9};  // the corner (0, 9) stops the cursor
+        const Cell pointed{0, 6};
+        pointAt(designPlace(pointed).center());
+
+        Board published;
+        Board mirrors;
+        for (const auto& [place, code] : kMirrors) {
+            published.set({place.first, place.second}, code);
+            mirrors.set({place.first, place.second}, code);
+        }
+        for (const auto& [place, code] : kPersons) {
+            published.set({place.first, place.second}, code);
+        }
+        std::map<int, QString> captions;
+        const Views seen = views(published);
+        for (std::size_t i = 0; i < kViewingCells.size(); ++i) {
+            captions[cellIndex(kViewingCells[i])] = kSymbols[seen[i]];
+        }
+        for (const auto& [place, code] : kMirrors) {
+            captions[cellIndex({place.first, place.second})] = kSymbols[code];
+        }
+        captions[cellIndex({3, 3})] = kSymbols[kPersonA];
+        std::set<int> lit;
+        for (const Cell viewingCell : {pointed, cursor}) {
+            for (const Cell c : sightPath(mirrors, viewingCell)) {
+                lit.insert(cellIndex(c));
+            }
+        }
+
+        QWidget reference;
+        reference.setFixedSize(440, 351);
+        reference.setAutoFillBackground(true);
+        reference.setPalette(QPalette(kGreen));
+        for (int index = 1; index < kCellCount; ++index) {
+            const Cell place = cellAt(index);
+            if (isCorner(place)) {
+                continue;
+            }
+            auto* cell = new QLabel(captions[index], &reference);
+            cell->setGeometry(designPlace(place));
+            cell->setFont(japaneseFont(19.5));
+            cell->setAlignment(Qt::AlignCenter);
+            cell->setAutoFillBackground(true);
+            QPalette look = cell->palette();
+            look.setColor(QPalette::Window, lit.count(index) != 0 ? kSightYellow
+                                            : isInnerCell(place)  ? kCyan
+                                                                  : kMagenta);
+            look.setColor(QPalette::WindowText, kBlack);
+            cell->setPalette(look);
+        }
+        reference.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reference));
+        QPixmap expectedShot = reference.grab();
+        {
+            QPainter frame(&expectedShot);
+            const QRect c = designPlace(cursor);
+            frame.fillRect(QRect(c.left(), c.top(), 25, 2), kOrange);
+            frame.fillRect(QRect(c.left(), c.bottom() - 1, 25, 2), kOrange);
+            frame.fillRect(QRect(c.left(), c.top() + 2, 2, 21), kOrange);
+            frame.fillRect(QRect(c.right() - 1, c.top() + 2, 2, 21), kOrange);
+        }
+        const QImage expected = expectedShot.toImage();
+        const Screenshot shot = screenshot();
+        QCOMPARE(shot.ratio, expectedShot.devicePixelRatio());
+        QCOMPARE(shot.image.size(), QSize(440, 351) * shot.ratio);
+
+        const QRect boardArea(qRound(32 * shot.ratio), qRound(36 * shot.ratio),
+                              qRound(277 * shot.ratio), qRound(277 * shot.ratio));
+        for (int y = boardArea.top(); y <= boardArea.bottom(); ++y) {
+            for (int x = boardArea.left(); x <= boardArea.right(); ++x) {
+                if (shot.image.pixel(x, y) != expected.pixel(x, y)) {
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, a label draws %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(shot.image.pixelColor(x, y).name(),
+                                              expected.pixelColor(x, y).name())));
+                }
+            }
+        }
+    }
+
+    // A press between the cells or on a corner reaches no cell, and the
+    // pointer in a gap points at none.
+    void gapsAndCornersBelongToNoCell() {
+        const QPoint gap = designPlace({3, 7}).topRight() + QPoint(2, 12);
+        QTest::mouseClick(&board(), Qt::LeftButton, {},
+                          board().mapFrom(&control<QWidget>("client"), gap));
+        QTest::mouseClick(&board(), Qt::LeftButton, {},
+                          board().cellRect(cellIndex({0, 0})).center());
+        QCOMPARE(cellsShowing(QStringLiteral("Ａ")), 0);
+
+        pointAt(designPlace({0, 3}).center());
+        QCOMPARE(litCells().size(), std::size_t{10});
+        pointAt(designPlace({0, 3}).topRight() + QPoint(2, 12));
+        QCOMPARE(litCells(), (std::set<std::pair<int, int>>{}));
+    }
+
+    // Each element is a label named by its caption and known by its design
+    // name, at its place on the screen; only the template is hidden.
+    void everyElementIsALabelOfItsOwn() {
+        click(3, 7);
+        QAccessibleInterface& shownBoard = boardInterface();
+        QCOMPARE(shownBoard.childCount(), 97);
+        const QWidget& client = control<QWidget>(QStringLiteral("client"));
+        QStringList names;
+        for (int position = 0; position < shownBoard.childCount(); ++position) {
+            QAccessibleInterface* element = shownBoard.child(position);
+            QVERIFY(element != nullptr);
+            QCOMPARE(shownBoard.child(position), element);  // the same one each time
+            const QString name = element->text(QAccessible::Description);
+            names << name;
+            QVERIFY(name.startsWith(QStringLiteral("bo")));
+            const Cell place = cellAt(name.mid(2).toInt());
+            QCOMPARE(element->role(), QAccessible::StaticText);
+            QCOMPARE(element->text(QAccessible::Name),
+                     (place == Cell{3, 7}) ? QStringLiteral("Ａ") : QString());
+            const QRect design = designPlace(place);
+            QCOMPARE(element->rect(), QRect(client.mapToGlobal(design.topLeft()), design.size()));
+            QCOMPARE(element->state().invisible, (place == Cell{0, 0}));
+            QCOMPARE(element->parent(), &shownBoard);
+            QCOMPARE(shownBoard.indexOfChild(element), position);
+        }
+        names.removeDuplicates();
+        QCOMPARE(names.size(), 97);
+
+        const QPoint onCell = client.mapToGlobal(designPlace({3, 7}).center());
+        QCOMPARE(nameAndDescription(*shownBoard.childAt(onCell.x(), onCell.y())),
+                 QStringLiteral("Ａ|bo37"));
+        const QPoint inGap = client.mapToGlobal(designPlace({3, 7}).bottomLeft() + QPoint(5, 2));
+        QCOMPARE(shownBoard.childAt(inGap.x(), inGap.y()), nullptr);
+    }
+
+    void theElementsGoWithTheBoard() {
+        const QAccessible::Id id = QAccessible::uniqueId(boardInterface().child(40));
+        QVERIFY(QAccessible::accessibleInterface(id) != nullptr);
+        window_.reset();
+        QCOMPARE(QAccessible::accessibleInterface(id), nullptr);
+    }
+};
+
+}  // namespace
+
+int runBoardViewTests(int argc, char** argv) {
+    BoardViewTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace sorarito::test
+
+#include "board_view_test.moc"
