@@ -261,15 +261,9 @@ void GameWindow::buildDesignedControls() {
     // button takes the size that fits every level's caption, the four others one
     // size that fits all four.
     shrinkFontToFit(*startButton_, {startCaption(0), startCaption(1), startCaption(2)});
-    const QList<QPushButton*> smallButtons{checkButton_, createButton_, resultsButton_,
-                                           quitButton_};
-    QStringList smallCaptions;
-    for (const QPushButton* button : smallButtons) {
-        smallCaptions.append(button->text());
-    }
-    for (QPushButton* button : smallButtons) {
-        shrinkFontToFit(*button, smallCaptions);
-    }
+    shrinkFontToFit({checkButton_, createButton_, resultsButton_, quitButton_},
+                    {checkButton_->text(), createButton_->text(), resultsButton_->text(),
+                     quitButton_->text()});
     const auto onClick = [this](QPushButton* button, auto command) {
         connect(button, &QPushButton::clicked, this, [this, command] { forward(command); });
     };

@@ -21,6 +21,15 @@ bool allFit(const QFont& font, const QStringList& texts, int room) {
     });
 }
 
+// The font, or the largest smaller one down to the least, in which every one
+// of `texts` fits `room`.
+QFont fittingFont(QFont font, const QStringList& texts, int room) {
+    while (!allFit(font, texts, room) && font.pointSizeF() - 0.5 >= kSmallestPoints) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    return font;
+}
+
 }  // namespace
 
 int textRoom(const QWidget& control) {
@@ -29,13 +38,15 @@ int textRoom(const QWidget& control) {
 }
 
 void shrinkFontToFit(QWidget& control, const QStringList& texts) {
-    const int room = textRoom(control);
-    QFont font = control.font();
-    while (!allFit(font, texts, room) && font.pointSizeF() - 0.5 >= kSmallestPoints) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
-    if (font != control.font()) {
-        control.setFont(font);
+    shrinkFontToFit(QList<QWidget*>{&control}, texts);
+}
+
+void shrinkFontToFit(const QList<QWidget*>& controls, const QStringList& texts) {
+    const QFont font = fittingFont(controls.front()->font(), texts, textRoom(*controls.front()));
+    for (QWidget* control : controls) {
+        if (font != control->font()) {
+            control->setFont(font);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
 class QWidget;
@@ -15,6 +16,9 @@ int textRoom(const QWidget& control);
 // A translation may be longer than the design's text, but the design's controls
 // keep their places and sizes; a control whose texts fit keeps its font.
 void shrinkFontToFit(QWidget& control, const QStringList& texts);
+// The same for controls of one size and font that share the size that fits:
+// measured once, on the first of them.
+void shrinkFontToFit(const QList<QWidget*>& controls, const QStringList& texts);
 // The same for the text a label or a button shows now.
 void shrinkFontToFit(QWidget& control);
 
