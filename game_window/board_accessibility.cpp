@@ -13,9 +13,9 @@ namespace sorarito {
 namespace {
 
 // One element of the board, seen as a label.
-class CellAccessible final : public QAccessibleInterface {
+class ElementAccessible final : public QAccessibleInterface {
   public:
-    CellAccessible(BoardView& board, int index) : board_(&board), index_(index) {}
+    ElementAccessible(BoardView& board, int position) : board_(&board), position_(position) {}
 
     bool isValid() const override { return !board_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -31,9 +31,9 @@ class CellAccessible final : public QAccessibleInterface {
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
             case QAccessible::Name:
-                return board_->caption(index_);
+                return board_->elementCaption(position_);
             case QAccessible::Description:
-                return board_->objectName() + QString::number(index_);
+                return board_->elementName(position_);
             default:
                 return {};
         }
@@ -41,31 +41,31 @@ class CellAccessible final : public QAccessibleInterface {
     void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
-        const QRect cell = board_->cellRect(index_);
-        return {board_->mapToGlobal(cell.topLeft()), cell.size()};
+        const QRect place = board_->elementRect(position_);
+        return {board_->mapToGlobal(place.topLeft()), place.size()};
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
         QAccessible::State state;
-        state.invisible = !BoardView::isShown(index_) || !board_->isVisible();
+        state.invisible = !BoardView::isElementShown(position_) || !board_->isVisible();
         state.disabled = !board_->isEnabled();
         return state;
     }
 
   private:
     QPointer<BoardView> board_;
-    int index_;
+    int position_;
 };
 
 // The board itself, whose children are its elements rather than widgets.
-// The cache of accessible interfaces owns the cells' interfaces; they are made
-// on the first question about them and removed with the board's.
+// The cache of accessible interfaces owns the elements' interfaces; they are
+// made on the first question about them and removed with the board's.
 class BoardAccessible final : public QAccessibleWidget {
   public:
     explicit BoardAccessible(BoardView& board)
         : QAccessibleWidget(&board, QAccessible::Grouping), board_(board) {}
     ~BoardAccessible() override {
-        for (const QAccessible::Id id : cellIds_) {
+        for (const QAccessible::Id id : elementIds_) {
             if (id != 0) {
                 QAccessible::deleteAccessibleInterface(id);
             }
@@ -80,18 +80,17 @@ class BoardAccessible final : public QAccessibleWidget {
         if (position < 0 || position >= BoardView::kElementCount) {
             return nullptr;
         }
-        QAccessible::Id& id = cellIds_[static_cast<std::size_t>(position)];
+        QAccessible::Id& id = elementIds_[static_cast<std::size_t>(position)];
         if (id == 0) {
-            id = QAccessible::registerAccessibleInterface(new CellAccessible(
-                board_, BoardView::elementIndexes()[static_cast<std::size_t>(position)]));
+            id = QAccessible::registerAccessibleInterface(new ElementAccessible(board_, position));
         }
         return QAccessible::accessibleInterface(id);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
-        for (std::size_t position = 0; position < cellIds_.size(); ++position) {
-            if (cellIds_[position] != 0 &&
-                QAccessible::accessibleInterface(cellIds_[position]) == child) {
+        for (std::size_t position = 0; position < elementIds_.size(); ++position) {
+            if (elementIds_[position] != 0 &&
+                QAccessible::accessibleInterface(elementIds_[position]) == child) {
                 return static_cast<int>(position);
             }
         }
@@ -99,13 +98,14 @@ class BoardAccessible final : public QAccessibleWidget {
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
-        const std::optional<int> index = board_.shownCellAt(board_.mapFromGlobal(QPointF(x, y)));
-        return index ? child(BoardView::elementPosition(*index)) : nullptr;
+        const std::optional<int> position =
+            board_.shownElementAt(board_.mapFromGlobal(QPointF(x, y)));
+        return position ? child(*position) : nullptr;
     }
 
   private:
     BoardView& board_;
-    mutable std::array<QAccessible::Id, BoardView::kElementCount> cellIds_{};
+    mutable std::array<QAccessible::Id, BoardView::kElementCount> elementIds_{};
 };
 
 QAccessibleInterface* boardInterface(const QString& className, QObject* object) {

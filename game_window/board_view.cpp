@@ -1,6 +1,7 @@
 #include "game_window/board_view.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,11 +15,12 @@ namespace {
 
 const QColor kCursorOrange(255, 128, 0);
 constexpr int kCursorFrameWidth = 2;
+constexpr int kLastRow = kBoardSize - 1;
 
-// The element indexes in the order accessibility lists them: the template,
+// The cells' indexes in the order accessibility lists them: the template,
 // then every cell that is not a corner, by index.
-constexpr std::array<int, BoardView::kElementCount> kListedIndexes = [] {
-    std::array<int, BoardView::kElementCount> indexes{};
+constexpr std::array<int, BoardView::kCellElementCount> kListedIndexes = [] {
+    std::array<int, BoardView::kCellElementCount> indexes{};
     std::size_t position = 1;
     for (int index = 1; index < kCellCount; ++index) {
         if (!isCorner(cellAt(index))) {
@@ -27,6 +29,15 @@ constexpr std::array<int, BoardView::kElementCount> kListedIndexes = [] {
     }
     return indexes;
 }();
+
+int listPosition(int index) {
+    for (std::size_t position = 0; position < kListedIndexes.size(); ++position) {
+        if (kListedIndexes[position] == index) {
+            return static_cast<int>(position);
+        }
+    }
+    return -1;
+}
 
 // The frame lies along the inside of the cell's edge.
 void drawCursorFrame(QPainter& painter, const QRect& cell) {
@@ -39,6 +50,15 @@ void drawCursorFrame(QPainter& painter, const QRect& cell) {
     painter.fillRect(QRect(left, top + height - w, width, w), kCursorOrange);
     painter.fillRect(QRect(left, top + w, w, height - 2 * w), kCursorOrange);
     painter.fillRect(QRect(left + width - w, top + w, w, height - 2 * w), kCursorOrange);
+}
+
+// A filled box with its caption centred, as a label draws it: in the
+// painter's font and pen, clipped to the box where the caption is larger.
+void drawLabel(QPainter& painter, const QRect& box, const QColor& fill, const QString& caption) {
+    painter.fillRect(box, fill);
+    if (!caption.isEmpty()) {
+        painter.drawText(box, Qt::AlignCenter, caption);
+    }
 }
 
 }  // namespace
@@ -63,69 +83,153 @@ BoardView::BoardView(QWidget& parent, const QRect& cellTemplate, int gap, PressH
       onHover_(std::move(onHover)) {
     installBoardAccessibility();
     // Row 0 is at the bottom: the template's corner (0, 0) is the bottom left.
-    const int last = kBoardSize - 1;
-    setGeometry(cellTemplate.left(), cellTemplate.top() - last * pitch_.height(),
-                last * pitch_.width() + cellSize_.width(),
-                last * pitch_.height() + cellSize_.height());
+    cellsOrigin_ = {cellTemplate.left(), cellTemplate.top() - kLastRow * pitch_.height()};
+    fitGeometry();
     setMouseTracking(true);
 }
 
-QRect BoardView::cellRect(int index) const {
+QRect BoardView::cellInParent(int index) const {
     const Cell place = cellAt(index);
-    return {QPoint(place.x * pitch_.width(), (kBoardSize - 1 - place.y) * pitch_.height()),
+    return {cellsOrigin_ + QPoint(place.x * pitch_.width(), (kLastRow - place.y) * pitch_.height()),
             cellSize_};
 }
 
-const std::array<int, BoardView::kElementCount>& BoardView::elementIndexes() {
+QRect BoardView::cellRect(int index) const {
+    return cellInParent(index).translated(-pos());
+}
+
+const std::array<int, BoardView::kCellElementCount>& BoardView::cellIndexes() {
     return kListedIndexes;
 }
 
-int BoardView::elementPosition(int index) {
-    for (std::size_t position = 0; position < kListedIndexes.size(); ++position) {
-        if (kListedIndexes[position] == index) {
-            return static_cast<int>(position);
+void BoardView::placeNumbers(const NumberArray& rows, const NumberArray& columns, const QFont& font,
+                             const QColor& text,
+                             const std::array<QString, kNumberCount>& captions) {
+    numberFont_ = font;
+    numberText_ = text;
+    rows_.fill = rows.fill;
+    rows_.designName = rows.designName;
+    columns_.fill = columns.fill;
+    columns_.designName = columns.designName;
+    const QFontMetrics metrics(font);
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        // A label's size for its text: the text's box with the centring left
+        // out, which only rounds it.
+        const QSize size = metrics.boundingRect(0, 0, 2000, 2000, 0, captions[i]).size();
+        const int step = static_cast<int>(i);
+        rows_.elements[i] = {captions[i], {rows.first - QPoint(0, step * pitch_.height()), size}};
+        columns_.elements[i] = {captions[i],
+                                {columns.first + QPoint(step * pitch_.width(), 0), size}};
+    }
+    fitGeometry();
+    update();
+}
+
+void BoardView::fitGeometry() {
+    QRect spanned(cellsOrigin_, QSize(kLastRow * pitch_.width() + cellSize_.width(),
+                                      kLastRow * pitch_.height() + cellSize_.height()));
+    for (const Numbers* numbers : {&rows_, &columns_}) {
+        for (const Number& number : numbers->elements) {
+            if (!number.place.isEmpty()) {
+                spanned |= number.place;
+            }
         }
     }
-    return -1;
+    setGeometry(spanned);
+}
+
+const BoardView::Numbers& BoardView::numbersAt(int position) const {
+    return position < kCellElementCount + kNumberCount ? rows_ : columns_;
+}
+
+const BoardView::Number& BoardView::numberAt(int position) const {
+    const int i = (position - kCellElementCount) % kNumberCount;
+    return numbersAt(position).elements[static_cast<std::size_t>(i)];
+}
+
+QString BoardView::elementName(int position) const {
+    if (position < kCellElementCount) {
+        return objectName() + QString::number(kListedIndexes[slot(position)]);
+    }
+    return numbersAt(position).designName +
+           QString::number((position - kCellElementCount) % kNumberCount);
+}
+
+const QString& BoardView::elementCaption(int position) const {
+    return position < kCellElementCount ? caption(kListedIndexes[slot(position)])
+                                        : numberAt(position).caption;
+}
+
+QColor BoardView::elementFill(int position) const {
+    return position < kCellElementCount ? fill(kListedIndexes[slot(position)])
+                                        : numbersAt(position).fill;
+}
+
+QFont BoardView::elementFont(int position) const {
+    return position < kCellElementCount ? font() : numberFont_;
+}
+
+QColor BoardView::elementTextColour(int position) const {
+    return position < kCellElementCount ? palette().color(foregroundRole()) : numberText_;
+}
+
+QRect BoardView::elementRect(int position) const {
+    return position < kCellElementCount ? cellRect(kListedIndexes[slot(position)])
+                                        : numberAt(position).place.translated(-pos());
+}
+
+bool BoardView::isElementShown(int position) {
+    return position >= kCellElementCount || isShown(kListedIndexes[slot(position)]);
+}
+
+std::optional<int> BoardView::shownElementAt(QPointF point) const {
+    if (const std::optional<int> index = shownCellAt(point)) {
+        return listPosition(*index);
+    }
+    for (int position = kCellElementCount; position < kElementCount; ++position) {
+        if (elementRect(position).contains(point.toPoint())) {
+            return position;
+        }
+    }
+    return std::nullopt;
 }
 
 void BoardView::setCaption(int index, const QString& caption) {
-    Element& element = elements_[slot(index)];
-    if (element.caption != caption) {
-        element.caption = caption;
+    CellLook& cell = cells_[slot(index)];
+    if (cell.caption != caption) {
+        cell.caption = caption;
         update(cellRect(index));
         announceCaption(index);
     }
 }
 
 void BoardView::setFill(int index, const QColor& fill) {
-    Element& element = elements_[slot(index)];
-    if (element.fill != fill) {
-        element.fill = fill;
+    CellLook& cell = cells_[slot(index)];
+    if (cell.fill != fill) {
+        cell.fill = fill;
         update(cellRect(index));
     }
 }
 
 void BoardView::setCursorFrame(int index, bool shown) {
-    Element& element = elements_[slot(index)];
-    if (element.cursorFrame != shown) {
-        element.cursorFrame = shown;
+    CellLook& cell = cells_[slot(index)];
+    if (cell.cursorFrame != shown) {
+        cell.cursorFrame = shown;
         update(cellRect(index));
     }
 }
 
 // A label tells accessibility tools when its caption changes; so does each
-// element, through the board, which makes the element's interface only when
-// someone listens.
+// cell, through the board, which makes the cell's interface only when someone
+// listens.
 void BoardView::announceCaption(int index) {
     QAccessibleEvent event(this, QAccessible::NameChanged);
-    event.setChild(elementPosition(index));
+    event.setChild(listPosition(index));
     QAccessible::updateAccessibility(&event);
 }
 
-// Each cell is drawn as a label would draw it, a filled background and the
-// caption centred in the widget's font and text colour, clipped to the cell;
-// the cursor's frame goes over the background but clear of the caption.
+// Each element is drawn as its label would be; the cursor's frame goes over
+// a cell's background but clear of its caption.
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
@@ -134,26 +238,33 @@ void BoardView::paintEvent(QPaintEvent* event) {
         if (!isShown(index) || !event->region().intersects(cell)) {
             continue;
         }
-        const Element& element = elements_[slot(index)];
-        painter.fillRect(cell, element.fill);
-        if (!element.caption.isEmpty()) {
-            painter.drawText(cell, Qt::AlignCenter, element.caption);
-        }
-        if (element.cursorFrame) {
+        const CellLook& look = cells_[slot(index)];
+        drawLabel(painter, cell, look.fill, look.caption);
+        if (look.cursorFrame) {
             drawCursorFrame(painter, cell);
+        }
+    }
+    painter.setFont(numberFont_);
+    painter.setPen(numberText_);
+    for (const Numbers* numbers : {&rows_, &columns_}) {
+        for (const Number& number : numbers->elements) {
+            const QRect box = number.place.translated(-pos());
+            if (event->region().intersects(box)) {
+                drawLabel(painter, box, numbers->fill, number.caption);
+            }
         }
     }
 }
 
 std::optional<int> BoardView::shownCellAt(QPointF point) const {
-    const QPoint pixel = point.toPoint();
+    const QPoint pixel = point.toPoint() + pos() - cellsOrigin_;
     const int x = pixel.x() / pitch_.width();
-    const int y = kBoardSize - 1 - pixel.y() / pitch_.height();
-    if (pixel.x() < 0 || pixel.y() < 0 || !onBoard({x, y})) {
+    const int y = kLastRow - pixel.y() / pitch_.height();
+    if (pixel.x() < 0 || pixel.y() < 0 || !onBoard({x, y}) || isCorner({x, y})) {
         return std::nullopt;
     }
     const int index = cellIndex({x, y});
-    if (isCorner({x, y}) || !cellRect(index).contains(pixel)) {
+    if (!cellRect(index).contains(point.toPoint())) {
         return std::nullopt;
     }
     return index;
@@ -162,7 +273,7 @@ std::optional<int> BoardView::shownCellAt(QPointF point) const {
 void BoardView::mousePressEvent(QMouseEvent* event) {
     const std::optional<int> index = shownCellAt(event->position());
     if (!index) {
-        event->ignore();  // a gap or a corner: the window's background takes it
+        event->ignore();  // a gap, a corner or a number: the window's background takes it
         return;
     }
     event->accept();

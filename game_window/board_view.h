@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -15,12 +16,12 @@ namespace sorarito {
 // The rules' name of a mouse button: left, right, or any other.
 MouseButton mouseButton(Qt::MouseButton button);
 
-// The board display, the design's label array `bo`: one widget that draws the
-// 96 cells as labels would, each a filled square with its caption centred and
-// maybe the keyboard cursor's frame, and reports a press on a cell with its
-// button and the pointer's coming to and going from each cell. Element 0, the
-// design's template, keeps a look but is never shown. Accessibility tools see
-// every element as a label of its own (see board_accessibility.h).
+// The board display, the design's label array `bo`, with the row and column
+// numbers beside it: one widget that draws each of them as a label would, a
+// filled box with its caption centred, and reports a press on a cell with its
+// button and the pointer's coming to and going from each cell. Element 0 of
+// `bo`, the design's template, keeps a look but is never shown. Accessibility
+// tools see every element as a label of its own (see board_accessibility.h).
 class BoardView final : public QWidget {
     Q_OBJECT
 
@@ -29,37 +30,65 @@ class BoardView final : public QWidget {
     // Told true when the pointer comes onto cell `index`, false when it leaves.
     using HoverHandler = std::function<void(int index, bool pointed)>;
 
-    // The elements accessibility lists: the template, then the 96 cells.
-    static constexpr int kElementCount = kCellCount - 3;
+    static constexpr int kNumberCount = 8;  // rows 1-8 and columns 1-8
+    // The template and the 96 cells, then the row numbers and the column numbers.
+    static constexpr int kCellElementCount = kCellCount - 3;
+    static constexpr int kElementCount = kCellElementCount + 2 * kNumberCount;
 
     // `cellTemplate` is the template's place and size in the parent; cell
     // (x, y) stands x pitches to its right and y pitches above it, a pitch
-    // being the cell's size and `gap` more.
+    // being the cell's size and `gap` more. The cells are drawn in the widget's
+    // font and text colour.
     BoardView(QWidget& parent, const QRect& cellTemplate, int gap, PressHandler onPress,
               HoverHandler onHover);
 
     QSize pitch() const { return pitch_; }
 
-    // The element's caption, its fill and whether it carries the cursor frame;
-    // a change repaints that cell alone.
+    // The cell's caption, its fill and whether it carries the cursor frame; a
+    // change repaints that cell alone.
     void setCaption(int index, const QString& caption);
     void setFill(int index, const QColor& fill);
     void setCursorFrame(int index, bool shown);
 
-    const QString& caption(int index) const { return elements_[slot(index)].caption; }
-    QColor fill(int index) const { return elements_[slot(index)].fill; }
-    bool hasCursorFrame(int index) const { return elements_[slot(index)].cursorFrame; }
+    const QString& caption(int index) const { return cells_[slot(index)].caption; }
+    QColor fill(int index) const { return cells_[slot(index)].fill; }
+    bool hasCursorFrame(int index) const { return cells_[slot(index)].cursorFrame; }
     // Every cell but the template is shown.
     static bool isShown(int index) { return index != 0; }
-    // The element's place in this widget.
+    // The cell's place in this widget.
     QRect cellRect(int index) const;
-    // The shown cell at `point`, if any: the gaps and corners belong to none.
+    // The shown cell at `point`, if any: the gaps, the corners and the numbers
+    // belong to none.
     std::optional<int> shownCellAt(QPointF point) const;
+    // The template's and the cells' indexes, in the order accessibility lists them.
+    static const std::array<int, kCellElementCount>& cellIndexes();
 
-    // The elements' indexes in the order accessibility lists them, and the
-    // place of `index` in that list.
-    static const std::array<int, kElementCount>& elementIndexes();
-    static int elementPosition(int index);
+    // One of the arrays of numbers, `tsu` left of the rows or `ysu` below the
+    // columns: its design name, its element 0's place in the parent and the
+    // fill behind its captions.
+    struct NumberArray {
+        QString designName;
+        QPoint first;
+        QColor fill;
+    };
+    // Element i of each array stands i pitches from its element 0, up the rows
+    // or along the columns, and shows captions[i] in `font` and `text` colour,
+    // its size following its caption as a label's does.
+    void placeNumbers(const NumberArray& rows, const NumberArray& columns, const QFont& font,
+                      const QColor& text, const std::array<QString, kNumberCount>& captions);
+
+    // Element `position` of the list accessibility sees: its design name
+    // ("bo37", "tsu0"), caption, look, place in this widget and whether it is
+    // shown.
+    QString elementName(int position) const;
+    const QString& elementCaption(int position) const;
+    QColor elementFill(int position) const;
+    QFont elementFont(int position) const;
+    QColor elementTextColour(int position) const;
+    QRect elementRect(int position) const;
+    static bool isElementShown(int position);
+    // The shown element at `point`, if any.
+    std::optional<int> shownElementAt(QPointF point) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,22 +100,43 @@ class BoardView final : public QWidget {
     void leaveEvent(QEvent* event) override;
 
   private:
-    struct Element {
+    struct CellLook {
         QString caption;
         QColor fill;
         bool cursorFrame = false;
     };
+    struct Number {
+        QString caption;
+        QRect place;  // in the parent
+    };
+    struct Numbers {
+        QColor fill;
+        QString designName;
+        std::array<Number, kNumberCount> elements;
+    };
 
     static std::size_t slot(int index) { return static_cast<std::size_t>(index); }
+    // The number at accessibility's `position`, and its array.
+    const Numbers& numbersAt(int position) const;
+    const Number& numberAt(int position) const;
+    // The cell's place in the parent.
+    QRect cellInParent(int index) const;
+    // Spans the cells and the numbers.
+    void fitGeometry();
     // The pointer is now on `index`, or on no cell.
     void pointAt(std::optional<int> index);
     void announceCaption(int index);
 
+    QPoint cellsOrigin_;  // the top left of the corner (0, 9) in the parent
     QSize cellSize_;
     QSize pitch_;
     PressHandler onPress_;
     HoverHandler onHover_;
-    std::array<Element, kCellCount> elements_{};  // by cell index; the corners stay unused
+    std::array<CellLook, kCellCount> cells_{};  // by cell index; the corners stay unused
+    QFont numberFont_;
+    QColor numberText_;
+    Numbers rows_;
+    Numbers columns_;
     std::optional<int> pointed_;
 };
 

@@ -50,7 +50,6 @@ constexpr int kClientWidth = 440;
 constexpr int kClientHeight = 351;
 constexpr int kPaletteRowStep = 35;  // pixels at any resolution, like the cell gap
 constexpr int kCellGap = 3;
-constexpr int kNumberCount = 8;  // row and column numbers 1-8
 
 constexpr qreal kButtonPoints = 10.5;
 constexpr qreal kLabelPoints = 13.5;
@@ -261,9 +260,9 @@ void GameWindow::buildDesignedControls() {
     // button takes the size that fits every level's caption, the four others one
     // size that fits all four.
     shrinkFontToFit(*startButton_, {startCaption(0), startCaption(1), startCaption(2)});
-    shrinkFontToFit({checkButton_, createButton_, resultsButton_, quitButton_},
-                    {checkButton_->text(), createButton_->text(), resultsButton_->text(),
-                     quitButton_->text()});
+    shrinkFontToFit(
+        {checkButton_, createButton_, resultsButton_, quitButton_},
+        {checkButton_->text(), createButton_->text(), resultsButton_->text(), quitButton_->text()});
     const auto onClick = [this](QPushButton* button, auto command) {
         connect(button, &QPushButton::clicked, this, [this, command] { forward(command); });
     };
@@ -301,18 +300,6 @@ void GameWindow::buildDesignedControls() {
     }
 
     buildBoard();
-
-    rowNumbers_[0] =
-        addLabel(designName::kRowNumbers, boardNumberCaption(0), {144, 3960, 204, 276}, 0);
-    columnNumbers_[0] =
-        addLabel(designName::kColumnNumbers, boardNumberCaption(0), {984, 4800, 204, 276}, 0);
-    setBackground(*rowNumbers_[0], kNavy);
-    setBackground(*columnNumbers_[0], kMaroon);
-    for (QLabel* number : {rowNumbers_[0], columnNumbers_[0]}) {
-        setTextColour(*number, kWhite);
-        number->setAlignment(Qt::AlignCenter);
-        number->adjustSize();
-    }
 }
 
 // The template cell, element 0 of `bo`, gives every cell its size, font and
@@ -440,9 +427,9 @@ void GameWindow::buildKeys() {
 }
 
 // The start-up's part: readouts blanked before they are copied, the palette
-// rows 35 pixels apart, the cell pitch read from the template cell, the
-// template blanked before the cells take its look, each in its ring's or the
-// inner grid's colour.
+// rows 35 pixels apart, the numbers at the pitch the board reads from its
+// template cell, the template blanked before the cells take its look, each in
+// its ring's or the inner grid's colour.
 void GameWindow::buildControlArrays() {
     xReadouts_[0]->clear();
     yReadouts_[0]->clear();
@@ -462,22 +449,20 @@ void GameWindow::buildControlArrays() {
                 [this, i] { forward([i](Game& game) { game.selectSymbol(i); }); });
     }
 
-    const int rowPitch = board_->pitch().height();
-    const int columnPitch = board_->pitch().width();
-    for (int i = 1; i < kNumberCount; ++i) {
-        rowNumbers_[i] = copyLabel(*rowNumbers_[0], designName::kRowNumbers, i);
-        rowNumbers_[i]->move(rowNumbers_[0]->x(), rowNumbers_[0]->y() - i * rowPitch);
-        columnNumbers_[i] = copyLabel(*columnNumbers_[0], designName::kColumnNumbers, i);
-        columnNumbers_[i]->move(columnNumbers_[0]->x() + i * columnPitch, columnNumbers_[0]->y());
-        for (QLabel* number : {rowNumbers_[i], columnNumbers_[i]}) {
-            number->setText(boardNumberCaption(i));
-            number->adjustSize();
-            number->show();
-        }
+    // The row and column numbers, drawn by the board: element 0 of each at
+    // its design place, the others at the cells' pitch from it.
+    std::array<QString, BoardView::kNumberCount> numbers;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        numbers[i] = boardNumberCaption(static_cast<int>(i));
     }
+    board_->placeNumbers({QString::fromLatin1(designName::kRowNumbers),
+                          pixels(QRect(144, 3960, 204, 276)).topLeft(), kNavy},
+                         {QString::fromLatin1(designName::kColumnNumbers),
+                          pixels(QRect(984, 4800, 204, 276)).topLeft(), kMaroon},
+                         japaneseFont(kLabelPoints), kWhite, numbers);
 
     board_->setCaption(0, QString());
-    for (const int index : BoardView::elementIndexes()) {
+    for (const int index : BoardView::cellIndexes()) {
         if (BoardView::isShown(index)) {
             board_->setFill(index, cellColour(cellAt(index)));
         }
@@ -503,7 +488,7 @@ QLabel* GameWindow::copyLabel(const QLabel& element0, const char* designName, in
 
 void GameWindow::render() {
     const GameScreen screen = game_.screen();
-    for (const int index : BoardView::elementIndexes()) {
+    for (const int index : BoardView::cellIndexes()) {
         board_->setCaption(index, symbolText(screen.cells[static_cast<std::size_t>(index)]));
     }
     for (std::size_t i = 0; i < palette_.size(); ++i) {
@@ -539,7 +524,7 @@ void GameWindow::renderBoardMarks() {
     // Only the cells whose colour or frame changes are repainted.
     const std::array<bool, kCellCount> highlighted = highlightedCells(game_.model(), pointedCell_);
     const std::optional<Cell> framed = game_.screen().cursorFrame;
-    for (const int index : BoardView::elementIndexes()) {
+    for (const int index : BoardView::cellIndexes()) {
         const Cell place = cellAt(index);
         const auto i = static_cast<std::size_t>(index);
         if (highlighted[i] != highlightedCells_[i]) {

@@ -101,8 +101,6 @@ class GameWindow final : public QMainWindow {
         palette_{};                                  // button i selects the symbol with code i + 1
     std::array<QLabel*, kPaletteSize> xReadouts_{};  // by palette row
     std::array<QLabel*, kPaletteSize> yReadouts_{};
-    std::array<QLabel*, 8> rowNumbers_{};     // rows 1-8, from the bottom
-    std::array<QLabel*, 8> columnNumbers_{};  // columns 1-8, from the left
     BoardView* board_ = nullptr;
     std::array<QAction*, kLevelCount> levelItems_{};
     QAction* undoItem_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTest>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -37,6 +38,37 @@ const std::map<std::pair<int, int>, CellCode> kPersons = {
     {{4, 8}, 1}, {{7, 3}, 2}, {{5, 6}, 3}, {{8, 7}, 4}, {{2, 1}, 5}};
 
 const QStringList kSymbols = {"", "Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "／", "＼", "終"};
+// The numbers of rows and columns 1 to 8.
+const QStringList kNumbers = {"１", " 2", " 3", " 4", " 5", " 6", " 7", " 8"};
+
+// The design's places of row number i + 1, left of the board, and of column
+// number i + 1, below it; their size follows their caption.
+QPoint rowNumberPlace(int i) {
+    return {10, 264 - i * 28};
+}
+QPoint columnNumberPlace(int i) {
+    return {66 + i * 28, 320};
+}
+
+// A label as the design makes it: its caption centred on a filled box.
+QLabel* addLabel(QWidget& parent, const QString& caption, qreal points, const QColor& fill,
+                 const QColor& text) {
+    auto* label = new QLabel(caption, &parent);
+    label->setFont(japaneseFont(points));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    QPalette look = label->palette();
+    look.setColor(QPalette::Window, fill);
+    look.setColor(QPalette::WindowText, text);
+    label->setPalette(look);
+    return label;
+}
+
+QSize numberSize(int i) {
+    QLabel number(kNumbers[i]);
+    number.setFont(japaneseFont(13.5));
+    return number.sizeHint();
+}
 
 // Element `index` as accessibility tools see it: name|description.
 QString nameAndDescription(const QAccessibleInterface& element) {
@@ -90,7 +122,7 @@ class BoardViewTest final : public GameWindowFixture {
 
     std::set<std::pair<int, int>> litCells() {
         std::set<std::pair<int, int>> lit;
-        for (const int index : BoardView::elementIndexes()) {
+        for (const int index : BoardView::cellIndexes()) {
             if (board().fill(index) == kSightYellow) {
                 lit.insert({cellAt(index).x, cellAt(index).y});
             }
@@ -113,8 +145,8 @@ class BoardViewTest final : public GameWindowFixture {
 
     // The composed puzzle published, a person placed, a viewing cell's line
     // lit by the pointer and another by the cursor, which stands on it: the
-    // board's pixels are those of labels with the captions and colours the
-    // rules give, at this screen's device pixel ratio.
+    // board's pixels and its numbers' are those of labels with the captions
+    // and colours the rules give, at this screen's device pixel ratio.
     void boardIsDrawnAsLabelsWould() {
         composePuzzle();
         select(kPersonA);
@@ -161,17 +193,20 @@ class BoardViewTest final : public GameWindowFixture {
             if (isCorner(place)) {
                 continue;
             }
-            auto* cell = new QLabel(captions[index], &reference);
-            cell->setGeometry(designPlace(place));
-            cell->setFont(japaneseFont(19.5));
-            cell->setAlignment(Qt::AlignCenter);
-            cell->setAutoFillBackground(true);
-            QPalette look = cell->palette();
-            look.setColor(QPalette::Window, lit.count(index) != 0 ? kSightYellow
-                                            : isInnerCell(place)  ? kCyan
-                                                                  : kMagenta);
-            look.setColor(QPalette::WindowText, kBlack);
-            cell->setPalette(look);
+            const QColor fill = lit.count(index) != 0 ? kSightYellow
+                                : isInnerCell(place)  ? kCyan
+                                                      : kMagenta;
+            addLabel(reference, captions[index], 19.5, fill, kBlack)
+                ->setGeometry(designPlace(place));
+        }
+        for (int i = 0; i < kNumbers.size(); ++i) {
+            const std::pair<QColor, QPoint> arrays[] = {{kNavy, rowNumberPlace(i)},
+                                                        {kMaroon, columnNumberPlace(i)}};
+            for (const auto& [fill, place] : arrays) {
+                QLabel* number = addLabel(reference, kNumbers[i], 13.5, fill, kWhite);
+                number->adjustSize();
+                number->move(place);
+            }
         }
         reference.show();
         QVERIFY(QTest::qWaitForWindowExposed(&reference));
@@ -189,8 +224,10 @@ class BoardViewTest final : public GameWindowFixture {
         QCOMPARE(shot.ratio, expectedShot.devicePixelRatio());
         QCOMPARE(shot.image.size(), QSize(440, 351) * shot.ratio);
 
-        const QRect boardArea(qRound(32 * shot.ratio), qRound(36 * shot.ratio),
-                              qRound(277 * shot.ratio), qRound(277 * shot.ratio));
+        // From the row numbers' left to the cells' right, from the top row to
+        // the column numbers' foot.
+        const QRect boardArea(qRound(10 * shot.ratio), qRound(36 * shot.ratio),
+                              qRound(299 * shot.ratio), qRound(302 * shot.ratio));
         for (int y = boardArea.top(); y <= boardArea.bottom(); ++y) {
             for (int x = boardArea.left(); x <= boardArea.right(); ++x) {
                 if (shot.image.pixel(x, y) != expected.pixel(x, y)) {
@@ -204,14 +241,17 @@ class BoardViewTest final : public GameWindowFixture {
         }
     }
 
-    // A press between the cells or on a corner reaches no cell, and the
-    // pointer in a gap points at none.
+    // A press between the cells, on a corner or on a number reaches no cell,
+    // and the pointer in a gap points at none.
     void gapsAndCornersBelongToNoCell() {
         const QPoint gap = designPlace({3, 7}).topRight() + QPoint(2, 12);
         QTest::mouseClick(&board(), Qt::LeftButton, {},
                           board().mapFrom(&control<QWidget>("client"), gap));
         QTest::mouseClick(&board(), Qt::LeftButton, {},
                           board().cellRect(cellIndex({0, 0})).center());
+        QTest::mouseClick(
+            &board(), Qt::LeftButton, {},
+            board().mapFrom(&control<QWidget>("client"), rowNumberPlace(2) + QPoint(3, 3)));
         QCOMPARE(cellsShowing(QStringLiteral("Ａ")), 0);
 
         pointAt(designPlace({0, 3}).center());
@@ -225,34 +265,46 @@ class BoardViewTest final : public GameWindowFixture {
     void everyElementIsALabelOfItsOwn() {
         click(3, 7);
         QAccessibleInterface& shownBoard = boardInterface();
-        QCOMPARE(shownBoard.childCount(), 97);
+        QCOMPARE(shownBoard.childCount(), 97 + 16);
         const QWidget& client = control<QWidget>(QStringLiteral("client"));
-        QStringList names;
+        std::map<QString, std::pair<QString, QRect>> expected;  // caption and place by name
+        for (int index = 0; index < kCellCount; ++index) {
+            const Cell place = cellAt(index);
+            if (index == 0 || !isCorner(place)) {
+                expected[QStringLiteral("bo%1").arg(index)] = {
+                    place == Cell{3, 7} ? QStringLiteral("Ａ") : QString(), designPlace(place)};
+            }
+        }
+        for (int i = 0; i < kNumbers.size(); ++i) {
+            expected[QStringLiteral("tsu%1").arg(i)] = {kNumbers[i],
+                                                        {rowNumberPlace(i), numberSize(i)}};
+            expected[QStringLiteral("ysu%1").arg(i)] = {kNumbers[i],
+                                                        {columnNumberPlace(i), numberSize(i)}};
+        }
+        std::set<QString> seen;
         for (int position = 0; position < shownBoard.childCount(); ++position) {
             QAccessibleInterface* element = shownBoard.child(position);
             QVERIFY(element != nullptr);
             QCOMPARE(shownBoard.child(position), element);  // the same one each time
             const QString name = element->text(QAccessible::Description);
-            names << name;
-            QVERIFY(name.startsWith(QStringLiteral("bo")));
-            const Cell place = cellAt(name.mid(2).toInt());
+            QVERIFY2(expected.count(name) == 1 && seen.insert(name).second, qPrintable(name));
+            const auto& [caption, place] = expected[name];
             QCOMPARE(element->role(), QAccessible::StaticText);
-            QCOMPARE(element->text(QAccessible::Name),
-                     (place == Cell{3, 7}) ? QStringLiteral("Ａ") : QString());
-            const QRect design = designPlace(place);
-            QCOMPARE(element->rect(), QRect(client.mapToGlobal(design.topLeft()), design.size()));
-            QCOMPARE(element->state().invisible, (place == Cell{0, 0}));
+            QCOMPARE(element->text(QAccessible::Name), caption);
+            QCOMPARE(element->rect(), QRect(client.mapToGlobal(place.topLeft()), place.size()));
+            QCOMPARE(element->state().invisible, name == QStringLiteral("bo0"));
             QCOMPARE(element->parent(), &shownBoard);
             QCOMPARE(shownBoard.indexOfChild(element), position);
         }
-        names.removeDuplicates();
-        QCOMPARE(names.size(), 97);
 
-        const QPoint onCell = client.mapToGlobal(designPlace({3, 7}).center());
-        QCOMPARE(nameAndDescription(*shownBoard.childAt(onCell.x(), onCell.y())),
-                 QStringLiteral("Ａ|bo37"));
-        const QPoint inGap = client.mapToGlobal(designPlace({3, 7}).bottomLeft() + QPoint(5, 2));
-        QCOMPARE(shownBoard.childAt(inGap.x(), inGap.y()), nullptr);
+        const auto childAt = [&](QPoint inClient) {
+            const QPoint onScreen = client.mapToGlobal(inClient);
+            QAccessibleInterface* found = shownBoard.childAt(onScreen.x(), onScreen.y());
+            return found == nullptr ? QStringLiteral("none") : nameAndDescription(*found);
+        };
+        QCOMPARE(childAt(designPlace({3, 7}).center()), QStringLiteral("Ａ|bo37"));
+        QCOMPARE(childAt(rowNumberPlace(2) + QPoint(3, 3)), QStringLiteral(" 3|tsu2"));
+        QCOMPARE(childAt(designPlace({3, 7}).bottomLeft() + QPoint(5, 2)), QStringLiteral("none"));
     }
 
     void theElementsGoWithTheBoard() {

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "engine/board.h"
 #include "game_window/board_view.h"
@@ -66,27 +67,42 @@ class GameWindowFixture : public QObject {
     QString caption(int x, int y) { return board().caption(cellIndex({x, y})); }
     QColor fill(int x, int y) { return board().fill(cellIndex({x, y})); }
 
-    // The element of the board that accessibility tools know by `name`, or null.
+    // The element of the board, a cell or a number, that accessibility tools
+    // know by `name`, or null; and its place in their list.
     QAccessibleInterface* accessibleElement(const QString& name) {
-        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&board());
-        for (int i = 0; i < shown->childCount(); ++i) {
-            if (shown->child(i)->text(QAccessible::Description) == name) {
-                return shown->child(i);
+        const std::optional<int> position = elementPosition(name);
+        return position ? QAccessible::queryAccessibleInterface(&board())->child(*position)
+                        : nullptr;
+    }
+    std::optional<int> elementPosition(const QString& name) {
+        for (int position = 0; position < BoardView::kElementCount; ++position) {
+            if (board().elementName(position) == name) {
+                return position;
             }
         }
-        return nullptr;
+        return std::nullopt;
     }
 
     // The place of a control, or of an element of the board as accessibility
     // tools see it, in the client area.
     QRect placeInClient(const QString& name) {
-        if (QAccessibleInterface* element =
-                name.startsWith(QStringLiteral("bo")) ? accessibleElement(name) : nullptr) {
+        if (QAccessibleInterface* element = accessibleElement(name)) {
             const QRect onScreen = element->rect();
             const QWidget& client = control<QWidget>(QStringLiteral("client"));
             return {client.mapFromGlobal(onScreen.topLeft()), onScreen.size()};
         }
         return control<QWidget>(name).geometry();
+    }
+
+    // The size a control would take to show its text, or the size of a label
+    // with a board element's caption and font.
+    QSize sizeHintOf(const QString& name) {
+        if (const std::optional<int> position = elementPosition(name)) {
+            QLabel label(board().elementCaption(*position));
+            label.setFont(board().elementFont(*position));
+            return label.sizeHint();
+        }
+        return control<QWidget>(name).sizeHint();
     }
 
     // A press on the middle of cell (x, y).
@@ -97,7 +113,7 @@ class GameWindowFixture : public QObject {
     // How many elements of the board, the template included, show `caption`.
     int cellsShowing(const QString& caption) {
         int count = 0;
-        for (const int index : BoardView::elementIndexes()) {
+        for (const int index : BoardView::cellIndexes()) {
             count += board().caption(index) == caption ? 1 : 0;
         }
         return count;

@@ -78,7 +78,7 @@ class GameWindowTest final : public GameWindowFixture {
         const QRect place = placeInClient(name);
         QCOMPARE(place.topLeft(), geometry.topLeft());
         if (geometry.isEmpty()) {
-            QCOMPARE(place.size(), control<QWidget>(name).sizeHint());
+            QCOMPARE(place.size(), sizeHintOf(name));
         } else {
             QCOMPARE(place.size(), geometry.size());
         }
@@ -104,7 +104,12 @@ class GameWindowTest final : public GameWindowFixture {
                 QVERIFY(!cell->state().invisible);
             }
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(&board())->childCount(), 97);
+        QAccessibleInterface* shownBoard = QAccessible::queryAccessibleInterface(&board());
+        int cells = 0;
+        for (int i = 0; i < shownBoard->childCount(); ++i) {
+            cells += shownBoard->child(i)->text(QAccessible::Description).startsWith("bo") ? 1 : 0;
+        }
+        QCOMPARE(cells, 97);
     }
 
     void controlLook_data() {
@@ -144,11 +149,11 @@ class GameWindowTest final : public GameWindowFixture {
         QFETCH(QColor, fore);
         QFETCH(qreal, points);
         QFETCH(int, alignment);
-        if (name.startsWith(QStringLiteral("bo"))) {
-            QCOMPARE(board().fill(name.mid(2).toInt()), back);
-            QCOMPARE(board().palette().color(board().foregroundRole()), fore);
-            QCOMPARE(board().font().pointSizeF(), points);
-            QCOMPARE(board().font().family(), japaneseFace());
+        if (const std::optional<int> position = elementPosition(name)) {
+            QCOMPARE(board().elementFill(*position), back);
+            QCOMPARE(board().elementTextColour(*position), fore);
+            QCOMPARE(board().elementFont(*position).pointSizeF(), points);
+            QCOMPARE(board().elementFont(*position).family(), japaneseFace());
             return;
         }
         const QWidget& widget = control<QWidget>(name);
@@ -181,10 +186,10 @@ class GameWindowTest final : public GameWindowFixture {
             QCOMPARE(label("kiy" + n).text(), QString());
             QCOMPARE(label("kix" + n).isVisible(), i < 5);
             QCOMPARE(label("kiy" + n).isVisible(), i < 5);
-            QCOMPARE(label("tsu" + n).text(), numbers[i]);
-            QCOMPARE(label("ysu" + n).text(), numbers[i]);
-            QVERIFY(label("tsu" + n).isVisible());
-            QVERIFY(label("ysu" + n).isVisible());
+            for (const QString& number : {"tsu" + n, "ysu" + n}) {
+                QCOMPARE(accessibleElement(number)->text(QAccessible::Name), numbers[i]);
+                QVERIFY(!accessibleElement(number)->state().invisible);
+            }
         }
         QCOMPARE(cellsShowing(QString()), 97);
         QVERIFY(accessibleElement(QStringLiteral("bo0"))->state().invisible);

@@ -86,7 +86,7 @@ class PlayerAidsTest final : public GameWindowFixture {
 
     CellSet framedCells() {
         CellSet found;
-        for (const int index : BoardView::elementIndexes()) {
+        for (const int index : BoardView::cellIndexes()) {
             if (board().hasCursorFrame(index)) {
                 const Cell place = cellAt(index);
                 found.insert({place.x, place.y});
