@@ -5,6 +5,7 @@
 #include "game_window/command_line.h"
 #include "game_window/desktop_identity.h"
 #include "game_window/game_window.h"
+#include "game_window/lazy_icon_style.h"
 #include "rules/game_clock.h"
 #include "translations/user_language.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    QApplication::setStyle(new sorarito::LazyIconStyle);
     sorarito::identifyToDesktop();
     sorarito::installUserLanguage(app);
     sorarito::SteadyClock clock;

@@ -8,5 +8,6 @@ int runGameWindowTests(int argc, char** argv);
 int runPlayerAidsTests(int argc, char** argv);
 int runPuzzleSharingTests(int argc, char** argv);
 int runBoardViewTests(int argc, char** argv);
+int runLazyIconStyleTests(int argc, char** argv);
 
 }  // namespace sorarito::test
