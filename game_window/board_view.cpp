@@ -303,15 +303,9 @@ void BoardView::leaveEvent(QEvent*) {
 }
 
 void BoardView::pointAt(std::optional<int> index) {
-    if (index == pointed_) {
-        return;
-    }
-    if (pointed_) {
-        onHover_(*pointed_, false);
-    }
-    pointed_ = index;
-    if (pointed_) {
-        onHover_(*pointed_, true);
+    if (index != pointed_) {
+        pointed_ = index;
+        onHover_();
     }
 }
 

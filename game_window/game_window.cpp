@@ -310,7 +310,7 @@ void GameWindow::buildBoard() {
         [this](int index, MouseButton button) {
             forward([index, button](Game& game) { game.pressCell(cellAt(index), button); });
         },
-        [this](int index, bool pointed) { pointAt(index, pointed); });
+        [this] { renderBoardMarks(game_.screen().cursorFrame); });
     // Only the array's elements are known to accessibility tools by their
     // design names, "bo0" to "bo98"; the board as a whole is just found by it.
     board_->setObjectName(QString::fromLatin1(designName::kCells));
@@ -428,8 +428,8 @@ void GameWindow::buildKeys() {
 
 // The start-up's part: readouts blanked before they are copied, the palette
 // rows 35 pixels apart, the numbers at the pitch the board reads from its
-// template cell, the template blanked before the cells take its look, each in
-// its ring's or the inner grid's colour.
+// template cell, the template blanked before the cells take its look; each
+// cell's colour is drawn with the rest of the screen.
 void GameWindow::buildControlArrays() {
     xReadouts_[0]->clear();
     yReadouts_[0]->clear();
@@ -462,11 +462,6 @@ void GameWindow::buildControlArrays() {
                          japaneseFont(kLabelPoints), kWhite, numbers);
 
     board_->setCaption(0, QString());
-    for (const int index : BoardView::cellIndexes()) {
-        if (BoardView::isShown(index)) {
-            board_->setFill(index, cellColour(cellAt(index)));
-        }
-    }
 }
 
 QPushButton* GameWindow::copyButton(const QPushButton& element0, const char* designName,
@@ -504,7 +499,7 @@ void GameWindow::render() {
     }
     undoItem_->setEnabled(screen.canUndo);
     redoItem_->setEnabled(screen.canRedo);
-    renderBoardMarks();
+    renderBoardMarks(screen.cursorFrame);
     startButton_->setText(startCaption(screen.level));
     clockLabel_->setText(clockCaption(screen.clockSeconds));
     clockLabel_->adjustSize();
@@ -520,29 +515,22 @@ void GameWindow::startSharedPuzzle(const QString& id) {
     forward([&id](Game& game) { game.pastePuzzle(id.toStdString()); });
 }
 
-void GameWindow::renderBoardMarks() {
-    // Only the cells whose colour or frame changes are repainted.
-    const std::array<bool, kCellCount> highlighted = highlightedCells(game_.model(), pointedCell_);
-    const std::optional<Cell> framed = game_.screen().cursorFrame;
+void GameWindow::renderBoardMarks(std::optional<Cell> framed) {
+    std::optional<Cell> pointed;
+    if (const std::optional<int> index = board_->pointedCell()) {
+        pointed = cellAt(*index);
+    }
+    const std::array<bool, kCellCount> highlighted = highlightedCells(game_.model(), pointed);
+    // The board repaints only the cells whose colour or frame changes.
     for (const int index : BoardView::cellIndexes()) {
-        const Cell place = cellAt(index);
-        const auto i = static_cast<std::size_t>(index);
-        if (highlighted[i] != highlightedCells_[i]) {
-            board_->setFill(index, highlighted[i] ? kSightYellow : cellColour(place));
+        if (!BoardView::isShown(index)) {
+            continue;  // the template keeps its grey
         }
+        const Cell place = cellAt(index);
+        board_->setFill(
+            index, highlighted[static_cast<std::size_t>(index)] ? kSightYellow : cellColour(place));
         board_->setCursorFrame(index, framed == place);
     }
-    highlightedCells_ = highlighted;
-}
-
-void GameWindow::pointAt(int index, bool pointed) {
-    const Cell cell = cellAt(index);
-    if (pointed) {
-        pointedCell_ = cell;
-    } else if (pointedCell_ == cell) {
-        pointedCell_.reset();
-    }
-    renderBoardMarks();
 }
 
 MessageBoxRequest GameWindow::messageBox(const GameMessage& message) {

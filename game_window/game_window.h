@@ -82,10 +82,9 @@ class GameWindow final : public QMainWindow {
     template <typename Command>
     void forward(Command command);
     void render();
-    // The line of sight under the pointer or the cursor, and the cursor's frame.
-    void renderBoardMarks();
-    // The mouse pointer entered (or left) cell `index`.
-    void pointAt(int index, bool pointed);
+    // Each cell's colour, lit along the line of sight under the pointer or the
+    // cursor, and the cursor's frame on `framed`.
+    void renderBoardMarks(std::optional<Cell> framed);
 
     Shell shell_{*this};
     Game game_;
@@ -105,8 +104,6 @@ class GameWindow final : public QMainWindow {
     std::array<QAction*, kLevelCount> levelItems_{};
     QAction* undoItem_ = nullptr;
     QAction* redoItem_ = nullptr;
-    std::optional<Cell> pointedCell_;                  // the cell under the mouse pointer
-    std::array<bool, kCellCount> highlightedCells_{};  // as drawn, by cell index
     QTimer* clockTimer_ = nullptr;
 };
 
