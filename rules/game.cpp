@@ -136,10 +136,6 @@ void Game::showAnswerCount() {
 
 namespace {
 
-BoardSnapshot snapshotOf(const GameModel& model) {
-    return {model.board, model.persons, model.mirrorReadouts};
-}
-
 // Puts `from`'s latest board on the model and keeps the model's board on `to`.
 void stepThroughHistory(GameModel& model, std::vector<BoardSnapshot>& from,
                         std::vector<BoardSnapshot>& to) {

@@ -64,4 +64,9 @@ struct GameModel {
     friend bool operator==(const GameModel&, const GameModel&) = default;
 };
 
+// The board and every readout of `model`, as one step of the player changes them.
+inline BoardSnapshot snapshotOf(const GameModel& model) {
+    return {model.board, model.persons, model.mirrorReadouts};
+}
+
 }  // namespace sorarito

@@ -83,10 +83,6 @@ std::string brokenInvariants(const Game& game) {
     return broken.str();
 }
 
-BoardSnapshot snapshotOf(const GameModel& model) {
-    return {model.board, model.persons, model.mirrorReadouts};
-}
-
 // The board that undoing every step of `game` comes back to; the game itself
 // is left alone.
 BoardSnapshot boardWithEverythingUndone(const Game& game) {
