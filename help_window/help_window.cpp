@@ -26,13 +26,13 @@ constexpr qreal kParagraphPoints = 9.0;
 // accessibility tools find it. The first paragraph opens with two half-width
 // spaces and keeps the half-width "(" of "(初級は"; the others open with an
 // ideographic space, and "「一覧｣" closes with a half-width bracket.
-struct LabelSpec {
+struct LabelLayout {
     const char* designName;
     QRect box;
     const char* text;
     std::optional<qreal> points;  // the paragraphs keep the window's font
 };
-const LabelSpec kLabels[] = {
+const LabelLayout kLabels[] = {
     {"Label1", {0, 0, 209, 33}, QT_TRANSLATE_NOOP("sorarito::HelpWindow", "ソラリト1a"), 22.5},
     {"Label2", {216, 8, 121, 25}, QT_TRANSLATE_NOOP("sorarito::HelpWindow", "ゲームの説明"), 13.5},
     {"Label3",
@@ -97,10 +97,10 @@ HelpWindow::HelpWindow() {
 
     setBackground(*this, kBackground);
 
-    for (const LabelSpec& spec : kLabels) {
-        QLabel* label = addLabel(QLatin1String(spec.designName), spec.box, tr(spec.text));
-        if (spec.points) {
-            label->setFont(japaneseFont(*spec.points));
+    for (const LabelLayout& layout : kLabels) {
+        QLabel* label = addLabel(QLatin1String(layout.designName), layout.box, tr(layout.text));
+        if (layout.points) {
+            label->setFont(japaneseFont(*layout.points));
             // A translated heading may need a smaller font to fit its box.
             shrinkFontToFit(*label);
         }
