@@ -1,0 +1,256 @@
+#include "files/regular_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+#include <random>
+#include <utility>
+
+namespace sorarito {
+namespace {
+
+// Six letters or digits after "<name>.", as QSaveFile names its temporary
+// files too, so that the leftovers of both are recognised.
+constexpr std::size_t kTemporarySuffixLength = 6;
+constexpr char kSuffixCharacters[] =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// A file descriptor that is closed with its owner.
+class OpenFile {
+  public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    ~OpenFile() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+    OpenFile(OpenFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    OpenFile& operator=(OpenFile&&) = delete;
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    int descriptor() const { return descriptor_; }
+
+  private:
+    int descriptor_;
+};
+
+// Never follows a link, never blocks on a FIFO or a device, never makes a
+// terminal the controlling one.
+OpenFile openFile(const std::string& path, int flags) {
+    return OpenFile(
+        ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+}
+
+FileFailure systemFailure(int error = errno) {
+    return {FileFailure::Kind::SystemError, error};
+}
+
+// The failure of an open with O_NOFOLLOW: ELOOP means a link stands there.
+FileFailure openFailure() {
+    return errno == ELOOP ? FileFailure{FileFailure::Kind::SymbolicLink} : systemFailure();
+}
+
+// Whether the open file is a regular file; the failure when it is not.
+std::optional<FileFailure> checkRegular(const OpenFile& file, struct stat& status) {
+    if (::fstat(file.descriptor(), &status) != 0) {
+        return systemFailure();
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return FileFailure{FileFailure::Kind::NotRegularFile};
+    }
+    return std::nullopt;
+}
+
+// Writes `bytes` from the file's first byte on, and waits until they are on disk.
+std::optional<FileFailure> writeAtStart(int descriptor, const std::string& bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::pwrite(descriptor, bytes.data() + written, bytes.size() - written,
+                                       static_cast<off_t>(written));
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return systemFailure();
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    if (::fsync(descriptor) != 0) {
+        return systemFailure();
+    }
+    return std::nullopt;
+}
+
+std::string directoryOf(const std::string& path) {
+    const std::string directory = std::filesystem::path(path).parent_path().string();
+    return directory.empty() ? "." : directory;
+}
+
+// A new temporary file beside `path`, created for writing; its name in `name`.
+OpenFile createTemporaryFile(const std::string& path, std::string& name) {
+    std::random_device seed;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kSuffixCharacters - 2);
+    for (;;) {
+        name = path + '.';
+        for (std::size_t i = 0; i < kTemporarySuffixLength; ++i) {
+            name += kSuffixCharacters[pick(seed)];
+        }
+        OpenFile file = openFile(name, O_WRONLY | O_CREAT | O_EXCL);
+        if (file.isOpen() || errno != EEXIST) {
+            return file;
+        }
+    }
+}
+
+// Makes a rename in the directory last through a power cut. A failure only
+// leaves it to the file system's own pace.
+void syncDirectory(const std::string& directory) {
+    const OpenFile opened = openFile(directory, O_RDONLY | O_DIRECTORY);
+    if (opened.isOpen()) {
+        ::fsync(opened.descriptor());
+    }
+}
+
+bool isTemporaryNameOf(const std::string& name, const std::string& fileName) {
+    if (name.size() != fileName.size() + 1 + kTemporarySuffixLength ||
+        name.compare(0, fileName.size(), fileName) != 0 || name[fileName.size()] != '.') {
+        return false;
+    }
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(fileName.size() + 1), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+}  // namespace
+
+PathStanding standingAt(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        return errno == ENOENT ? PathStanding::Missing : PathStanding::Other;
+    }
+    if (S_ISLNK(status.st_mode)) {
+        return PathStanding::SymbolicLink;
+    }
+    return S_ISREG(status.st_mode) ? PathStanding::RegularFile : PathStanding::Other;
+}
+
+FileRead readFileStart(const std::string& path, std::int64_t limit) {
+    const OpenFile file = openFile(path, O_RDONLY);
+    if (!file.isOpen()) {
+        if (errno == ENOENT) {
+            return {FileStart{}, {}};
+        }
+        return {std::nullopt, openFailure()};
+    }
+    struct stat status {};
+    if (const auto failure = checkRegular(file, status)) {
+        return {std::nullopt, *failure};
+    }
+    FileStart start{
+        std::string(static_cast<std::size_t>(std::clamp<std::int64_t>(status.st_size, 0, limit)),
+                    '\0'),
+        status.st_size};
+    std::size_t read = 0;
+    while (read < start.bytes.size()) {
+        const ssize_t count =
+            ::read(file.descriptor(), start.bytes.data() + read, start.bytes.size() - read);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return {std::nullopt, systemFailure()};
+        }
+        if (count == 0) {
+            break;  // the file has shrunk meanwhile
+        }
+        read += static_cast<std::size_t>(count);
+    }
+    start.bytes.resize(read);
+    return {start, {}};
+}
+
+std::optional<FileFailure> createFileIfMissing(const std::string& path) {
+    // O_EXCL fails on anything that stands there, a dangling link included.
+    const OpenFile created = openFile(path, O_WRONLY | O_CREAT | O_EXCL);
+    if (!created.isOpen() && errno != EEXIST) {
+        return systemFailure();
+    }
+    return std::nullopt;
+}
+
+std::optional<FileFailure> replaceFile(const std::string& path, const std::string& bytes) {
+    std::optional<mode_t> oldMode;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0) {
+        if (S_ISLNK(status.st_mode)) {
+            return FileFailure{FileFailure::Kind::SymbolicLink};
+        }
+        if (!S_ISREG(status.st_mode)) {
+            return FileFailure{FileFailure::Kind::NotRegularFile};
+        }
+        oldMode = status.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        return systemFailure();
+    }
+    std::string temporaryName;
+    const OpenFile temporary = createTemporaryFile(path, temporaryName);
+    if (!temporary.isOpen()) {
+        return systemFailure();
+    }
+    std::optional<FileFailure> failure = writeAtStart(temporary.descriptor(), bytes);
+    if (!failure && oldMode && ::fchmod(temporary.descriptor(), *oldMode) != 0) {
+        failure = systemFailure();
+    }
+    // rename() replaces whatever name stands at `path`, a link too: never its target.
+    if (!failure && ::rename(temporaryName.c_str(), path.c_str()) != 0) {
+        failure = systemFailure();
+    }
+    if (failure) {
+        ::unlink(temporaryName.c_str());
+        return failure;
+    }
+    syncDirectory(directoryOf(path));
+    return std::nullopt;
+}
+
+std::optional<FileFailure> writeOverStart(const std::string& path, const std::string& bytes) {
+    const OpenFile file = openFile(path, O_WRONLY);
+    if (!file.isOpen()) {
+        return openFailure();
+    }
+    struct stat status {};
+    if (const auto failure = checkRegular(file, status)) {
+        return failure;
+    }
+    return writeAtStart(file.descriptor(), bytes);
+}
+
+void removeLeftoverTemporaryFiles(const std::string& path, std::chrono::seconds age) {
+    const std::string directory = directoryOf(path);
+    const std::string fileName = std::filesystem::path(path).filename().string();
+    DIR* listing = ::opendir(directory.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        const std::string entryPath = directory + '/' + name;
+        struct stat status {};
+        if (isTemporaryNameOf(name, fileName) && ::lstat(entryPath.c_str(), &status) == 0 &&
+            S_ISREG(status.st_mode) && now - status.st_mtime > age.count()) {
+            ::unlink(entryPath.c_str());
+        }
+    }
+    ::closedir(listing);
+}
+
+}  // namespace sorarito

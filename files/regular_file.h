@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace sorarito {
+
+// Reading and writing a file that must be a regular file of its own: a
+// symbolic link, a FIFO, a device, a socket or a directory in its place is
+// never read, written or replaced, and nothing here blocks on one.
+
+// Why a file operation did not happen.
+struct FileFailure {
+    enum class Kind {
+        SystemError,     // `systemError` holds the errno value
+        SymbolicLink,    // a link stands in the file's place
+        NotRegularFile,  // a FIFO, device, socket or directory stands there
+    };
+    Kind kind = Kind::SystemError;
+    int systemError = 0;
+
+    friend bool operator==(const FileFailure&, const FileFailure&) = default;
+};
+
+// What stands at a path, the link itself and not its target.
+enum class PathStanding { Missing, RegularFile, SymbolicLink, Other };
+PathStanding standingAt(const std::string& path);
+
+// The first bytes of a file and the file's size.
+struct FileStart {
+    std::string bytes;
+    std::int64_t size = 0;
+};
+
+// Reads at most the first `limit` bytes of the regular file at `path`; a
+// missing file reads as no bytes.
+struct FileRead {
+    std::optional<FileStart> start;  // none when it could not be read
+    FileFailure failure;             // why, when it could not
+};
+FileRead readFileStart(const std::string& path, std::int64_t limit);
+
+// Creates an empty file at `path` when nothing stands there, not even a
+// dangling link.
+std::optional<FileFailure> createFileIfMissing(const std::string& path);
+
+// Replaces the file at `path` with `bytes`, or creates it: they go to a new
+// temporary file beside it ("<name>.XXXXXX"), which is then renamed over it,
+// so the old file stays whole until the new one is complete. The new file
+// keeps the old one's permissions. Refused when anything but a regular file
+// stands at `path`; a link swapped in meanwhile is replaced itself, never
+// written through.
+std::optional<FileFailure> replaceFile(const std::string& path, const std::string& bytes);
+
+// Writes `bytes` over the start of the regular file at `path`, leaving the
+// rest as it is.
+std::optional<FileFailure> writeOverStart(const std::string& path, const std::string& bytes);
+
+// Removes the temporary files of interrupted replacements of `path` (regular
+// files named as replaceFile names them) last changed more than `age` ago.
+void removeLeftoverTemporaryFiles(const std::string& path, std::chrono::seconds age);
+
+}  // namespace sorarito
