@@ -6,6 +6,7 @@
 #include "game_window/desktop_identity.h"
 #include "game_window/game_window.h"
 #include "game_window/lazy_icon_style.h"
+#include "game_window/platform_failure.h"
 #include "rules/game_clock.h"
 #include "translations/user_language.h"
 
@@ -23,7 +24,9 @@ int main(int argc, char* argv[]) {
         return *commandLine.exitStatus;
     }
 
+    sorarito::exitOnPlatformFailure(arguments);
     QApplication app(argc, argv);
+    sorarito::abortOnPlatformFailureAgain();
     QApplication::setStyle(new sorarito::LazyIconStyle);
     sorarito::identifyToDesktop();
     sorarito::installUserLanguage(app);
