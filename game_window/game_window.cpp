@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 #include <array>
@@ -73,10 +72,7 @@ QColor cellColour(Cell cell) {
 }
 
 // The player's options, kept in the user's configuration directory.
-QSettings userOptions() {
-    return QSettings(QStringLiteral("sorarito"), QStringLiteral("sorarito"));
-}
-const QString kOneAnswerOption = QStringLiteral("onlyPuzzlesWithOneAnswer");
+constexpr std::string_view kOneAnswerOption = "onlyPuzzlesWithOneAnswer";
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -379,11 +375,11 @@ void GameWindow::buildMenus() {
     QAction* oneAnswerItem = levelMenu->addAction(tr("答えが一つの問題だけ"));
     giveDesignName(*oneAnswerItem, addedName::kOneAnswerItem);
     oneAnswerItem->setCheckable(true);
-    oneAnswerItem->setChecked(userOptions().value(kOneAnswerOption, false).toBool());
+    oneAnswerItem->setChecked(options_.flag(kOneAnswerOption, false));
     game_.setOnlyPuzzlesWithOneAnswer(oneAnswerItem->isChecked());
     connect(oneAnswerItem, &QAction::toggled, this, [this](bool on) {
         game_.setOnlyPuzzlesWithOneAnswer(on);
-        userOptions().setValue(kOneAnswerOption, on);
+        options_.setFlag(kOneAnswerOption, on);
     });
 }
 
@@ -582,7 +578,7 @@ MessageBoxRequest GameWindow::messageBox(const GameMessage& message) {
 
 void GameWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    QCoreApplication::exit(0);
+    shell_.quit();
 }
 
 void GameWindow::Shell::tell(const GameMessage& message) {
@@ -592,7 +588,8 @@ void GameWindow::Shell::tell(const GameMessage& message) {
 
 void GameWindow::Shell::showResults() {
     window_.render();
-    ResultsWindow results(window_.game_.shared(), rankingFilePath(), boxes_, &window_);
+    ResultsWindow results(window_.game_.shared(), unsavedTimes_, rankingFilePath(), boxes_,
+                          &window_);
     results.exec();
 }
 
@@ -602,7 +599,20 @@ void GameWindow::Shell::showHelp() {
 }
 
 void GameWindow::Shell::quit() {
+    saveUnsavedTimes();
     QCoreApplication::exit(0);
+}
+
+void GameWindow::Shell::saveUnsavedTimes() {
+    if (unsavedTimes_.empty()) {
+        return;
+    }
+    const QString path = rankingFilePath();
+    const SaveResult result =
+        unsavedTimes_.save(path, std::nullopt, lockWaitKeepingWindowsPainted());
+    if (!result.saved) {
+        boxes_.show(saveFailureBox(path, result, false));
+    }
 }
 
 void GameWindow::Shell::copyText(const std::string& text) {

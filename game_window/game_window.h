@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "engine/random_source.h"
+#include "game_window/user_options.h"
+#include "records/unsaved_times.h"
 #include "rules/game.h"
 #include "rules/game_clock.h"
 #include "rules/game_screen.h"
@@ -53,10 +55,13 @@ class GameWindow final : public QMainWindow {
         void showHelp() override;
         void quit() override;
         void copyText(const std::string& text) override;
+        // Tries once more to save the times that earlier saves could not write.
+        void saveUnsavedTimes();
 
       private:
         GameWindow& window_;
         QtMessageBoxes boxes_;
+        UnsavedTimes unsavedTimes_;
     };
 
     void buildDesignedControls();
@@ -88,6 +93,7 @@ class GameWindow final : public QMainWindow {
 
     Shell shell_{*this};
     Game game_;
+    UserOptions options_;
 
     QWidget* client_ = nullptr;
     QPushButton* startButton_ = nullptr;

@@ -1,57 +1,40 @@
 #include "records/ranking_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
-#include <algorithm>
-#include <cerrno>
-#include <functional>
+#include <QTimer>
+#include <chrono>
 
+#include "files/regular_file.h"
 #include "records/new_time_entry.h"
+#include "window_common/file_failure_text.h"
 
 namespace sorarito {
 namespace {
 
-// How long a save waits for another copy of the game to finish its own.
-constexpr int kLockWaitMilliseconds = 5000;
+using namespace std::chrono_literals;
 
 // A file at most this much longer than its records is replaced as a whole,
 // its extra bytes copied through memory; the records of a longer one are
 // written over its start, and the rest is never read.
 constexpr qint64 kCopiedExtraBytes = 64 * 1024;
 
-// A file descriptor that is closed with its owner.
-class OpenFile {
-  public:
-    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
-    ~OpenFile() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
+// A lock file names the process that holds it. One that names nobody was
+// left by a copy killed between making it and writing into it: it is stale
+// as soon as it is older than a save could take to start writing. One that
+// names a process is stale once that process is gone (QLockFile checks), or
+// after QLockFile's usual time when it names a process of another host.
+constexpr auto kNamelessLockStaleTime = 1s;
+constexpr auto kNamedLockStaleTime = 30s;
+constexpr auto kLockRetryPause = 25ms;
 
-    bool isOpen() const { return descriptor_ >= 0; }
-    int descriptor() const { return descriptor_; }
+// Temporary files of a save cut short, older than this, are its leftovers.
+constexpr auto kLeftoverAge = 60s;
 
-  private:
-    int descriptor_;
-};
-
-// Never blocks on a FIFO or a device, never makes a terminal the controlling one.
-OpenFile openFile(const QString& path, int flags) {
-    return OpenFile(::open(QFile::encodeName(path).constData(),
-                           flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
-}
-
-QString lastSystemError() {
-    return qt_error_string(errno);
+std::string localPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 void logFailure(const char* what, const QString& path, const QString& reason) {
@@ -64,172 +47,108 @@ SaveResult saveFailure(const QString& path, const QString& reason) {
     return {false, reason};
 }
 
-// The first bytes of a file and the file's size.
-struct FileStart {
-    std::string bytes;
-    qint64 size = 0;
-};
-
-// Reads at most the first `limit` bytes of the file at `path`; a missing file
-// reads as no bytes. Anything but a regular file, or a file that cannot be
-// read, gives no value and the reason.
-std::optional<FileStart> readFileStart(const QString& path, qint64 limit, QString& reason) {
-    const OpenFile file = openFile(path, O_RDONLY);
-    if (!file.isOpen()) {
-        if (errno == ENOENT) {
-            return FileStart{};
+// Takes the lock, waiting while another copy holds it.
+bool takeLock(QLockFile& lock, const LockWait& wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait.limit;
+    for (;;) {
+        qint64 pid = 0;
+        QString hostName;
+        QString appName;
+        const bool named = lock.getLockInfo(&pid, &hostName, &appName);
+        lock.setStaleLockTime(named ? kNamedLockStaleTime : kNamelessLockStaleTime);
+        if (lock.tryLock(0)) {
+            return true;
         }
-        reason = lastSystemError();
-        return std::nullopt;
-    }
-    struct stat status {};
-    if (::fstat(file.descriptor(), &status) != 0) {
-        reason = lastSystemError();
-        return std::nullopt;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        reason = S_ISDIR(status.st_mode)
-                     ? qt_error_string(EISDIR)
-                     : QCoreApplication::translate("RankingFile", "Not a regular file");
-        return std::nullopt;
-    }
-    FileStart start{
-        std::string(static_cast<std::size_t>(std::min<qint64>(limit, status.st_size)), '\0'),
-        status.st_size};
-    std::size_t read = 0;
-    while (read < start.bytes.size()) {
-        const ssize_t count =
-            ::read(file.descriptor(), start.bytes.data() + read, start.bytes.size() - read);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            reason = lastSystemError();
-            return std::nullopt;
+        if (lock.error() != QLockFile::LockFailedError ||
+            std::chrono::steady_clock::now() >= deadline) {
+            return false;
         }
-        if (count == 0) {
-            break;  // the file has shrunk meanwhile
-        }
-        read += static_cast<std::size_t>(count);
+        wait.pause(kLockRetryPause);
     }
-    start.bytes.resize(read);
-    return start;
-}
-
-// Replaces the file with `bytes`: they go to a temporary file beside it, which
-// is then renamed over it.
-SaveResult replaceFile(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    const auto size = static_cast<qint64>(bytes.size());
-    // A write cut short (a full disk, a file size limit) may still report
-    // success; only a temporary file of the full size replaces the old one.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size ||
-        !file.flush() || file.size() != size) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return saveFailure(path, reason);
-    }
-    if (!file.commit()) {
-        return saveFailure(path, file.errorString());
-    }
-    return {};
-}
-
-// Writes `bytes` over the start of the file, leaving the rest as it is.
-SaveResult writeOverStart(const QString& path, const std::string& bytes) {
-    const OpenFile file = openFile(path, O_WRONLY);
-    if (!file.isOpen()) {
-        return saveFailure(path, lastSystemError());
-    }
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count = ::pwrite(file.descriptor(), bytes.data() + written,
-                                       bytes.size() - written, static_cast<off_t>(written));
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return saveFailure(path, lastSystemError());
-        }
-        written += static_cast<std::size_t>(count);
-    }
-    if (::fsync(file.descriptor()) != 0) {
-        return saveFailure(path, lastSystemError());
-    }
-    return {};
 }
 
 // Writes the records that `newContents` makes of the file's current bytes.
-SaveResult rewriteFile(const QString& path,
+SaveResult rewriteFile(const QString& path, const LockWait& wait,
                        const std::function<std::string(std::string_view oldBytes)>& newContents) {
     const QString lockPath = path + ".lock";
     QLockFile lock(lockPath);
-    if (!lock.tryLock(kLockWaitMilliseconds)) {
+    if (!takeLock(lock, wait)) {
         // QLockFile gives no reason of its own; the failed call's is still in errno.
         return saveFailure(path, lock.error() == QLockFile::LockFailedError
                                      ? QCoreApplication::translate(
                                            "RankingFile", "%1 is held by another copy of the game")
                                            .arg(lockPath)
-                                     : lastSystemError());
+                                     : qt_error_string(errno));
     }
-    QString reason;
-    const std::optional<FileStart> old =
-        readFileStart(path, kRankingFileBytes + kCopiedExtraBytes, reason);
+    const std::string file = localPath(path);
+    const FileRead old = readFileStart(file, kRankingFileBytes + kCopiedExtraBytes);
     // A file that cannot be read is left alone rather than replaced by
     // records that have lost its contents.
-    if (!old) {
-        return saveFailure(path, reason);
+    if (!old.start) {
+        return saveFailure(path, fileFailureText(old.failure));
     }
-    if (old->size > kRankingFileBytes + kCopiedExtraBytes) {
-        return writeOverStart(path, newContents(old->bytes).substr(0, kRankingFileBytes));
+    const std::optional<FileFailure> failure =
+        old.start->size > kRankingFileBytes + kCopiedExtraBytes
+            ? writeOverStart(file, newContents(old.start->bytes).substr(0, kRankingFileBytes))
+            : replaceFile(file, newContents(old.start->bytes));
+    if (failure) {
+        return saveFailure(path, fileFailureText(*failure));
     }
-    return replaceFile(path, newContents(old->bytes));
+    removeLeftoverTemporaryFiles(file, kLeftoverAge);
+    return {};
 }
 
 }  // namespace
 
-RankingTable loadRanking(const QString& path) {
-    {
-        // O_EXCL: a missing file starts empty; an existing one is not opened here.
-        const OpenFile created = openFile(path, O_WRONLY | O_CREAT | O_EXCL);
-        if (!created.isOpen() && errno != EEXIST) {
-            logFailure("create", path, lastSystemError());
-        }
-    }
-    QString reason;
-    const std::optional<FileStart> start = readFileStart(path, kRankingFileBytes, reason);
-    if (!start) {
-        logFailure("read", path, reason);
-    }
-    return readRankingTable(start ? start->bytes : std::string{});
+LockWait lockWaitKeepingWindowsPainted() {
+    LockWait wait;
+    wait.pause = [](std::chrono::milliseconds time) {
+        QEventLoop loop;
+        QTimer::singleShot(time, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    };
+    return wait;
 }
 
-SaveResult saveRanking(const QString& path, const std::optional<RankingEntry>& entry) {
-    return rewriteFile(path, [&entry](std::string_view oldBytes) {
+RankingTable loadRanking(const QString& path) {
+    const std::string file = localPath(path);
+    if (const auto failure = createFileIfMissing(file)) {
+        logFailure("create", path, fileFailureText(*failure));
+    }
+    const FileRead read = readFileStart(file, kRankingFileBytes);
+    if (!read.start) {
+        logFailure("read", path, fileFailureText(read.failure));
+    }
+    return readRankingTable(read.start ? read.start->bytes : std::string{});
+}
+
+SaveResult saveRanking(const QString& path, const std::vector<RankingEntry>& entries,
+                       const LockWait& wait) {
+    return rewriteFile(path, wait, [&entries](std::string_view oldBytes) {
         RankingTable table = readRankingTable(oldBytes);
-        if (entry) {
-            enterRanking(table, entry->level, entry->seconds, entry->name);
+        for (const RankingEntry& entry : entries) {
+            enterRanking(table, entry.level, entry.seconds, entry.name);
         }
         return rankingFileBytes(table, oldBytes);
     });
 }
 
-SaveResult clearRanking(const QString& path) {
-    return rewriteFile(path, clearedRankingFileBytes);
+SaveResult clearRanking(const QString& path, const LockWait& wait) {
+    return rewriteFile(path, wait, clearedRankingFileBytes);
 }
 
 void copyRankingRecords(const QString& from, const QString& to) {
-    QString reason;
-    const std::optional<FileStart> start = readFileStart(from, kRankingFileBytes, reason);
-    if (!start) {
-        logFailure("copy", from, reason);
+    const FileRead read = readFileStart(localPath(from), kRankingFileBytes);
+    if (!read.start) {
+        logFailure("copy", from, fileFailureText(read.failure));
         return;
     }
-    QFile copy(to);
-    const auto size = static_cast<qint64>(start->bytes.size());
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-        copy.write(start->bytes.data(), size) != size) {
-        logFailure("create", to, copy.errorString());
+    // A new file only: whatever stands at `to` already is left as it is.
+    if (standingAt(localPath(to)) != PathStanding::Missing) {
+        return;
+    }
+    if (const auto failure = replaceFile(localPath(to), read.start->bytes)) {
+        logFailure("create", to, fileFailureText(*failure));
     }
 }
 

@@ -1,14 +1,13 @@
 #include "records/ranking_location.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <cerrno>
 
+#include "files/regular_file.h"
 #include "records/ranking_file.h"
 
 namespace sorarito {
@@ -20,17 +19,27 @@ bool mayWrite(const QString& path, int mode = W_OK) {
     return ::access(QFile::encodeName(path).constData(), mode) == 0;
 }
 
+PathStanding standingOf(const QString& path) {
+    return standingAt(QFile::encodeName(path).toStdString());
+}
+
 // A save writes a lock file and a temporary file beside the ranking file and
-// renames the temporary one over it.
+// renames the temporary one over it. A link in the file's place is never
+// followed: it may lead to any file of whoever runs the game.
 bool takesSaves(const QString& dir, const QString& file) {
     if (!mayWrite(dir, W_OK | X_OK)) {
         return false;
     }
-    struct stat status {};
-    if (::stat(QFile::encodeName(file).constData(), &status) != 0) {
-        return errno == ENOENT;
+    switch (standingOf(file)) {
+        case PathStanding::Missing:
+            return true;
+        case PathStanding::RegularFile:
+            return mayWrite(file);
+        case PathStanding::SymbolicLink:
+        case PathStanding::Other:
+            break;
     }
-    return S_ISREG(status.st_mode) && mayWrite(file);
+    return false;
 }
 
 }  // namespace
@@ -47,7 +56,8 @@ QString chooseRankingFilePath(const QString& programDir, const QString& dataDir)
     }
     QDir().mkpath(dataDir);
     const QString inDataDir = QDir(dataDir).filePath(kRankingFileName);
-    if (!QFile::exists(inDataDir) && QFile::exists(besideProgram)) {
+    if (standingOf(inDataDir) == PathStanding::Missing &&
+        standingOf(besideProgram) == PathStanding::RegularFile) {
         copyRankingRecords(besideProgram, inDataDir);
     }
     return inDataDir;

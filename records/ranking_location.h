@@ -8,7 +8,7 @@ inline constexpr char kRankingFileName[] = "73526.rnk";
 
 // Where the ranking file is read and written: beside the executable, unless a
 // save cannot replace it there (the directory or the file cannot be written,
-// or something other than a regular file stands in its place); then under
+// or something other than a regular file, a link too, stands in its place); then under
 // the same name in the user's data directory.
 QString rankingFilePath();
 

@@ -171,12 +171,28 @@ QPushButton* addButton(QWidget* window, Control control, const QString& text, QR
 
 }  // namespace
 
-ResultsWindow::ResultsWindow(SharedState& shared, const QString& rankingPath,
+MessageBoxRequest saveFailureBox(const QString& rankingPath, const SaveResult& result,
+                                 bool timesKept) {
+    QString text = ResultsWindow::tr("成績を保存できませんでした。") + QStringLiteral("\r\n") +
+                   QDir::toNativeSeparators(rankingPath) + QStringLiteral(": ") + result.reason;
+    if (timesKept) {
+        text += ResultsWindow::tr(
+            "（この記録は、次に保存するときと、ゲームを終えるときに、もう一度保存します。）");
+    }
+    return {MessageIcon::Exclamation, MessageButtons::Ok,
+            ResultsWindow::tr("記録の保存").toStdString(), text.toStdString()};
+}
+
+ResultsWindow::ResultsWindow(SharedState& shared, UnsavedTimes& unsaved, const QString& rankingPath,
                              MessageBoxes& messages, QWidget* parent)
-    : QDialog(parent), shared_(shared), rankingPath_(rankingPath), messages_(messages) {
+    : QDialog(parent),
+      shared_(shared),
+      unsaved_(unsaved),
+      rankingPath_(rankingPath),
+      messages_(messages) {
     setWindowTitle(tr("結果一覧"));
     setModal(true);
-    RankingTable table = loadRanking(rankingPath_);
+    RankingTable table = unsaved_.load(rankingPath_);
     entryRow_ = insertNewTime(shared_, table);
     buildControls(table);
 }
@@ -254,12 +270,14 @@ void ResultsWindow::showTypedName(const QString& name) {
 }
 
 void ResultsWindow::returnToGame() {
-    if (shared_.newTime != 0) {
+    // Times that an earlier save could not write are written with the next
+    // save, or when the list is next left.
+    if (shared_.newTime != 0 || !unsaved_.empty()) {
         std::optional<RankingEntry> entry;
         if (entryRow_) {
             entry = RankingEntry{shared_.level, shared_.newTime, nameBox_->text().toStdString()};
         }
-        tellIfNotSaved(saveRanking(rankingPath_, entry));
+        tellIfNotSaved(unsaved_.save(rankingPath_, entry, lockWaitKeepingWindowsPainted()));
     }
     shared_.newTime = 0;
     accept();
@@ -270,21 +288,16 @@ void ResultsWindow::clearRecords() {
                                      tr("確認").toStdString(),
                                      tr("成績一覧の名前と時間を消去しますか？").toStdString()};
     if (messages_.show(question) == MessageAnswer::Ok) {
-        tellIfNotSaved(clearRanking(rankingPath_));
+        tellIfNotSaved(unsaved_.clear(rankingPath_, lockWaitKeepingWindowsPainted()));
     }
     shared_.newTime = 0;
     accept();
 }
 
 void ResultsWindow::tellIfNotSaved(const SaveResult& result) {
-    if (result.saved) {
-        return;
+    if (!result.saved) {
+        messages_.show(saveFailureBox(rankingPath_, result, !unsaved_.empty()));
     }
-    const QString text = tr("成績を保存できませんでした。") + QStringLiteral("\r\n") +
-                         QDir::toNativeSeparators(rankingPath_) + QStringLiteral(": ") +
-                         result.reason;
-    messages_.show({MessageIcon::Exclamation, MessageButtons::Ok, tr("記録の保存").toStdString(),
-                    text.toStdString()});
 }
 
 void ResultsWindow::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>FileFailure</name>
+    <message>
+        <source>Is a symbolic link</source>
+        <translation>Is a symbolic link</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Not a regular file</translation>
+    </message>
+</context>
+<context>
     <name>Level</name>
     <message>
         <source>初級</source>
@@ -18,10 +29,6 @@
 </context>
 <context>
     <name>RankingFile</name>
-    <message>
-        <source>Not a regular file</source>
-        <translation>Not a regular file</translation>
-    </message>
     <message>
         <source>%1 is held by another copy of the game</source>
         <translation>%1 is held by another copy of the game</translation>
@@ -287,6 +294,10 @@ Ctrl+Shift+Z, Ctrl+Y: Redo</translation>
     <message>
         <source>記録の保存</source>
         <translation>Saving the Records</translation>
+    </message>
+    <message>
+        <source>（この記録は、次に保存するときと、ゲームを終えるときに、もう一度保存します。）</source>
+        <translation> (The time is kept and saved again at the next save and when the game ends.)</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "child_process.h"
 #include "process_limits.h"
@@ -31,14 +32,14 @@ TEST(RankingFile, CreatesAMissingFileEmptyAndFillsItOnTheFirstSave) {
     EXPECT_EQ(table.rankTimes[0], 3600);
     EXPECT_EQ(table.rankNames[14], kBlank);
 
-    EXPECT_TRUE(saveRanking(file.path(), std::nullopt).saved);
+    EXPECT_TRUE(saveRanking(file.path(), {}).saved);
     EXPECT_EQ(file.read(), fileOf(kEmptyRecordAsSaved));
 }
 
 TEST(RankingFile, SavesTheNewEntryAtItsRecord) {
     TemporaryRankingFile file;
     loadRanking(file.path());
-    EXPECT_TRUE(saveRanking(file.path(), RankingEntry{1, 75, "ABC"}).saved);
+    EXPECT_TRUE(saveRanking(file.path(), {RankingEntry{1, 75, "ABC"}}).saved);
     const std::string bytes = file.read();
     ASSERT_EQ(bytes.size(), 180u);
     EXPECT_EQ(bytes.substr(5 * 12, 12), recordBytes("ABC       ", 75));
@@ -59,7 +60,7 @@ TEST(RankingFile, SavesWhatTheLoadedTableWithItsEntryHolds) {
     RankingTable table = loadRanking(file.path());
     const std::optional<int> row = enterRanking(table, 0, 250, "ＮＥＷ");
     ASSERT_EQ(row, 2);
-    EXPECT_TRUE(saveRanking(file.path(), RankingEntry{0, 250, "ＮＥＷ"}).saved);
+    EXPECT_TRUE(saveRanking(file.path(), {RankingEntry{0, 250, "ＮＥＷ"}}).saved);
     EXPECT_EQ(file.read(), rankingFileBytes(table, old));
 }
 
@@ -83,7 +84,7 @@ TEST(RankingFile, KeepsTheBytesOfTheRecordsItDoesNotReplace) {
     TemporaryRankingFile file;
     file.write(old);
     loadRanking(file.path());
-    ASSERT_TRUE(saveRanking(file.path(), RankingEntry{0, 150, "NEW"}).saved);
+    ASSERT_TRUE(saveRanking(file.path(), {RankingEntry{0, 150, "NEW"}}).saved);
 
     std::string expected =
         old.substr(0, 12) + recordBytes("NEW       ", 150) + old.substr(12, 36) + old.substr(60);
@@ -107,21 +108,22 @@ TEST(RankingFile, KeepsBytesBeyondTheFifteenthRecordAndExtendsShortFiles) {
     const std::string copiedExtra(64 * 1024, 'c');
     const std::string keptExtra(64 * 1024 + 1, 'k');
     const std::string full = fileOf(recordBytes("ABC       ", 75));
+    const auto clear = [](const QString& p) { return clearRanking(p); };
     const struct {
         std::string old;
-        SaveResult (*rewrite)(const QString&);
+        std::function<SaveResult(const QString&)> rewrite;
         std::string expected;
     } cases[] = {
-        {full + extra, [](const QString& p) { return saveRanking(p, std::nullopt); }, full + extra},
-        {full + extra, clearRanking, fileOf(kEmptyRecordAsCleared) + extra},
-        {full.substr(0, 30), [](const QString& p) { return saveRanking(p, std::nullopt); },
+        {full + extra, [](const QString& p) { return saveRanking(p, {}); }, full + extra},
+        {full + extra, clear, fileOf(kEmptyRecordAsCleared) + extra},
+        {full.substr(0, 30), [](const QString& p) { return saveRanking(p, {}); },
          full.substr(0, 24) + fileOf(kEmptyRecordAsSaved).substr(24)},
-        {full.substr(0, 30), clearRanking, fileOf(kEmptyRecordAsCleared)},
-        {full + copiedExtra, clearRanking, fileOf(kEmptyRecordAsCleared) + copiedExtra},
-        {full + keptExtra, clearRanking, fileOf(kEmptyRecordAsCleared) + keptExtra},
+        {full.substr(0, 30), clear, fileOf(kEmptyRecordAsCleared)},
+        {full + copiedExtra, clear, fileOf(kEmptyRecordAsCleared) + copiedExtra},
+        {full + keptExtra, clear, fileOf(kEmptyRecordAsCleared) + keptExtra},
         {full + keptExtra,
          [](const QString& p) {
-             return saveRanking(p, RankingEntry{0, 10, "NEW"});
+             return saveRanking(p, {RankingEntry{0, 10, "NEW"}});
          },
          recordBytes("NEW       ", 10) + full.substr(12, 168) + keptExtra},
     };
@@ -143,8 +145,8 @@ TEST(RankingFile, TwoRunningCopiesKeepBothEntries) {
     ASSERT_EQ(enterRanking(first, 0, 100, ""), 0);
     ASSERT_EQ(enterRanking(second, 0, 90, ""), 0);
 
-    EXPECT_TRUE(saveRanking(file.path(), RankingEntry{0, 100, "Ａ"}).saved);
-    EXPECT_TRUE(saveRanking(file.path(), RankingEntry{0, 90, "Ｂ"}).saved);
+    EXPECT_TRUE(saveRanking(file.path(), {RankingEntry{0, 100, "Ａ"}}).saved);
+    EXPECT_TRUE(saveRanking(file.path(), {RankingEntry{0, 90, "Ｂ"}}).saved);
 
     const RankingTable saved = loadRanking(file.path());
     EXPECT_EQ(saved.rankTimes[0], 90);
@@ -163,7 +165,7 @@ TEST(RankingFile, AFailedSaveLeavesTheOldFileByteIdentical) {
     loadRanking(file.path());
     {
         const FileSizeLimit limit(100);
-        EXPECT_FALSE(saveRanking(file.path(), RankingEntry{2, 100, "NEW"}).saved);
+        EXPECT_FALSE(saveRanking(file.path(), {RankingEntry{2, 100, "NEW"}}).saved);
         EXPECT_FALSE(clearRanking(file.path()).saved);
     }
     EXPECT_EQ(file.read(), old);
@@ -195,7 +197,7 @@ TEST(RankingFile, SaysWhyASaveOnAFullFileSystemFailsAndKeepsTheOldFile) {
         while (filler.write(block) == block.size() && filler.flush()) {
         }
 
-        const SaveResult save = saveRanking(path, RankingEntry{0, 100, "NEW"});
+        const SaveResult save = saveRanking(path, {RankingEntry{0, 100, "NEW"}});
         EXPECT_FALSE(save.saved);
         EXPECT_EQ(save.reason, qt_error_string(ENOSPC));
         EXPECT_FALSE(clearRanking(path).saved);
@@ -237,7 +239,7 @@ TEST(RankingFile, LoadsAndSavesAHugeFileInBoundedMemoryAndKeepsItsTail) {
     inChildProcess([&] {
         const auto peakAfterLoadAndSave = [](const TemporaryRankingFile& file) {
             EXPECT_EQ(loadRanking(file.path()).rankTimes[0], 500);
-            EXPECT_TRUE(saveRanking(file.path(), RankingEntry{0, 100, "NEW"}).saved);
+            EXPECT_TRUE(saveRanking(file.path(), {RankingEntry{0, 100, "NEW"}}).saved);
             return peakKibibytes();
         };
         const long atStart = peakKibibytes();
@@ -281,7 +283,7 @@ TEST(RankingFile, SomethingElseThanAFileReadsAsEmptyRowsAtOnceAndIsLeftAlone) {
         const RankingTable table = loadRanking(file.path());
         EXPECT_EQ(table.rankTimes[3], 3600);
         EXPECT_EQ(table.rankNames[3], kBlank);
-        const SaveResult save = saveRanking(file.path(), RankingEntry{0, 100, "NEW"});
+        const SaveResult save = saveRanking(file.path(), {RankingEntry{0, 100, "NEW"}});
         EXPECT_FALSE(save.saved);
         EXPECT_FALSE(save.reason.isEmpty());
         EXPECT_FALSE(clearRanking(file.path()).saved);

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.write(old);
 
     loadRanking(file.path());
-    check(saveRanking(file.path(), RankingEntry{level, seconds, name}).saved);
+    check(saveRanking(file.path(), {RankingEntry{level, seconds, name}}).saved);
 
     const std::string saved = file.read();
     check(saved.size() == std::max<std::size_t>(old.size(), kRankingFileBytes));
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(recordAt(saved, row) == recordAt(old, from));
         }
     }
-    check(saveRanking(file.path(), std::nullopt).saved);
+    check(saveRanking(file.path(), {}).saved);
     check(file.read() == saved);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "child_process.h"
@@ -77,7 +78,7 @@ TEST_F(RankingLocation, SavesInTheDataDirectoryWhenTheFileOrItsDirectoryCannotBe
             ASSERT_EQ(path, inDataDir_);
             EXPECT_EQ(readFile(inDataDir_), installed_.substr(0, 180));
             EXPECT_EQ(loadRanking(path).rankTimes[0], 1000);
-            EXPECT_TRUE(saveRanking(path, RankingEntry{0, 100, "NEW"}).saved);
+            EXPECT_TRUE(saveRanking(path, {RankingEntry{0, 100, "NEW"}}).saved);
         });
         makeWritableAgain(*readOnly);
         EXPECT_EQ(readFile(besideProgram_), installed_);
@@ -122,6 +123,61 @@ TEST_F(RankingLocation, PassesOverSomethingElseThanAFile) {
         }
         EXPECT_TRUE(QDir(dataDir_).exists());
         EXPECT_FALSE(QFile::exists(inDataDir_));
+    }
+}
+
+// A link in the file's place may lead to any file of whoever runs the game:
+// it is never read or written through, and the records go to the data
+// directory. `target` is what the link leads to.
+TEST_F(RankingLocation, NeverFollowsALinkInTheFilesPlace) {
+    const QString ownFile = root_.filePath("own-file");
+    const QString othersFile = root_.filePath("others-file");
+    const std::string targetBytes = fileOf(recordBytes("TARGET    ", 700));
+    const struct {
+        const char* what;
+        QString target;
+    } links[] = {
+        {"to a file of the same user", ownFile},
+        {"to a file that may be written but is another user's", othersFile},
+        {"to /dev/null", QStringLiteral("/dev/null")},
+        {"leading nowhere", root_.filePath("nowhere")},
+    };
+    writeFile(ownFile, targetBytes);
+    writeFile(othersFile, targetBytes);
+    ASSERT_TRUE(QFile::setPermissions(
+        othersFile, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(QFile::encodeName(othersFile).constData(), 65534, 65534), 0);
+    }
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.what);
+        QDir(dataDir_).removeRecursively();
+        QFile::remove(besideProgram_);
+        ASSERT_TRUE(QFile::link(link.target, besideProgram_));
+
+        const QString path = chooseRankingFilePath(programDir_, dataDir_);
+        ASSERT_EQ(path, inDataDir_);
+        EXPECT_EQ(loadRanking(path).rankTimes[0], 3600);  // nothing read from the target
+        EXPECT_TRUE(saveRanking(path, {RankingEntry{0, 100, "NEW"}}).saved);
+        EXPECT_EQ(readFile(inDataDir_).substr(0, 12), recordBytes("NEW       ", 100));
+
+        // Loaded and saved at the link itself, as when the data directory's
+        // own file is a link: nothing is read, the save fails and says why.
+        EXPECT_EQ(loadRanking(besideProgram_).rankTimes[0], 3600);
+        const SaveResult save = saveRanking(besideProgram_, {RankingEntry{0, 100, "NEW"}});
+        EXPECT_FALSE(save.saved);
+        EXPECT_EQ(save.reason, QStringLiteral("Is a symbolic link"));
+        EXPECT_FALSE(clearRanking(besideProgram_).saved);
+
+        EXPECT_EQ(QFileInfo(besideProgram_).symLinkTarget(),
+                  QFileInfo(link.target).absoluteFilePath());
+        EXPECT_EQ(readFile(ownFile), targetBytes);
+        EXPECT_EQ(readFile(othersFile), targetBytes);
+        EXPECT_FALSE(QFile::exists(root_.filePath("nowhere")));
+        EXPECT_EQ(
+            QDir(programDir_)
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("73526.rnk")});
     }
 }
 

@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "lock_held_elsewhere.h"
 #include "process_limits.h"
 #include "temporary_ranking_file.h"
 #include "window_common/japanese_font.h"
@@ -61,6 +63,7 @@ std::string level1FullFile() {
 struct ShownWindow {
     TemporaryRankingFile file;
     SharedState shared;
+    UnsavedTimes unsaved;
     FakeMessageBoxes messages;
     std::unique_ptr<ResultsWindow> window;
 
@@ -75,7 +78,7 @@ struct ShownWindow {
                 const std::function<void(const TemporaryRankingFile&)>& makePlace)
         : shared(sharedBefore) {
         makePlace(file);
-        window = std::make_unique<ResultsWindow>(shared, file.path(), messages);
+        window = std::make_unique<ResultsWindow>(shared, unsaved, file.path(), messages);
         window->show();
     }
 };
@@ -403,6 +406,41 @@ class ResultsWindowTest : public QObject {
                 }
             }
         }
+    }
+
+    // While another copy holds the lock, the save waits for it without
+    // freezing the windows: their timers and painting go on.
+    void keepsRunningWhileAnotherCopyHoldsTheLock() {
+        ShownWindow shown(sharedState(1, 50), level1FullFile());
+        QTest::keyClicks(control(*shown.window, "Text1"), "NAME");
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(20);
+        {
+            const LockHeldElsewhere otherCopy(shown.file.path() + ".lock",
+                                              std::chrono::milliseconds(600));
+            QVERIFY(otherCopy.held());
+            QTest::mouseClick(control(*shown.window, "Command1"), Qt::LeftButton);
+        }
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        QVERIFY(!shown.window->isVisible());
+        QVERIFY(shown.messages.requests.empty());
+        QCOMPARE(shown.file.read().substr(5 * 12, 12), recordBytes("NAME      ", 50));
+    }
+
+    // A time that could not be saved is kept for the next save, and the
+    // player is told so on the reason's line.
+    void tellsThatAnUnsavedTimeIsKept() {
+        const QString path = QStringLiteral("/games/73526.rnk");
+        const SaveResult failed{false, QStringLiteral("the reason")};
+        QCOMPARE(saveFailureBox(path, failed, false).text,
+                 std::string("成績を保存できませんでした。\r\n/games/73526.rnk: the reason"));
+        QCOMPARE(saveFailureBox(path, failed, true).text,
+                 std::string("成績を保存できませんでした。\r\n/games/73526.rnk: the reason"
+                             "（この記録は、次に保存するときと、ゲームを終えるときに、もう一度"
+                             "保存します。）"));
+        checkToldOfAFailedSave(saveFailureBox(path, failed, true), path);
     }
 
     void tabsFromTheNameBoxToTheButtons() {

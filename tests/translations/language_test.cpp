@@ -193,8 +193,9 @@ class LanguageTest : public QObject {
         shared.level = level;
         shared.newTime = 95;
         RecordingMessageBoxes messages;
-        ResultsWindow window(shared, directory.filePath(QStringLiteral("73526.rnk")), messages,
-                             nullptr);
+        UnsavedTimes unsaved;
+        ResultsWindow window(shared, unsaved, directory.filePath(QStringLiteral("73526.rnk")),
+                             messages, nullptr);
         checkLanguageAndFit(window,
                             {{"Label1", "成績一覧"}, {"kyub", levelName}, {"Command2", "初期化"}});
 

@@ -1,0 +1,66 @@
+#include "game_window/user_options.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "files/regular_file.h"
+#include "window_common/file_failure_text.h"
+
+namespace sorarito {
+namespace {
+
+// The options take a few lines: a larger file is not the game's.
+constexpr std::int64_t kLargestOptionsFile = 64 * 1024;
+
+std::string localPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString standardPath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("sorarito/sorarito.conf"));
+}
+
+}  // namespace
+
+UserOptions::UserOptions() : UserOptions(standardPath()) {}
+
+UserOptions::UserOptions(const QString& path) : path_(path) {
+    const FileRead read = readFileStart(localPath(path_), kLargestOptionsFile + 1);
+    if (!read.start) {
+        writable_ = read.failure.kind == FileFailure::Kind::SystemError;
+        qWarning("Using the default options: the settings file %s cannot be read: %s",
+                 qUtf8Printable(path_), qUtf8Printable(fileFailureText(read.failure)));
+        return;
+    }
+    if (read.start->size > kLargestOptionsFile) {
+        qWarning("Using the default options: the settings file %s is too large",
+                 qUtf8Printable(path_));
+        return;
+    }
+    lines_ = readOptionsText(read.start->bytes);
+}
+
+bool UserOptions::flag(std::string_view key, bool defaultValue) const {
+    const std::string_view value = optionValue(lines_, key);
+    if (value == "true") {
+        return true;
+    }
+    return value == "false" ? false : defaultValue;
+}
+
+void UserOptions::setFlag(std::string_view key, bool on) {
+    setOption(lines_, key, on ? "true" : "false");
+    if (!writable_) {
+        return;
+    }
+    QDir().mkpath(QFileInfo(path_).path());
+    if (const auto failure = replaceFile(localPath(path_), optionsText(lines_))) {
+        qWarning("Could not save the options in %s: %s", qUtf8Printable(path_),
+                 qUtf8Printable(fileFailureText(*failure)));
+    }
+}
+
+}  // namespace sorarito

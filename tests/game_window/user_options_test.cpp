@@ -1,0 +1,188 @@
+// The settings file at the start of the game: whatever stands in its place,
+// the game window starts at once with the default options. Each start runs in
+// a child process of its own under a watchdog, so that a hang or an abort
+// fails the test instead of stopping it.
+#include "game_window/user_options.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "engine/random_source.h"
+#include "game_window/game_window.h"
+#include "rules/game_clock.h"
+#include "tests/records/child_process.h"
+#include "tests/records/process_limits.h"
+#include "tests/records/read_only_place.h"
+
+namespace sorarito {
+namespace {
+
+const std::string kTargetBytes = "[General]\nonlyPuzzlesWithOneAnswer=true\n";
+
+std::string randomBytes(std::size_t count, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(count, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random());
+    }
+    return bytes;
+}
+
+void writeFile(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+              static_cast<qint64>(bytes.size()));
+}
+
+std::string readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+// A configuration directory of its own, with the game's folder in it.
+class Settings : public testing::Test {
+  protected:
+    QTemporaryDir home_;
+    QString folder_ = QDir(home_.path()).filePath(QStringLiteral("sorarito"));
+    QString file_ = QDir(folder_).filePath(QStringLiteral("sorarito.conf"));
+    QString target_ = home_.filePath(QStringLiteral("target"));
+
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(folder_));
+        writeFile(target_, kTargetBytes);
+    }
+
+    // Starts the game window in a child process on the settings as they
+    // stand and checks the one-answer option; `thenToggle` turns it on and off.
+    void startTheGame(bool expectedOption, bool thenToggle = false) {
+        inChildProcess([&] {
+            const Watchdog watchdog(30);
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path()));
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            int argc = 1;
+            char name[] = "sorarito";
+            char* argv[] = {name, nullptr};
+            QApplication app(argc, argv);
+            SteadyClock clock;
+            StandardRandom random;
+            GameWindow window(random, clock);
+            window.show();
+            auto* option = window.findChild<QAction*>(QStringLiteral("oneAnswerItem"));
+            ASSERT_NE(option, nullptr);
+            EXPECT_EQ(option->isChecked(), expectedOption);
+            if (thenToggle) {
+                option->trigger();
+                option->trigger();
+            }
+        });
+    }
+};
+
+TEST_F(Settings, ReadsTheOptionAsQSettingsWroteIt) {
+    writeFile(file_, kTargetBytes);
+    startTheGame(true);
+    writeFile(file_, "[General]\nonlyPuzzlesWithOneAnswer=false\n");
+    startTheGame(false, true);
+    EXPECT_EQ(readFile(file_), "[General]\nonlyPuzzlesWithOneAnswer=false\n");
+}
+
+// A damaged or hostile regular file is only text: the option is off, and the
+// next change writes a sound file.
+TEST_F(Settings, ADamagedFileStartsWithTheDefaults) {
+    const std::string variant =
+        "onlyPuzzlesWithOneAnswer=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } files[] = {
+        {"random bytes", randomBytes(4096, 1)},
+        {"random bytes after the section", "[General]\n" + randomBytes(4096, 2)},
+        {"a serialised value of 2 GiB", "[General]\n" + variant + "\n"},
+        {"random serialised values", "[General]\nother=@Variant(" + randomBytes(200, 3) + ")\n" +
+                                         "onlyPuzzlesWithOneAnswer=@Variant(\\0\\0\\0\\x7f" +
+                                         randomBytes(50, 4) + ")\n"},
+        {"a value of 20 MiB",
+         "[General]\nonlyPuzzlesWithOneAnswer=" + std::string(20 << 20, 't') + "\n"},
+        {"50 MiB", std::string(50 << 20, '\n') + kTargetBytes},
+        {"a value that is almost true", "[General]\nonlyPuzzlesWithOneAnswer=trueish\n"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.what);
+        writeFile(file_, file.bytes);
+        startTheGame(false, true);
+        EXPECT_EQ(readFile(file_).substr(0, 10), "[General]\n");
+        EXPECT_NE(readFile(file_).find("onlyPuzzlesWithOneAnswer=false\n"), std::string::npos);
+    }
+}
+
+// Something other than a regular file is never opened: the start neither
+// hangs on a FIFO nor reads or writes through a link.
+TEST_F(Settings, SomethingElseThanAFileIsLeftAlone) {
+    const struct {
+        const char* what;
+        std::function<bool(const QString& path)> make;
+    } places[] = {
+        {"a FIFO", [](const QString& p) { return mkfifo(QFile::encodeName(p), 0666) == 0; }},
+        {"a directory", [](const QString& p) { return QDir().mkdir(p); }},
+        {"a link to a file", [this](const QString& p) { return QFile::link(target_, p); }},
+        {"a link to /dev/null", [](const QString& p) { return QFile::link("/dev/null", p); }},
+        {"a dangling link",
+         [this](const QString& p) { return QFile::link(home_.filePath("nowhere"), p); }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        QFile::remove(file_);
+        QDir(file_).removeRecursively();
+        ASSERT_TRUE(place.make(file_));
+        struct stat before {};
+        ASSERT_EQ(lstat(QFile::encodeName(file_).constData(), &before), 0);
+        startTheGame(false, true);
+        struct stat after {};
+        ASSERT_EQ(lstat(QFile::encodeName(file_).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(readFile(target_), kTargetBytes);
+        EXPECT_FALSE(QFile::exists(home_.filePath("nowhere")));
+        EXPECT_EQ(QDir(folder_).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                          QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("sorarito.conf")});
+    }
+}
+
+// A setting that cannot be saved is logged; the game goes on.
+TEST_F(Settings, LogsASettingThatCannotBeSaved) {
+    inChildProcess([&] {
+        makeReadOnly(folder_);
+        if (testing::Test::IsSkipped()) {
+            return;
+        }
+        static QStringList warnings;
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg) {
+                warnings.append(text);
+            }
+        });
+        UserOptions options(file_);
+        options.setFlag("onlyPuzzlesWithOneAnswer", true);
+        EXPECT_TRUE(options.flag("onlyPuzzlesWithOneAnswer", false));
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings[0].startsWith("Could not save the options in " + file_ + ": "))
+            << warnings[0].toStdString();
+    });
+    makeWritableAgain(folder_);
+    EXPECT_FALSE(QFile::exists(file_));
+}
+
+}  // namespace
+}  // namespace sorarito
