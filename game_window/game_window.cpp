@@ -22,7 +22,7 @@
 #include "game_window/board_view.h"
 #include "help_window/help_window.h"
 #include "records/ranking_location.h"
-#include "records/results_window.h"
+#include "records/results_visit.h"
 #include "rules/text_format.h"
 #include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
@@ -208,11 +208,12 @@ QString GameWindow::clockCaption(int seconds) {
 
 template <typename Command>
 void GameWindow::forward(Command command) {
-    std::invoke(command, game_);
+    const Outcome outcome = std::invoke(command, game_);
     render();
+    present(outcome);
 }
 
-GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock) : game_(random, clock, shell_) {
+GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock) : game_(random, clock) {
     giveDesignName(*this, designName::kWindow);
     setWindowTitle(tr("ソラリト１a (Tavin)"));
     setFont(japaneseFont(kWindowPoints));
@@ -304,7 +305,7 @@ void GameWindow::buildBoard() {
     board_ = new BoardView(
         *client_, pixels(QRect(480, 4320, 372, 372)), kCellGap,
         [this](int index, MouseButton button) {
-            forward([index, button](Game& game) { game.pressCell(cellAt(index), button); });
+            forward([index, button](Game& game) { return game.pressCell(cellAt(index), button); });
         },
         [this] { renderBoardMarks(game_.screen().cursorFrame); });
     // Only the array's elements are known to accessibility tools by their
@@ -344,7 +345,7 @@ void GameWindow::buildMenus() {
     for (int level = 0; level < kLevelCount; ++level) {
         const auto l = static_cast<std::size_t>(level);
         levelItems_[l] = addItem(levelMenu, designName::kLevelItems[l], levelName(level),
-                                 [level](Game& game) { game.chooseLevel(level); });
+                                 [level](Game& game) { return game.chooseLevel(level); });
         levelItems_[l]->setCheckable(true);
     }
 
@@ -363,7 +364,7 @@ void GameWindow::buildMenus() {
     addItem(editMenu, addedName::kCopyPuzzleItem, tr("問題をコピー"), &Game::copyPuzzle)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     addItem(editMenu, addedName::kPastePuzzleItem, tr("問題を貼り付け"), [](Game& game) {
-        game.pastePuzzle(QGuiApplication::clipboard()->text().toStdString());
+        return game.pastePuzzle(QGuiApplication::clipboard()->text().toStdString());
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
 
     QMenu* helpMenu = addMenu(designName::kHelpMenu, tr("ヘルプ"));
@@ -418,7 +419,7 @@ void GameWindow::buildKeys() {
         auto* shortcut = new QShortcut(binding.keys, this);
         const Key key = binding.key;
         connect(shortcut, &QShortcut::activated, this,
-                [this, key] { forward([key](Game& game) { game.pressKey(key); }); });
+                [this, key] { forward([key](Game& game) { return game.pressKey(key); }); });
     }
 }
 
@@ -442,7 +443,7 @@ void GameWindow::buildControlArrays() {
 
     for (int i = 0; i < kPaletteSize; ++i) {
         connect(palette_[i], &QPushButton::clicked, this,
-                [this, i] { forward([i](Game& game) { game.selectSymbol(i); }); });
+                [this, i] { forward([i](Game& game) { return game.selectSymbol(i); }); });
     }
 
     // The row and column numbers, drawn by the board: element 0 of each at
@@ -508,7 +509,7 @@ void GameWindow::render() {
 }
 
 void GameWindow::startSharedPuzzle(const QString& id) {
-    forward([&id](Game& game) { game.pastePuzzle(id.toStdString()); });
+    forward([&id](Game& game) { return game.pastePuzzle(id.toStdString()); });
 }
 
 void GameWindow::renderBoardMarks(std::optional<Cell> framed) {
@@ -578,45 +579,50 @@ MessageBoxRequest GameWindow::messageBox(const GameMessage& message) {
 
 void GameWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    shell_.quit();
+    quit();
 }
 
-void GameWindow::Shell::tell(const GameMessage& message) {
-    window_.render();
-    boxes_.show(messageBox(message));
+void GameWindow::present(const Outcome& outcome) {
+    if (outcome.clipboardText) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(*outcome.clipboardText));
+    }
+    for (const GameMessage& message : outcome.messages) {
+        boxes_.show(messageBox(message));
+    }
+    switch (outcome.request) {
+        case Request::None:
+            break;
+        case Request::ShowResults:
+            showResults(outcome.solve);
+            break;
+        case Request::ShowHelp:
+            showHelpWindow();
+            break;
+        case Request::Quit:
+            quit();
+            break;
+        case Request::HandOverComposition:
+            forward(&Game::handOverComposition);
+            break;
+    }
 }
 
-void GameWindow::Shell::showResults() {
-    window_.render();
-    ResultsWindow results(window_.game_.shared(), unsavedTimes_, rankingFilePath(), boxes_,
-                          &window_);
-    results.exec();
+void GameWindow::showResults(const std::optional<Solve>& solve) {
+    runRecords_.level = solve ? solve->level : game_.model().level;
+    runRecords_.newTime = solve ? solve->seconds : 0;
+    openResults(runRecords_, unsavedTimes_, rankingFilePath(), boxes_, this)->exec();
 }
 
-void GameWindow::Shell::showHelp() {
-    window_.render();
-    showHelpWindow();
-}
-
-void GameWindow::Shell::quit() {
-    saveUnsavedTimes();
+void GameWindow::quit() {
+    if (!unsavedTimes_.empty()) {
+        const QString path = rankingFilePath();
+        const SaveResult result =
+            unsavedTimes_.save(path, std::nullopt, lockWaitKeepingWindowsPainted());
+        if (!result.saved) {
+            boxes_.show(saveFailureBox(path, result, false));
+        }
+    }
     QCoreApplication::exit(0);
-}
-
-void GameWindow::Shell::saveUnsavedTimes() {
-    if (unsavedTimes_.empty()) {
-        return;
-    }
-    const QString path = rankingFilePath();
-    const SaveResult result =
-        unsavedTimes_.save(path, std::nullopt, lockWaitKeepingWindowsPainted());
-    if (!result.saved) {
-        boxes_.show(saveFailureBox(path, result, false));
-    }
-}
-
-void GameWindow::Shell::copyText(const std::string& text) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 }  // namespace sorarito

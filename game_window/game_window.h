@@ -6,12 +6,13 @@
 
 #include "engine/random_source.h"
 #include "game_window/user_options.h"
+#include "records/run_records.h"
 #include "records/unsaved_times.h"
 #include "rules/game.h"
 #include "rules/game_clock.h"
 #include "rules/game_screen.h"
-#include "rules/game_shell.h"
 #include "rules/message_box.h"
+#include "rules/outcome.h"
 #include "window_common/qt_message_boxes.h"
 
 class QAction;
@@ -45,25 +46,6 @@ class GameWindow final : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // What the rules ask of the window beyond its screen; every call first
-    // brings the window up to date, so a modal box never shows stale state.
-    class Shell final : public GameShell {
-      public:
-        explicit Shell(GameWindow& window) : window_(window), boxes_(window) {}
-        void tell(const GameMessage& message) override;
-        void showResults() override;
-        void showHelp() override;
-        void quit() override;
-        void copyText(const std::string& text) override;
-        // Tries once more to save the times that earlier saves could not write.
-        void saveUnsavedTimes();
-
-      private:
-        GameWindow& window_;
-        QtMessageBoxes boxes_;
-        UnsavedTimes unsavedTimes_;
-    };
-
     void buildDesignedControls();
     void buildMenus();
     void buildControlArrays();
@@ -83,17 +65,27 @@ class GameWindow final : public QMainWindow {
     static QString startCaption(int level);
     static QString clockCaption(int seconds);
 
-    // Runs one of the rules' commands, then draws the result.
+    // Runs one of the rules' commands, draws the new screen, then presents
+    // what the command returned.
     template <typename Command>
     void forward(Command command);
     void render();
+    // The clipboard, the messages one modal box after the other, then the
+    // request; nothing of the rules is running meanwhile.
+    void present(const Outcome& outcome);
+    void showResults(const std::optional<Solve>& solve);
+    // Tries once more to save the times that earlier saves could not write,
+    // then ends the program.
+    void quit();
     // Each cell's colour, lit along the line of sight under the pointer or the
     // cursor, and the cursor's frame on `framed`.
     void renderBoardMarks(std::optional<Cell> framed);
 
-    Shell shell_{*this};
     Game game_;
     UserOptions options_;
+    QtMessageBoxes boxes_{*this};
+    RunRecords runRecords_;
+    UnsavedTimes unsavedTimes_;
 
     QWidget* client_ = nullptr;
     QPushButton* startButton_ = nullptr;

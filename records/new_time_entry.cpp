@@ -39,7 +39,7 @@ std::optional<int> enterRanking(RankingTable& table, int level, std::int16_t sec
     return std::nullopt;
 }
 
-std::optional<int> insertNewTime(SharedState& shared, RankingTable& table) {
+std::optional<int> insertNewTime(RunRecords& shared, RankingTable& table) {
     if (shared.newTime == 0) {
         return std::nullopt;
     }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "records/ranking_table.h"
-#include "rules/shared_state.h"
+#include "records/run_records.h"
 
 namespace sorarito {
 
@@ -25,6 +25,6 @@ std::optional<int> enterRanking(RankingTable& table, int level, std::int16_t sec
 // Enters the waiting `newTime`, if any, into the run's list and the ranking,
 // the latter with a blank name until the player's is known. Returns the
 // ranking row it entered.
-std::optional<int> insertNewTime(SharedState& shared, RankingTable& table);
+std::optional<int> insertNewTime(RunRecords& shared, RankingTable& table);
 
 }  // namespace sorarito

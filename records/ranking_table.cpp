@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "records/name_field.h"
-#include "rules/shared_state.h"
+#include "records/run_records.h"
 
 namespace sorarito {
 namespace {

@@ -4,7 +4,7 @@
 
 namespace sorarito {
 
-ResultsLabels resultsLabels(const SharedState& shared, const RankingTable& table,
+ResultsLabels resultsLabels(const RunRecords& shared, const RankingTable& table,
                             std::optional<int> entryRow) {
     ResultsLabels labels;
     const int firstRow = kRanksPerLevel * shared.level;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "records/ranking_table.h"
-#include "rules/shared_state.h"
+#include "records/run_records.h"
 
 namespace sorarito {
 
@@ -26,7 +26,7 @@ struct ResultsLabels {
 };
 
 // `entryRow` is the ranking row the new time entered, if it did.
-ResultsLabels resultsLabels(const SharedState& shared, const RankingTable& table,
+ResultsLabels resultsLabels(const RunRecords& shared, const RankingTable& table,
                             std::optional<int> entryRow);
 
 }  // namespace sorarito

@@ -1,7 +1,6 @@
 #include "records/results_window.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,8 +9,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "records/new_time_entry.h"
-#include "records/ranking_file.h"
 #include "records/results_labels.h"
 #include "rules/text_format.h"
 #include "window_common/control_look.h"
@@ -171,42 +168,23 @@ QPushButton* addButton(QWidget* window, Control control, const QString& text, QR
 
 }  // namespace
 
-MessageBoxRequest saveFailureBox(const QString& rankingPath, const SaveResult& result,
-                                 bool timesKept) {
-    QString text = ResultsWindow::tr("成績を保存できませんでした。") + QStringLiteral("\r\n") +
-                   QDir::toNativeSeparators(rankingPath) + QStringLiteral(": ") + result.reason;
-    if (timesKept) {
-        text += ResultsWindow::tr(
-            "（この記録は、次に保存するときと、ゲームを終えるときに、もう一度保存します。）");
-    }
-    return {MessageIcon::Exclamation, MessageButtons::Ok,
-            ResultsWindow::tr("記録の保存").toStdString(), text.toStdString()};
-}
-
-ResultsWindow::ResultsWindow(SharedState& shared, UnsavedTimes& unsaved, const QString& rankingPath,
-                             MessageBoxes& messages, QWidget* parent)
-    : QDialog(parent),
-      shared_(shared),
-      unsaved_(unsaved),
-      rankingPath_(rankingPath),
-      messages_(messages) {
+ResultsWindow::ResultsWindow(const ResultsLabels& labels, int level, MessageBoxes& messages,
+                             QWidget* parent)
+    : QDialog(parent), messages_(messages), entryRank_(labels.entryRank) {
     setWindowTitle(tr("結果一覧"));
     setModal(true);
-    RankingTable table = unsaved_.load(rankingPath_);
-    entryRow_ = insertNewTime(shared_, table);
-    buildControls(table);
+    buildControls(labels, level);
 }
 
-void ResultsWindow::buildControls(const RankingTable& table) {
+void ResultsWindow::buildControls(const ResultsLabels& labels, int level) {
     nameAsDesigned(*this, Control::Window);
     setFixedSize(272, 369);
     setBackground(*this, kBackground);
 
-    const ResultsLabels labels = resultsLabels(shared_, table, entryRow_);
     // A translation may need a smaller font to fit a control of the design; the
     // level's name takes the size that fits all three levels' names.
     shrinkFontToFit(*addLabel(this, kHeadingLabel, tr("成績一覧")));
-    shrinkFontToFit(*addLabel(this, kLevelLabel, levelName(shared_.level)),
+    shrinkFontToFit(*addLabel(this, kLevelLabel, levelName(level)),
                     {levelName(0), levelName(1), levelName(2)});
     for (int rank = 0; rank < kRanksPerLevel; ++rank) {
         addLabel(this, kRankLabel, fromUtf8(labels.ranks[rank]), rank);
@@ -264,40 +242,26 @@ void ResultsWindow::buildControls(const RankingTable& table) {
 }
 
 void ResultsWindow::showTypedName(const QString& name) {
-    if (entryRow_) {
-        nameLabels_[*entryRow_ % kRanksPerLevel]->setText(shownName(name));
+    if (entryRank_) {
+        nameLabels_[*entryRank_]->setText(shownName(name));
     }
 }
 
 void ResultsWindow::returnToGame() {
-    // Times that an earlier save could not write are written with the next
-    // save, or when the list is next left.
-    if (shared_.newTime != 0 || !unsaved_.empty()) {
-        std::optional<RankingEntry> entry;
-        if (entryRow_) {
-            entry = RankingEntry{shared_.level, shared_.newTime, nameBox_->text().toStdString()};
-        }
-        tellIfNotSaved(unsaved_.save(rankingPath_, entry, lockWaitKeepingWindowsPainted()));
-    }
-    shared_.newTime = 0;
-    accept();
+    leave(ResultsChoice::Kind::Back);
 }
 
 void ResultsWindow::clearRecords() {
     const MessageBoxRequest question{MessageIcon::Question, MessageButtons::OkCancelDefaultCancel,
                                      tr("確認").toStdString(),
                                      tr("成績一覧の名前と時間を消去しますか？").toStdString()};
-    if (messages_.show(question) == MessageAnswer::Ok) {
-        tellIfNotSaved(unsaved_.clear(rankingPath_, lockWaitKeepingWindowsPainted()));
-    }
-    shared_.newTime = 0;
-    accept();
+    leave(messages_.show(question) == MessageAnswer::Ok ? ResultsChoice::Kind::Clear
+                                                        : ResultsChoice::Kind::Dismissed);
 }
 
-void ResultsWindow::tellIfNotSaved(const SaveResult& result) {
-    if (!result.saved) {
-        messages_.show(saveFailureBox(rankingPath_, result, !unsaved_.empty()));
-    }
+void ResultsWindow::leave(ResultsChoice::Kind kind) {
+    emit left({kind, entryRank_ ? nameBox_->text().toStdString() : std::string()});
+    accept();
 }
 
 void ResultsWindow::closeEvent(QCloseEvent* event) {

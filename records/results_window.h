@@ -4,12 +4,11 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <string>
 
-#include "records/ranking_file.h"
 #include "records/ranking_table.h"
-#include "records/unsaved_times.h"
+#include "records/results_labels.h"
 #include "rules/message_box.h"
-#include "rules/shared_state.h"
 
 class QCloseEvent;
 class QKeyEvent;
@@ -19,43 +18,45 @@ class QPushButton;
 
 namespace sorarito {
 
-// The box that tells that a save or a clear of the ranking file at
-// `rankingPath` failed, and why; `timesKept` adds that the unsaved times are
-// kept for the next save.
-MessageBoxRequest saveFailureBox(const QString& rankingPath, const SaveResult& result,
-                                 bool timesKept);
+// How the player left the results window.
+struct ResultsChoice {
+    enum class Kind {
+        Back,       // "戻る", Enter in the name box or the frame's close box
+        Clear,      // "初期化", confirmed
+        Dismissed,  // "初期化", not confirmed: nothing is written
+    };
+    Kind kind = Kind::Back;
+    std::string name;  // UTF-8: what the name box holds, when it was shown
+};
 
-// Form3, "結果一覧": the level's five best from the ranking file, the run's
-// three best and the time just solved, with the name box when that time
-// entered the five best. Reads the ranking file when built, with the times
-// that earlier saves could not write entered; the caller runs exec(). Leaving
-// it, through a button or the frame, saves and resets `newTime`; while a save
-// waits for another copy's lock, the windows go on painting.
+// Form3, "結果一覧": the level's five best, the run's three best and the time
+// just solved, with the name box when that time entered the five best. It
+// shows `labels` and reads no file; the caller runs exec(). When the player
+// leaves it, through a button or the frame, it emits left() while it is
+// still shown, then closes.
 class ResultsWindow : public QDialog {
     Q_OBJECT
 
   public:
-    ResultsWindow(SharedState& shared, UnsavedTimes& unsaved, const QString& rankingPath,
-                  MessageBoxes& messages, QWidget* parent = nullptr);
+    ResultsWindow(const ResultsLabels& labels, int level, MessageBoxes& messages,
+                  QWidget* parent = nullptr);
+
+  signals:
+    void left(const ResultsChoice& choice);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void buildControls(const RankingTable& table);
+    void buildControls(const ResultsLabels& labels, int level);
     void returnToGame();  // "戻る", Enter in the name box, the frame's close box
     void clearRecords();  // "初期化"
+    void leave(ResultsChoice::Kind kind);
     void showTypedName(const QString& name);
-    // The one message besides the question of "初期化": the records could not
-    // be written, and why.
-    void tellIfNotSaved(const SaveResult& result);
 
-    SharedState& shared_;
-    UnsavedTimes& unsaved_;
-    QString rankingPath_;
     MessageBoxes& messages_;
-    std::optional<int> entryRow_;  // the row the new time entered, if it did
+    std::optional<int> entryRank_;  // 0-4: the rank whose name the window asks for
 
     std::array<QLabel*, kRanksPerLevel> nameLabels_{};  // the ranking's names, rank 1 first
     QLineEdit* nameBox_ = nullptr;

@@ -14,14 +14,14 @@ std::optional<Cell>& mirrorReadout(GameModel& model, CellCode mirror) {
 
 }  // namespace
 
-void Game::enterCreateMode() {
+Outcome Game::enterCreateMode() {
     model_.phase = Phase::Composing;
     model_.board = Board{};
     model_.persons = {};
     model_.mirrorReadouts = {};
     forgetSteps();
     select(kPersonA);
-    shell_.tell({MessageKind::ComposeStart});
+    return told({MessageKind::ComposeStart});
 }
 
 void Game::composePress(Cell cell, MouseButton button) {
@@ -53,14 +53,21 @@ void Game::composePress(Cell cell, MouseButton button) {
     }
 }
 
-void Game::finishComposing() {
+Outcome Game::finishComposing() {
     if (!allPersonsPlaced()) {
-        shell_.tell({MessageKind::ComposeMissingPerson});
-        return;
+        return told({MessageKind::ComposeMissingPerson});
     }
-    shell_.tell({MessageKind::ComposeHandOver});
+    // The board shows the composition while the player reads the box.
+    return told({MessageKind::ComposeHandOver}, Request::HandOverComposition);
+}
+
+Outcome Game::handOverComposition() {
+    if (model_.phase != Phase::Composing || !allPersonsPlaced()) {
+        return {};
+    }
     model_.level = levelForMirrors(mirrorCount(model_.board));
     publishPuzzle(model_.board);
+    return {};
 }
 
 }  // namespace sorarito

@@ -9,19 +9,15 @@
 
 namespace sorarito {
 
-Game::Game(RandomSource& random, MonotonicClock& clock, GameShell& shell)
-    : random_(random), clock_(clock), shell_(shell) {
-    for (auto& levelTimes : shared_.yourBest) {
-        levelTimes.fill(kEmptyTime);
-    }
-}
+Game::Game(RandomSource& random, MonotonicClock& clock) : random_(random), clock_(clock) {}
 
-void Game::startPuzzle() {
+Outcome Game::startPuzzle() {
     if (model_.phase == Phase::Composing) {
-        return;
+        return {};
     }
     publishPuzzle(onlyPuzzlesWithOneAnswer_ ? generatePuzzleWithOneAnswer(random_, model_.level)
                                             : generatePuzzle(random_, model_.level));
+    return {};
 }
 
 void Game::publishPuzzle(const Board& laidOut) {
@@ -35,14 +31,12 @@ void Game::publishPuzzle(const Board& laidOut) {
     model_.clockStart = wholeSeconds(clock_.secondsNow());
 }
 
-void Game::chooseLevel(int level) {
+Outcome Game::chooseLevel(int level) {
     if (level < 0 || level >= kLevelCount) {
-        return;
+        return {};
     }
     model_.level = level;
-    if (model_.phase != Phase::Composing) {
-        startPuzzle();
-    }
+    return startPuzzle();  // refused while composing
 }
 
 bool Game::allPersonsPlaced() const {
@@ -55,22 +49,21 @@ void Game::select(CellCode symbol) {
     model_.selectionDrawn = true;
 }
 
-void Game::selectSymbol(int paletteIndex) {
+Outcome Game::selectSymbol(int paletteIndex) {
     // The buttons beyond the persons are shown only while composing.
     const bool shown = paletteIndex >= 0 && paletteIndex < kPaletteSize &&
                        (paletteIndex < kPersonCount || model_.phase == Phase::Composing);
     if (!shown) {
-        return;
+        return {};
     }
     select(static_cast<CellCode>(paletteIndex + 1));
-    if (model_.selected == kFinishMark) {
-        finishComposing();
-    }
+    return model_.selected == kFinishMark ? finishComposing() : Outcome{};
 }
 
-void Game::pressCell(Cell cell, MouseButton button) {
+Outcome Game::pressCell(Cell cell, MouseButton button) {
     model_.cursorShown = false;
     pressBoard(cell, button);
+    return {};
 }
 
 void Game::pressBoard(Cell cell, MouseButton button) {
@@ -99,38 +92,37 @@ void Game::moveSelected(Cell cell) {
     place = cell;
 }
 
-void Game::checkAnswer() {
+Outcome Game::checkAnswer() {
     // A composition has no puzzle of its own to be judged against yet.
     if (model_.phase == Phase::Composing || model_.phase == Phase::Solved || !model_.persons[0]) {
-        return;
+        return {};
     }
     const int differing = differingViews(model_.board, model_.puzzle.views);
     if (differing != 0) {
-        shell_.tell({MessageKind::AnswerWrong, differing});
-        return;
+        return told({MessageKind::AnswerWrong, differing});
     }
     model_.phase = Phase::Solved;
     forgetSteps();
-    shared_.newTime = handedOverTime(elapsedSeconds_);
-    shell_.tell({MessageKind::Solved, shared_.newTime});
-    showResults();
+    const Solve solve{model_.level, handedOverTime(elapsedSeconds_)};
+    Outcome solved = told({MessageKind::Solved, solve.seconds}, Request::ShowResults);
+    solved.solve = solve;
+    return solved;
 }
 
-void Game::showAnswerCount() {
+Outcome Game::showAnswerCount() {
     if (model_.phase == Phase::Idle) {
-        return;
+        return {};
     }
     Views views = model_.puzzle.views;
     if (model_.phase == Phase::Composing) {
         // A composition is counted against its own views, once it has them all.
         if (!allPersonsPlaced()) {
-            shell_.tell({MessageKind::ComposeMissingPerson});
-            return;
+            return told({MessageKind::ComposeMissingPerson});
         }
         views = sorarito::views(model_.board);
     }
     const int answers = countAnswers(model_.board, views, kAnswerCountLimit);
-    shell_.tell(answers < kAnswerCountLimit ? GameMessage{MessageKind::AnswerCount, answers}
+    return told(answers < kAnswerCountLimit ? GameMessage{MessageKind::AnswerCount, answers}
                                             : GameMessage{MessageKind::ManyAnswers, answers});
 }
 
@@ -161,37 +153,38 @@ void Game::forgetSteps() {
     model_.history = {};
 }
 
-void Game::undo() {
+Outcome Game::undo() {
     stepThroughHistory(model_, model_.history.undoable, model_.history.redoable);
+    return {};
 }
 
-void Game::redo() {
+Outcome Game::redo() {
     stepThroughHistory(model_, model_.history.redoable, model_.history.undoable);
+    return {};
 }
 
-void Game::showKeyList() {
-    shell_.tell({MessageKind::KeyList});
+Outcome Game::showKeyList() {
+    return told({MessageKind::KeyList});
 }
 
-void Game::showResults() {
-    shared_.level = model_.level;  // what the results window lists
-    shell_.showResults();
+Outcome Game::showResults() {
+    return requested(Request::ShowResults);  // the lists of the current level
 }
 
-void Game::showHelp() {
-    shell_.showHelp();
+Outcome Game::showHelp() {
+    return requested(Request::ShowHelp);
 }
 
-void Game::quit() {
-    shell_.quit();
+Outcome Game::quit() {
+    return requested(Request::Quit);
 }
 
-void Game::tick() {
+Outcome Game::tick() {
     // A tick that arrives after the clock was stopped keeps the last reading.
-    if (model_.phase != Phase::Playing) {
-        return;
+    if (model_.phase == Phase::Playing) {
+        elapsedSeconds_ = elapsedSince(model_.clockStart, clock_.secondsNow());
     }
-    elapsedSeconds_ = elapsedSince(model_.clockStart, clock_.secondsNow());
+    return {};
 }
 
 }  // namespace sorarito

@@ -7,8 +7,7 @@
 #include "rules/game_clock.h"
 #include "rules/game_model.h"
 #include "rules/game_screen.h"
-#include "rules/game_shell.h"
-#include "rules/shared_state.h"
+#include "rules/outcome.h"
 
 namespace sorarito {
 
@@ -40,47 +39,48 @@ enum class Key {
 inline constexpr int kAnswerCountLimit = 100;
 
 // The play- and create-mode rules of the game window. It keeps the game as a
-// GameModel and changes it command by command; the window shows screen()
-// after each command and decides nothing itself.
+// GameModel and changes it command by command. Each command returns what the
+// window has to present besides the new screen(); the rules never call the
+// window, and the window decides nothing itself.
 class Game final {
   public:
     // The game window at start-up: no puzzle, level 0, the clock stopped.
-    Game(RandomSource& random, MonotonicClock& clock, GameShell& shell);
+    Game(RandomSource& random, MonotonicClock& clock);
 
-    void startPuzzle();  // a new puzzle at the current level; refused while composing
-    void checkAnswer();
-    void enterCreateMode();
-    void showResults();
-    void showHelp();
-    void quit();
-    void chooseLevel(int level);  // 0-2; also starts a puzzle unless composing
+    Outcome startPuzzle();  // a new puzzle at the current level; refused while composing
+    Outcome checkAnswer();
+    Outcome enterCreateMode();
+    Outcome showResults();
+    Outcome showHelp();
+    Outcome quit();
+    Outcome chooseLevel(int level);  // 0-2; also starts a puzzle unless composing
     // Palette button 0-7; only a shown button reacts, and "終" finishes composing.
-    void selectSymbol(int paletteIndex);
+    Outcome selectSymbol(int paletteIndex);
     // A mouse press on a board cell; it also hides the board cursor.
-    void pressCell(Cell cell, MouseButton button);
-    void pressKey(Key key);
+    Outcome pressCell(Cell cell, MouseButton button);
+    Outcome pressKey(Key key);
     // Take back the player's last step, or make an undone one again.
-    void undo();
-    void redo();
+    Outcome undo();
+    Outcome redo();
     // How many placements of the persons give the puzzle's views.
-    void showAnswerCount();
-    void showKeyList();
+    Outcome showAnswerCount();
+    Outcome showKeyList();
     // Puts the shown puzzle's ID on the clipboard; while composing, the ID the
     // composition would be published with, once all persons are placed.
-    void copyPuzzle();
+    Outcome copyPuzzle();
     // Starts the puzzle whose ID `text` holds, white space around it aside,
     // as a start does, at the level of its mirrors; refused while composing.
-    // Returns whether it started one.
-    bool pastePuzzle(std::string_view text);
-    void tick();  // the clock's timer, every 200 ms while the clock runs
+    Outcome pastePuzzle(std::string_view text);
+    // Publishes the finished composition at the level of its mirrors, once
+    // the player has been told it is handed over.
+    Outcome handOverComposition();
+    Outcome tick();  // the clock's timer, every 200 ms while the clock runs
 
     const GameModel& model() const { return model_; }
     // Whole seconds at the last tick; kept when the clock stops and when the
     // next game starts, until its first tick.
     int elapsedSeconds() const { return elapsedSeconds_; }
     GameScreen screen() const { return gameScreen(model_, elapsedSeconds_); }
-    SharedState& shared() { return shared_; }
-    const SharedState& shared() const { return shared_; }
     // While on, every start lays out puzzles until one has exactly one answer.
     void setOnlyPuzzlesWithOneAnswer(bool on) { onlyPuzzlesWithOneAnswer_ = on; }
     bool onlyPuzzlesWithOneAnswer() const { return onlyPuzzlesWithOneAnswer_; }
@@ -94,7 +94,7 @@ class Game final {
     void moveSelected(Cell cell);
     void pressBoard(Cell cell, MouseButton button);
     void composePress(Cell cell, MouseButton button);
-    void finishComposing();
+    Outcome finishComposing();
     bool allPersonsPlaced() const;
     void moveCursor(int dx, int dy);
     // Delete or Backspace on the cursor's cell.
@@ -107,10 +107,8 @@ class Game final {
     GameModel model_;
     int elapsedSeconds_ = 0;
     bool onlyPuzzlesWithOneAnswer_ = false;
-    SharedState shared_;
     RandomSource& random_;
     MonotonicClock& clock_;
-    GameShell& shell_;
 };
 
 }  // namespace sorarito

@@ -4,7 +4,7 @@
 
 namespace sorarito {
 
-void Game::pressKey(Key key) {
+Outcome Game::pressKey(Key key) {
     switch (key) {
         case Key::Up:
             moveCursor(0, 1);
@@ -27,8 +27,7 @@ void Game::pressKey(Key key) {
         case Key::BackslashMirror:
         case Key::Finish:
             // The palette keys stand in the palette's order.
-            selectSymbol(static_cast<int>(key) - static_cast<int>(Key::PersonA));
-            break;
+            return selectSymbol(static_cast<int>(key) - static_cast<int>(Key::PersonA));
         case Key::Press:
             pressBoard(model_.cursor, MouseButton::Left);
             break;
@@ -36,15 +35,13 @@ void Game::pressKey(Key key) {
             clearCursorCell();
             break;
         case Key::Start:
-            startPuzzle();
-            break;
+            return startPuzzle();
         case Key::Check:
-            checkAnswer();
-            break;
+            return checkAnswer();
         case Key::Help:
-            showHelp();
-            break;
+            return showHelp();
     }
+    return {};
 }
 
 void Game::moveCursor(int dx, int dy) {

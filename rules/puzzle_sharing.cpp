@@ -34,36 +34,33 @@ std::string_view trimmed(std::string_view text) {
 
 }  // namespace
 
-void Game::copyPuzzle() {
+Outcome Game::copyPuzzle() {
     switch (model_.phase) {
         case Phase::Idle:
-            return;
+            break;
         case Phase::Playing:
         case Phase::Solved:
-            shell_.copyText(puzzleId(model_.puzzle));
-            return;
+            return copied(puzzleId(model_.puzzle));
         case Phase::Composing:
             if (!allPersonsPlaced()) {
-                shell_.tell({MessageKind::ComposeMissingPerson});
-                return;
+                return told({MessageKind::ComposeMissingPerson});
             }
-            shell_.copyText(puzzleId(publish(model_.board)));
-            return;
+            return copied(puzzleId(publish(model_.board)));
     }
+    return {};
 }
 
-bool Game::pastePuzzle(std::string_view text) {
+Outcome Game::pastePuzzle(std::string_view text) {
     if (model_.phase == Phase::Composing) {
-        return false;
+        return {};
     }
     const std::optional<Puzzle> puzzle = puzzleFromId(trimmed(text));
     if (!puzzle) {
-        shell_.tell({MessageKind::UnreadablePuzzle});
-        return false;
+        return told({MessageKind::UnreadablePuzzle});
     }
     model_.level = levelForMirrors(mirrorCount(puzzle->board));
     publishPuzzle(puzzle->board);
-    return true;
+    return {};
 }
 
 }  // namespace sorarito

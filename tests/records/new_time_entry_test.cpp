@@ -133,8 +133,8 @@ TEST(RunBestEntry, KeepsTheThreeBestAndLeavesTheUnusedSlots) {
     }
 }
 
-SharedState sharedAtLevel1(std::int16_t newTime, std::array<std::int16_t, 3> level1Best) {
-    SharedState shared;
+RunRecords sharedAtLevel1(std::int16_t newTime, std::array<std::int16_t, 3> level1Best) {
+    RunRecords shared;
     for (auto& level : shared.yourBest) {
         level.fill(kEmptyTime);
     }
@@ -145,8 +145,8 @@ SharedState sharedAtLevel1(std::int16_t newTime, std::array<std::int16_t, 3> lev
 }
 
 TEST(InsertNewTime, WithoutANewTimeChangesNeitherList) {
-    SharedState shared = sharedAtLevel1(0, {100, 200, 300});
-    const SharedState before = shared;
+    RunRecords shared = sharedAtLevel1(0, {100, 200, 300});
+    const RunRecords before = shared;
     RankingTable table = tableWithLevel1({E, E, E, E, E});
     const RankingTable tableBefore = table;
     EXPECT_EQ(insertNewTime(shared, table), std::nullopt);
@@ -155,7 +155,7 @@ TEST(InsertNewTime, WithoutANewTimeChangesNeitherList) {
 }
 
 TEST(InsertNewTime, EntersTheRunsListButNotAFullRanking) {
-    SharedState shared = sharedAtLevel1(250, {E, E, E});
+    RunRecords shared = sharedAtLevel1(250, {E, E, E});
     RankingTable table = tableWithLevel1({10, 20, 30, 40, 50});
     const RankingTable tableBefore = table;
     EXPECT_EQ(insertNewTime(shared, table), std::nullopt);
@@ -165,7 +165,7 @@ TEST(InsertNewTime, EntersTheRunsListButNotAFullRanking) {
 
 // The window shows the placeholder until the player's name is known.
 TEST(InsertNewTime, EntersTheRankingWithABlankNameButNotAFullRunsList) {
-    SharedState shared = sharedAtLevel1(250, {10, 20, 30});
+    RunRecords shared = sharedAtLevel1(250, {10, 20, 30});
     RankingTable table = tableWithLevel1({100, 200, 300, 400, 500});
     EXPECT_EQ(insertNewTime(shared, table), 7);
     EXPECT_EQ(table.rankNames[7], "");

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "records/ranking_file.h"
-#include "rules/shared_state.h"
+#include "records/run_records.h"
 #include "temporary_ranking_file.h"
 
 namespace {

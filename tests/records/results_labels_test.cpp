@@ -16,7 +16,7 @@ RankingTable emptyTable() {
 }
 
 TEST(ResultsLabels, ShowTheLevelsRankingTheRunsBestAndTheNewTime) {
-    SharedState shared;
+    RunRecords shared;
     shared.level = 2;
     shared.newTime = 75;
     shared.yourBest[2] = {75, 3599, 3600, 1, 1};
@@ -47,7 +47,7 @@ TEST(ResultsLabels, AskForTheNameOfTheEnteredRankAtEveryLevel) {
         int entryRank;
     } cases[] = {{0, 0, 0}, {1, 7, 2}, {2, 10, 0}, {2, 14, 4}};
     for (const auto& c : cases) {
-        SharedState shared;
+        RunRecords shared;
         shared.level = c.level;
         shared.newTime = 10;
         EXPECT_EQ(resultsLabels(shared, emptyTable(), c.entryRow).entryRank, c.entryRank)
@@ -56,7 +56,7 @@ TEST(ResultsLabels, AskForTheNameOfTheEnteredRankAtEveryLevel) {
 }
 
 TEST(ResultsLabels, AskNoNameWhenNoTimeEnteredTheRanking) {
-    SharedState shared;  // opened from the menu: no new time
+    RunRecords shared;  // opened from the menu: no new time
     const ResultsLabels labels = resultsLabels(shared, emptyTable(), std::nullopt);
     EXPECT_FALSE(labels.entryRank.has_value());
     EXPECT_EQ(labels.newTime, "0:00:00");

@@ -1,4 +1,4 @@
-#include "records/results_window.h"
+#include "records/results_visit.h"
 
 #include <sys/stat.h>
 
@@ -37,14 +37,11 @@ class FakeMessageBoxes : public MessageBoxes {
 
 const std::string kBlank(10, ' ');
 
-SharedState sharedState(std::int16_t level, std::int16_t newTime) {
-    SharedState shared;
-    for (auto& best : shared.yourBest) {
-        best.fill(kEmptyTime);
-    }
-    shared.level = level;
-    shared.newTime = newTime;
-    return shared;
+RunRecords runRecords(std::int16_t level, std::int16_t newTime) {
+    RunRecords run;
+    run.level = level;
+    run.newTime = newTime;
+    return run;
 }
 
 // Level 1 full with 100 to 500 seconds for "p1" to "p5"; the other levels empty.
@@ -62,23 +59,23 @@ std::string level1FullFile() {
 // missing one, or on whatever `makePlace` puts in the file's place.
 struct ShownWindow {
     TemporaryRankingFile file;
-    SharedState shared;
+    RunRecords run;
     UnsavedTimes unsaved;
     FakeMessageBoxes messages;
     std::unique_ptr<ResultsWindow> window;
 
-    ShownWindow(const SharedState& sharedBefore, const std::optional<std::string>& fileBytes)
-        : ShownWindow(sharedBefore, [&fileBytes](const TemporaryRankingFile& place) {
+    ShownWindow(const RunRecords& runBefore, const std::optional<std::string>& fileBytes)
+        : ShownWindow(runBefore, [&fileBytes](const TemporaryRankingFile& place) {
               if (fileBytes) {
                   place.write(*fileBytes);
               }
           }) {}
 
-    ShownWindow(const SharedState& sharedBefore,
+    ShownWindow(const RunRecords& runBefore,
                 const std::function<void(const TemporaryRankingFile&)>& makePlace)
-        : shared(sharedBefore) {
+        : run(runBefore) {
         makePlace(file);
-        window = std::make_unique<ResultsWindow>(shared, unsaved, file.path(), messages);
+        window = openResults(run, unsaved, file.path(), messages);
         window->show();
     }
 };
@@ -112,7 +109,7 @@ class ResultsWindowTest : public QObject {
 
   private slots:
     void placesEveryControlAsDesigned() {
-        ShownWindow shown(sharedState(0, 0), std::nullopt);
+        ShownWindow shown(runRecords(0, 0), std::nullopt);
         const ResultsWindow& window = *shown.window;
         QCOMPARE(window.windowTitle(), QStringLiteral("結果一覧"));
         QCOMPARE(window.size(), QSize(272, 369));
@@ -166,9 +163,9 @@ class ResultsWindowTest : public QObject {
     }
 
     void showsTheRankingAndLeavesTheFileAloneWithoutANewTime() {
-        SharedState shared = sharedState(1, 0);
-        shared.yourBest[1] = {75, 3599, 3600, 0, 0};
-        ShownWindow shown(shared, level1FullFile());
+        RunRecords run = runRecords(1, 0);
+        run.yourBest[1] = {75, 3599, 3600, 0, 0};
+        ShownWindow shown(run, level1FullFile());
         const ResultsWindow& window = *shown.window;
 
         QCOMPARE(text(window, "kyub"), QStringLiteral("中級"));
@@ -195,12 +192,12 @@ class ResultsWindowTest : public QObject {
         QTest::mouseClick(control(window, "Command1"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
         QCOMPARE(shown.file.read(), level1FullFile());  // the empty records keep their 0
-        QCOMPARE(shown.shared.newTime, std::int16_t{0});
+        QCOMPARE(shown.run.newTime, std::int16_t{0});
         QVERIFY(shown.messages.requests.empty());
     }
 
     void asksForTheNameOfARank5EntryAndStoresItsFirstTenCharactersOnEnter() {
-        ShownWindow shown(sharedState(1, 450), level1FullFile());
+        ShownWindow shown(runRecords(1, 450), level1FullFile());
         const ResultsWindow& window = *shown.window;
         QVERIFY(control(window, "Label6")->isVisible());
         QCOMPARE(text(window, "Label6"), QStringLiteral(" 5番です。名前を入力して下さい。"));
@@ -216,8 +213,8 @@ class ResultsWindowTest : public QObject {
         QTest::keyClick(control(window, "Text1"), Qt::Key_Return);
 
         QVERIFY(!window.isVisible());
-        QCOMPARE(shown.shared.newTime, std::int16_t{0});
-        QCOMPARE(shown.shared.yourBest[1][0], std::int16_t{450});
+        QCOMPARE(shown.run.newTime, std::int16_t{0});
+        QCOMPARE(shown.run.yourBest[1][0], std::int16_t{450});
         std::string expected = level1FullFile();  // the untouched records byte for byte
         expected.replace(9 * 12, 12, recordBytes("ABCDEFGHIJ", 450));
         QCOMPARE(shown.file.read(), expected);
@@ -236,7 +233,7 @@ class ResultsWindowTest : public QObject {
             {2, 3600, "上級", " 1番です。名前を入力して下さい。", "namae0"},
         };
         for (const auto& c : cases) {
-            ShownWindow shown(sharedState(c.level, c.newTime), level1FullFile());
+            ShownWindow shown(runRecords(c.level, c.newTime), level1FullFile());
             QCOMPARE(text(*shown.window, "kyub"), QString::fromUtf8(c.levelName));
             QCOMPARE(text(*shown.window, "Label6"), QString::fromUtf8(c.prompt));
             QCOMPARE(text(*shown.window, c.placeholderRow), QStringLiteral("ここです！"));
@@ -245,7 +242,7 @@ class ResultsWindowTest : public QObject {
 
     // A second save would enter the time a second time, at rank 2.
     void enterWithAnEmptyNameBoxSavesABlankNameOnce() {
-        ShownWindow shown(sharedState(0, 100), std::nullopt);
+        ShownWindow shown(runRecords(0, 100), std::nullopt);
         const ResultsWindow& window = *shown.window;
         QCOMPARE(text(window, "Label6"), QStringLiteral(" 1番です。名前を入力して下さい。"));
         QTest::keyClick(control(window, "Text1"), Qt::Key_Return);
@@ -256,16 +253,16 @@ class ResultsWindowTest : public QObject {
     }
 
     void savesWithoutAskingWhenTheTimeMissesTheRanking() {
-        ShownWindow shown(sharedState(1, 501), level1FullFile());
+        ShownWindow shown(runRecords(1, 501), level1FullFile());
         const ResultsWindow& window = *shown.window;
         QVERIFY(!control(window, "Text1")->isVisible());
-        QCOMPARE(shown.shared.yourBest[1][0], std::int16_t{501});
+        QCOMPARE(shown.run.yourBest[1][0], std::int16_t{501});
         QTest::mouseClick(control(window, "Command1"), Qt::LeftButton);
         QCOMPARE(shown.file.read(), level1FullFile());  // every record kept
     }
 
     void resetAnsweredCancelWritesNothingButLeaves() {
-        ShownWindow shown(sharedState(1, 50), level1FullFile());
+        ShownWindow shown(runRecords(1, 50), level1FullFile());
         shown.messages.answer = MessageAnswer::Cancel;
         const ResultsWindow& window = *shown.window;
         QTest::keyClicks(control(window, "Text1"), "NAME");
@@ -278,29 +275,29 @@ class ResultsWindowTest : public QObject {
         QVERIFY(shown.messages.requests[0] == expected);
         QVERIFY(!window.isVisible());
         QCOMPARE(shown.file.read(), level1FullFile());
-        QCOMPARE(shown.shared.newTime, std::int16_t{0});
-        QCOMPARE(shown.shared.yourBest[1][0], std::int16_t{50});
+        QCOMPARE(shown.run.newTime, std::int16_t{0});
+        QCOMPARE(shown.run.yourBest[1][0], std::int16_t{50});
     }
 
     void resetAnsweredOkEmptiesEveryLevel() {
-        ShownWindow shown(sharedState(1, 50), level1FullFile() + "tail");
+        ShownWindow shown(runRecords(1, 50), level1FullFile() + "tail");
         shown.messages.answer = MessageAnswer::Ok;
         QTest::mouseClick(control(*shown.window, "Command2"), Qt::LeftButton);
         QVERIFY(!shown.window->isVisible());
         QCOMPARE(shown.file.read(), fileOf(recordBytes(kBlank, 0)) + "tail");
-        QCOMPARE(shown.shared.newTime, std::int16_t{0});
-        QCOMPARE(shown.shared.yourBest[1][0], std::int16_t{50});
+        QCOMPARE(shown.run.newTime, std::int16_t{0});
+        QCOMPARE(shown.run.yourBest[1][0], std::int16_t{50});
     }
 
     void closingThroughTheFrameStoresTheNameTypedSoFar() {
-        ShownWindow shown(sharedState(2, 60), std::nullopt);
+        ShownWindow shown(runRecords(2, 60), std::nullopt);
         ResultsWindow& window = *shown.window;
         control<QLineEdit>(window, "Text1")->insert(QStringLiteral("ＡＢ"));  // typed
         QTest::keyClick(&window, Qt::Key_Escape);  // Escape means nothing here
         QVERIFY(window.isVisible());
         window.close();
         QVERIFY(!window.isVisible());
-        QCOMPARE(shown.shared.newTime, std::int16_t{0});
+        QCOMPARE(shown.run.newTime, std::int16_t{0});
         QCOMPARE(shown.file.read().substr(10 * 12, 12), recordBytes("\x82\x60\x82\x61      ", 60));
     }
 
@@ -329,9 +326,9 @@ class ResultsWindowTest : public QObject {
             if (!name.storedField.empty()) {
                 std::string bytes = fileOf(recordBytes(kBlank, 0));
                 bytes.replace(0, 12, recordBytes(name.storedField, 100));
-                shownWindows.push_back(std::make_unique<ShownWindow>(sharedState(0, 0), bytes));
+                shownWindows.push_back(std::make_unique<ShownWindow>(runRecords(0, 0), bytes));
             }
-            auto typedIn = std::make_unique<ShownWindow>(sharedState(0, 50), std::nullopt);
+            auto typedIn = std::make_unique<ShownWindow>(runRecords(0, 50), std::nullopt);
             control<QLineEdit>(*typedIn->window, "Text1")->setText(name.typed.toString());
             shownWindows.push_back(std::move(typedIn));
 
@@ -355,7 +352,7 @@ class ResultsWindowTest : public QObject {
             std::size_t messages;
         } leaves[] = {{"Command1", MessageAnswer::Ok, 1}, {"Command2", MessageAnswer::Ok, 2}};
         for (const auto& leave : leaves) {
-            ShownWindow shown(sharedState(1, 50), level1FullFile());
+            ShownWindow shown(runRecords(1, 50), level1FullFile());
             shown.messages.answer = leave.answer;
             QTest::keyClicks(control(*shown.window, "Text1"), "NAME");
             QTest::ignoreMessage(QtWarningMsg,
@@ -366,7 +363,7 @@ class ResultsWindowTest : public QObject {
             }
             QVERIFY(!shown.window->isVisible());
             QCOMPARE(shown.file.read(), level1FullFile());
-            QCOMPARE(shown.shared.newTime, std::int16_t{0});
+            QCOMPARE(shown.run.newTime, std::int16_t{0});
             QCOMPARE(shown.messages.requests.size(), leave.messages);
             checkToldOfAFailedSave(shown.messages.requests.back(), shown.file.path());
         }
@@ -389,7 +386,7 @@ class ResultsWindowTest : public QObject {
                 QTest::ignoreMessage(QtWarningMsg,
                                      QRegularExpression("^Could not read the ranking file "));
                 const Watchdog watchdog(10);
-                ShownWindow shown(sharedState(0, newTime), place.make);
+                ShownWindow shown(runRecords(0, newTime), place.make);
                 QVERIFY2(text(*shown.window, "namae1") == QString(10, u' '), place.what);
                 QVERIFY2(text(*shown.window, "jikan1") == QStringLiteral("1:00:00"), place.what);
                 if (newTime != 0) {
@@ -411,7 +408,7 @@ class ResultsWindowTest : public QObject {
     // While another copy holds the lock, the save waits for it without
     // freezing the windows: their timers and painting go on.
     void keepsRunningWhileAnotherCopyHoldsTheLock() {
-        ShownWindow shown(sharedState(1, 50), level1FullFile());
+        ShownWindow shown(runRecords(1, 50), level1FullFile());
         QTest::keyClicks(control(*shown.window, "Text1"), "NAME");
         int ticks = 0;
         QTimer timer;
@@ -444,7 +441,7 @@ class ResultsWindowTest : public QObject {
     }
 
     void tabsFromTheNameBoxToTheButtons() {
-        ShownWindow shown(sharedState(0, 10), std::nullopt);
+        ShownWindow shown(runRecords(0, 10), std::nullopt);
         const ResultsWindow& window = *shown.window;
         QCOMPARE(control(window, "Text1")->nextInFocusChain(), control(window, "Command1"));
         QCOMPARE(control(window, "Command1")->nextInFocusChain(), control(window, "Command2"));

@@ -19,7 +19,7 @@ GameMessage mismatch(int count) {
 }
 
 // A refused check shows nothing and changes nothing.
-void expectRefused(const Game& game, const FakeShell& shell, const GameModel& before) {
+void expectRefused(const PresentedGame& game, const FakeShell& shell, const GameModel& before) {
     EXPECT_TRUE(shell.calls.empty());
     EXPECT_EQ(game.model(), before);
 }
@@ -54,7 +54,7 @@ TEST_F(CheckAnswer, IsRefusedWhileComposing) {
     const GameModel before = model();
     game.checkAnswer();
     expectRefused(game, shell, before);
-    EXPECT_EQ(game.shared().newTime, 0);
+    EXPECT_EQ(shell.newTime(), 0);
 }
 
 TEST_F(CheckAnswer, CountsTheDifferingViewsBeforeAnyPuzzle) {
@@ -149,7 +149,7 @@ TEST_P(CheckAnswerTime, HandsTheElapsedSecondsToTheResults) {
     game.tick();
     placeAll(kPuzzlePersons);
     game.checkAnswer();
-    EXPECT_EQ(game.shared().newTime, GetParam().newTime);
+    EXPECT_EQ(shell.newTime(), GetParam().newTime);
     EXPECT_EQ(shell.messages().at(0), (GameMessage{MessageKind::Solved, GetParam().newTime}));
 }
 

@@ -265,7 +265,7 @@ TEST_F(CreateMode, TheFinishPublishesTheComposition) {
     game.tick();
     game.checkAnswer();
     EXPECT_EQ(model().phase, Phase::Solved);
-    EXPECT_EQ(game.shared().newTime, 42);
+    EXPECT_EQ(shell.newTime(), 42);
 }
 
 struct MirrorLevelCase {

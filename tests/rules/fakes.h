@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,7 +14,7 @@
 #include "engine/random_source.h"
 #include "rules/game.h"
 #include "rules/game_clock.h"
-#include "rules/game_shell.h"
+#include "rules/outcome.h"
 
 namespace sorarito {
 
@@ -35,23 +37,46 @@ struct ShellCall {
     GameMessage message;  // for Kind::Message
     bool clockRunning;
     Phase phase;
-    std::int16_t newTime;
+    std::int16_t newTime;  // the solve's seconds, 0 without a solve
+    int level;             // the level whose lists the results window shows
 };
 
-// Records every request.
-class FakeShell final : public GameShell {
+// Presents each outcome as the game window does, in its order, and records
+// every request with the game's state at that moment; a composition's
+// hand-over goes on once its message is recorded, as after the box.
+class FakeShell {
   public:
-    const Game* game = nullptr;  // set once the game exists
     std::vector<ShellCall> calls;
     std::vector<std::string> copied;  // every text put on the clipboard
+    std::optional<Solve> lastSolve;   // of the latest outcome that had one
 
-    void tell(const GameMessage& message) override { record(ShellCall::Kind::Message, message); }
-    void showResults() override { record(ShellCall::Kind::Results); }
-    void showHelp() override { record(ShellCall::Kind::Help); }
-    void quit() override { record(ShellCall::Kind::Quit); }
-    void copyText(const std::string& text) override {
-        record(ShellCall::Kind::Copy);
-        copied.push_back(text);
+    void present(Game& game, const Outcome& outcome) {
+        if (outcome.clipboardText) {
+            record(game, ShellCall::Kind::Copy, outcome);
+            copied.push_back(*outcome.clipboardText);
+        }
+        if (outcome.solve) {
+            lastSolve = outcome.solve;
+        }
+        for (const GameMessage& message : outcome.messages) {
+            record(game, ShellCall::Kind::Message, outcome, message);
+        }
+        switch (outcome.request) {
+            case Request::None:
+                break;
+            case Request::ShowResults:
+                record(game, ShellCall::Kind::Results, outcome);
+                break;
+            case Request::ShowHelp:
+                record(game, ShellCall::Kind::Help, outcome);
+                break;
+            case Request::Quit:
+                record(game, ShellCall::Kind::Quit, outcome);
+                break;
+            case Request::HandOverComposition:
+                present(game, game.handOverComposition());
+                break;
+        }
     }
 
     std::vector<GameMessage> messages() const {
@@ -64,11 +89,58 @@ class FakeShell final : public GameShell {
         return shown;
     }
 
+    // The seconds of the latest solve, 0 before the first.
+    std::int16_t newTime() const { return lastSolve ? lastSolve->seconds : 0; }
+
   private:
-    void record(ShellCall::Kind kind, GameMessage message = {}) {
-        calls.push_back({kind, message, game->screen().clockRunning, game->model().phase,
-                         game->shared().newTime});
+    void record(const Game& game, ShellCall::Kind kind, const Outcome& outcome,
+                GameMessage message = {}) {
+        calls.push_back({kind, message, game.screen().clockRunning, game.model().phase,
+                         outcome.solve ? outcome.solve->seconds : std::int16_t{0},
+                         outcome.solve ? outcome.solve->level : game.model().level});
     }
+};
+
+// The rules as the game window runs them: each command's outcome is
+// presented to `shell` at once. A paste tells whether it started a puzzle.
+class PresentedGame {
+  public:
+    PresentedGame(RandomSource& random, MonotonicClock& clock, FakeShell& shell)
+        : game_(random, clock), shell_(&shell) {}
+
+    void startPuzzle() { run(game_.startPuzzle()); }
+    void checkAnswer() { run(game_.checkAnswer()); }
+    void enterCreateMode() { run(game_.enterCreateMode()); }
+    void showResults() { run(game_.showResults()); }
+    void showHelp() { run(game_.showHelp()); }
+    void quit() { run(game_.quit()); }
+    void chooseLevel(int level) { run(game_.chooseLevel(level)); }
+    void selectSymbol(int paletteIndex) { run(game_.selectSymbol(paletteIndex)); }
+    void pressCell(Cell cell, MouseButton button) { run(game_.pressCell(cell, button)); }
+    void pressKey(Key key) { run(game_.pressKey(key)); }
+    void undo() { run(game_.undo()); }
+    void redo() { run(game_.redo()); }
+    void showAnswerCount() { run(game_.showAnswerCount()); }
+    void showKeyList() { run(game_.showKeyList()); }
+    void copyPuzzle() { run(game_.copyPuzzle()); }
+    bool pastePuzzle(std::string_view text) {
+        const Outcome outcome = game_.pastePuzzle(text);
+        run(outcome);
+        return outcome.messages.empty() && game_.model().phase == Phase::Playing;
+    }
+    void tick() { run(game_.tick()); }
+
+    const GameModel& model() const { return game_.model(); }
+    int elapsedSeconds() const { return game_.elapsedSeconds(); }
+    GameScreen screen() const { return game_.screen(); }
+    void setOnlyPuzzlesWithOneAnswer(bool on) { game_.setOnlyPuzzlesWithOneAnswer(on); }
+    bool onlyPuzzlesWithOneAnswer() const { return game_.onlyPuzzlesWithOneAnswer(); }
+
+  private:
+    void run(const Outcome& outcome) { shell_->present(game_, outcome); }
+
+    Game game_;
+    FakeShell* shell_;
 };
 
 // The clock reads whatever the test last set.
@@ -95,7 +167,7 @@ class ScriptedRandom final : public RandomSource {
 
 // Walks the keyboard cursor to `target` with the arrow keys, along the row
 // first; from an inner cell to an inner cell it never meets the ring.
-inline void walkCursorTo(Game& game, Cell target) {
+inline void walkCursorTo(PresentedGame& game, Cell target) {
     for (int steps = 0; game.model().cursor != target; ++steps) {
         ASSERT_LT(steps, 18) << "the cursor does not get to (" << target.x << ", " << target.y
                              << ")";

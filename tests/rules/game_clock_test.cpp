@@ -139,7 +139,7 @@ TEST_P(GameClockWallClock, DoesNotMoveTheSolvingTime) {
     EXPECT_EQ(timeDisplay(game.screen().clockSeconds), c.shown);
     placeAll(kPuzzlePersons);
     game.checkAnswer();
-    EXPECT_EQ(game.shared().newTime, c.newTime);
+    EXPECT_EQ(shell.newTime(), c.newTime);
 }
 
 INSTANTIATE_TEST_SUITE_P(

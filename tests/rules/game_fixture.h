@@ -43,8 +43,6 @@ inline const std::vector<Placement> kOneAnswerPersons = {
 // Its members are public, so that a table of cases can hold steps that use them.
 class GameTest : public ::testing::Test {
   public:
-    GameTest() { shell.game = &game; }
-
     // Starts the scripted puzzle at the current level.
     void startPuzzle(const std::vector<Placement>& mirrors, const std::vector<Placement>& persons) {
         random.draws = drawsFor(mirrors, persons);
@@ -87,7 +85,7 @@ class GameTest : public ::testing::Test {
     ScriptedRandom random;
     ScriptedClock clock;
     FakeShell shell;
-    Game game{random, clock, shell};
+    PresentedGame game{random, clock, shell};
 };
 
 }  // namespace sorarito::testing

@@ -32,11 +32,6 @@ TEST_F(GameStartUp, SetsTheStartValuesOfTheIdleWindow) {
     EXPECT_EQ(model().board, Board{});
     EXPECT_EQ(model().puzzle, Puzzle{});
     EXPECT_EQ(model().level, 0);
-    for (const auto& levelTimes : game.shared().yourBest) {
-        for (std::int16_t time : levelTimes) {
-            EXPECT_EQ(time, 3600);
-        }
-    }
 
     const GameScreen screen = game.screen();
     EXPECT_EQ(screen.level, 0);
@@ -130,7 +125,7 @@ TEST_P(GameLevel, SetsTheLevelAndStartsAPuzzleOfThatLevel) {
     EXPECT_EQ(shownMirrors, 5 * c.level + 3);
     // The results window lists the chosen level.
     game.showResults();
-    EXPECT_EQ(game.shared().level, c.level);
+    EXPECT_EQ(shell.calls.back().level, c.level);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLevel, GameLevel,

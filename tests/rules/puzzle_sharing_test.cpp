@@ -99,7 +99,7 @@ TEST_F(PastePuzzle, AValidIdStartsItsPuzzleAsAStartDoes) {
     clock.now = 160.0;
     game.tick();
     clock.now = 200.0;
-    Game started = game;
+    PresentedGame started = game;
     random.draws = drawsFor(kPuzzleMirrors, kPuzzlePersons);
     started.startPuzzle();
     shell.calls.clear();
@@ -130,7 +130,7 @@ TEST_F(PastePuzzle, APastedPuzzleIsSolvedAndTimedLikeAnyOther) {
     EXPECT_EQ(shell.calls[0].message, (GameMessage{MessageKind::Solved, 30}));
     EXPECT_EQ(shell.calls[1].kind, ShellCall::Kind::Results);
     EXPECT_EQ(shell.calls[1].newTime, 30);
-    EXPECT_EQ(game.shared().level, 0);
+    EXPECT_EQ(shell.calls[1].level, 0);
 }
 
 TEST_F(PastePuzzle, TheLevelFollowsTheNumberOfMirrors) {

@@ -2,6 +2,7 @@
 // seed and checks the game model after every step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <sstream>
@@ -21,28 +22,8 @@ class SteppedClock final : public MonotonicClock {
     double secondsNow() override { return now; }
 };
 
-// The results window's only lasting effect on the game window is that it
-// takes the new time.
-class SoakShell final : public GameShell {
-  public:
-    SharedState* shared = nullptr;
-    int solves = 0;
-    int messages = 0;
-    void tell(const GameMessage&) override { ++messages; }
-    void showResults() override {
-        if (shared->newTime != 0) {
-            ++solves;
-        }
-        shared->newTime = 0;
-    }
-    void showHelp() override {}
-    void quit() override {}
-    void copyText(const std::string& text) override { copied = text; }
-    std::string copied;  // the last text put on the clipboard
-};
-
 // The invariants of the game model, as text; empty when all hold.
-std::string brokenInvariants(const Game& game) {
+std::string brokenInvariants(const testing::PresentedGame& game) {
     const GameModel& model = game.model();
     const GameScreen screen = game.screen();
     std::ostringstream broken;
@@ -85,8 +66,8 @@ std::string brokenInvariants(const Game& game) {
 
 // The board that undoing every step of `game` comes back to; the game itself
 // is left alone.
-BoardSnapshot boardWithEverythingUndone(const Game& game) {
-    Game rewound = game;
+BoardSnapshot boardWithEverythingUndone(const testing::PresentedGame& game) {
+    testing::PresentedGame rewound = game;
     for (int steps = 0; rewound.screen().canUndo && steps < kCellCount * kCellCount; ++steps) {
         rewound.undo();
     }
@@ -115,9 +96,8 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
     std::mt19937 engine(20261222);    // picks the events
     StandardRandom random(20261222);  // lays out the puzzles
     SteppedClock clock;
-    SoakShell shell;
-    Game game(random, clock, shell);
-    shell.shared = &game.shared();
+    testing::FakeShell shell;
+    testing::PresentedGame game(random, clock, shell);
 
     auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(engine); };
     // Copies and pastes draw from an engine of their own, so that the other
@@ -145,7 +125,7 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
         } else if (sharing == 1) {
             // The last copied ID, as it is, with white space or with one
             // character changed, or random bytes.
-            std::string text = shell.copied;
+            std::string text = shell.copied.empty() ? std::string() : shell.copied.back();
             const int variant = pickForSharing(4);
             if (variant == 1) {
                 text = " " + text + "\n";
@@ -254,8 +234,10 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
         }
     }
     // The run reached every part of the game, not only refusals.
-    EXPECT_GT(shell.solves, 0);
-    EXPECT_GT(shell.messages, 0);
+    EXPECT_TRUE(std::any_of(shell.calls.begin(), shell.calls.end(), [](const auto& call) {
+        return call.kind == testing::ShellCall::Kind::Results && call.newTime != 0;
+    }));
+    EXPECT_FALSE(shell.messages().empty());
     EXPECT_GT(undone, 0);
     EXPECT_GT(pastes, 0);
 }

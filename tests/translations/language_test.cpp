@@ -15,7 +15,7 @@
 #include "engine/random_source.h"
 #include "game_window/game_window.h"
 #include "help_window/help_window.h"
-#include "records/results_window.h"
+#include "records/results_visit.h"
 #include "rules/game_clock.h"
 #include "translations/user_language.h"
 #include "window_common/text_fit.h"
@@ -189,13 +189,14 @@ class LanguageTest : public QObject {
         QFETCH(QString, levelName);
         QTemporaryDir directory;
         QVERIFY(directory.isValid());
-        SharedState shared;
-        shared.level = level;
-        shared.newTime = 95;
+        RunRecords run;
+        run.level = level;
+        run.newTime = 95;
         RecordingMessageBoxes messages;
         UnsavedTimes unsaved;
-        ResultsWindow window(shared, unsaved, directory.filePath(QStringLiteral("73526.rnk")),
-                             messages, nullptr);
+        const std::unique_ptr<ResultsWindow> shown =
+            openResults(run, unsaved, directory.filePath(QStringLiteral("73526.rnk")), messages);
+        ResultsWindow& window = *shown;
         checkLanguageAndFit(window,
                             {{"Label1", "成績一覧"}, {"kyub", levelName}, {"Command2", "初期化"}});
 

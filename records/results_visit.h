@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "records/ranking_file.h"
+#include "records/results_window.h"
+#include "records/run_records.h"
+#include "records/unsaved_times.h"
+#include "rules/message_box.h"
+
+class QWidget;
+
+namespace sorarito {
+
+// The box that tells that a save or a clear of the ranking file at
+// `rankingPath` failed, and why; `timesKept` adds that the unsaved times are
+// kept for the next save.
+MessageBoxRequest saveFailureBox(const QString& rankingPath, const SaveResult& result,
+                                 bool timesKept);
+
+// One showing of the results: reads the ranking file at `rankingPath`, enters
+// the run's new time, if any, into the run's list and the ranking, and builds
+// the results window on that. Once the player leaves the window, the file is
+// written as chosen (the name typed for the new time, or the cleared
+// records), the new time is taken, and a failed save is told. While a save
+// waits for another copy's lock, the windows go on painting. The caller
+// shows the window, modally with exec().
+std::unique_ptr<ResultsWindow> openResults(RunRecords& run, UnsavedTimes& unsaved,
+                                           const QString& rankingPath, MessageBoxes& messages,
+                                           QWidget* parent = nullptr);
+
+}  // namespace sorarito
