@@ -5,51 +5,14 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
+#include "engine/cell_set.h"
 #include "engine/puzzle.h"
+#include "engine/sight_lines.h"
 
 namespace sorarito {
 
 namespace {
-
-// A set of inner cells, one bit each: bit 8 (x - 1) + (y - 1).
-using CellSet = std::uint64_t;
-constexpr int kInnerCellCount = 64;
-
-constexpr int bitOf(Cell c) {
-    return 8 * (c.x - 1) + (c.y - 1);
-}
-constexpr Cell cellOfBit(int bit) {
-    return {bit / 8 + 1, bit % 8 + 1};
-}
-
-// The lines of sight of the 32 viewing cells through the mirrors, persons
-// ignored. A person on a line is met where the line first crosses its cell;
-// a line can cross a cell a second time, later, in the other direction.
-struct Lines {
-    std::array<CellSet, kViewCount> crossed{};
-    // metBefore[i][b]: the cells line i crosses before it first reaches cell b.
-    std::array<std::array<CellSet, kInnerCellCount>, kViewCount> metBefore{};
-};
-
-Lines linesThrough(const Board& mirrors) {
-    Lines lines;
-    for (std::size_t i = 0; i < kViewCount; ++i) {
-        const std::vector<Cell> path = sightPath(mirrors, kViewingCells[i]);
-        CellSet crossed = 0;
-        // Both ends of a path are viewing cells.
-        for (std::size_t step = 1; step + 1 < path.size(); ++step) {
-            const int bit = bitOf(path[step]);
-            if ((crossed >> bit & 1) == 0) {
-                lines.metBefore[i][static_cast<std::size_t>(bit)] = crossed;
-                crossed |= CellSet{1} << bit;
-            }
-        }
-        lines.crossed[i] = crossed;
-    }
-    return lines;
-}
 
 // Some persons placed, the others not yet. `allowed` and `taken` carry what
 // the placed persons demand of the others (see placed()), so every full
@@ -67,7 +30,7 @@ class AnswerCounter {
     AnswerCounter(const Board& mirrors, const Views& views, int limit)
         : board_(withoutPersons(mirrors)),
           views_(views),
-          lines_(linesThrough(board_)),
+          lines_(sightLinesThrough(board_)),
           limit_(limit) {}
 
     int count() {
@@ -170,7 +133,7 @@ class AnswerCounter {
 
     const Board board_;
     const Views& views_;
-    const Lines lines_;
+    const SightLines lines_;
     const int limit_;
     int found_ = 0;
     std::optional<Board> firstAnswer_;
