@@ -3,7 +3,6 @@
 // long a level-2 puzzle with one answer takes to lay out.
 //   answer_count_bench [puzzles per level, default 10000]
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -12,33 +11,16 @@
 #include "engine/generation.h"
 #include "engine/puzzle.h"
 #include "hard_boards.h"
+#include "timing.h"
 
 namespace sorarito {
 namespace {
 
+using bench::microsecondsFor;
+using bench::Spread;
+using bench::spreadOf;
+
 constexpr int kLimit = 100;
-
-template <typename Task>
-double microsecondsFor(Task task) {
-    const auto start = std::chrono::steady_clock::now();
-    task();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-struct Spread {
-    double median;
-    double p99;
-    double max;
-};
-
-Spread spreadOf(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    const auto at = [&times](double share) {
-        return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
-    };
-    return {at(0.5), at(0.99), times.back()};
-}
 
 void generatedPuzzles(int puzzles) {
     std::printf("countAnswers, %d generated puzzles per level, times in µs\n", puzzles);
