@@ -1,7 +1,7 @@
 // Prints, per level over generated puzzles: how long a rating takes, how long
 // the next deduction takes from every state a logic solve passes through
-// (what a hint asks for), and how the ratings are spread, over all puzzles
-// and over those with one answer.
+// (what a hint asks for), how long finding an answer by deduction takes, and
+// how the ratings are spread, over all puzzles and over those with one answer.
 //   deduction_bench [puzzles per level, default 10000]
 #include <algorithm>
 #include <array>
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/agreeing_answer.h"
 #include "engine/answer_count.h"
 #include "engine/deduction.h"
 #include "engine/difficulty.h"
@@ -61,6 +62,7 @@ void level(int level, int puzzles) {
     StandardRandom random(static_cast<std::uint64_t>(3000 + level));
     std::vector<double> ratingTimes;
     std::vector<double> stepTimes;
+    std::vector<double> answerTimes;
     RatingCounts all{};
     RatingCounts oneAnswer{};
     for (int i = 0; i < puzzles; ++i) {
@@ -73,6 +75,7 @@ void level(int level, int puzzles) {
         if (countAnswers(mirrors, puzzle.views, 2) == 1) {
             ++oneAnswer[static_cast<std::size_t>(rating)];
         }
+        answerTimes.push_back(microsecondsFor([&] { findAgreeingAnswer(mirrors, puzzle.views); }));
         const Knowledge start(mirrors, puzzle.views);
         timeEveryState(start, solve(start), stepTimes);
     }
@@ -80,6 +83,7 @@ void level(int level, int puzzles) {
                 mirrorsForLevel(level), "runs", "median", "p99", "max");
     printTimes("rateDifficulty", ratingTimes);
     printTimes("nextDeduction, every solve state", stepTimes);
+    printTimes("findAgreeingAnswer, nothing placed", answerTimes);
     printRatings("all puzzles", all);
     printRatings("one-answer puzzles", oneAnswer);
 }

@@ -42,12 +42,14 @@ CellSet Knowledge::cellsThatMayHoldSomeone() const {
 }
 
 std::optional<Cell> Knowledge::placeOf(CellCode person) const {
-    const CellSet cells = may_[person];
-    if (std::popcount(cells) != 1 ||
-        options(cellOfBit(std::countr_zero(cells))) != optionOf(person)) {
+    if (std::popcount(may_[person]) != 1) {
         return std::nullopt;
     }
-    return cellOfBit(std::countr_zero(cells));
+    const Cell cell = cellOfBit(std::countr_zero(may_[person]));
+    if (options(cell) != optionOf(person)) {
+        return std::nullopt;
+    }
+    return cell;
 }
 
 bool Knowledge::allPlaced() const {

@@ -1,3 +1,4 @@
+// Property tests against every answer that agrees with the persons placed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "answer_enumeration.h"
 #include "deduction_fixtures.h"
+#include "engine/agreeing_answer.h"
 #include "engine/answer_count.h"
 #include "engine/deduction.h"
 #include "engine/generation.h"
@@ -18,7 +20,6 @@ namespace {
 // Puzzles with more answers than this are passed over: trying them all
 // would take most of the test's time.
 constexpr std::size_t kMaxAnswers = 2000;
-constexpr int kPuzzlesPerLevel = 1500;
 
 bool agrees(const Board& answer, const Board& placed) {
     for (int index = 0; index < kCellCount; ++index) {
@@ -86,12 +87,16 @@ void expectSoundFrom(const Board& placed, const Views& seen, const std::vector<B
     }
 }
 
-TEST(DeductionSoundness, EveryConclusionHoldsInEveryAnswerThatAgreesWithThePlacements) {
+// Calls check(placed, views, agreeing) on placements on generated puzzles of
+// every level: some persons of an answer, and the same with one moved; with
+// every answer that agrees with them.
+template <typename Check>
+void forPlacementsOnPuzzles(int puzzlesPerLevel, Check check) {
     std::mt19937 choices(2718);
     for (int level = 0; level < kLevelCount; ++level) {
         StandardRandom random(static_cast<std::uint64_t>(400 + level));
         int tried = 0;
-        for (int round = 0; round < kPuzzlesPerLevel; ++round) {
+        for (int round = 0; round < puzzlesPerLevel; ++round) {
             const Puzzle puzzle = publish(generatePuzzle(random, level));
             const Board mirrors = withoutPersons(puzzle.board);
             const std::optional<std::vector<Board>> answers =
@@ -110,15 +115,30 @@ TEST(DeductionSoundness, EveryConclusionHoldsInEveryAnswerThatAgreesWithThePlace
                              [&placed](const Board& a) { return agrees(a, placed); });
                 SCOPED_TRACE(testing::Message() << "level " << level << " round " << round
                                                 << (moveOne ? ", one person moved" : ""));
-                expectSoundFrom(placed, puzzle.views, agreeing);
+                check(placed, puzzle.views, agreeing);
                 if (testing::Test::HasFatalFailure()) {
                     return;
                 }
             }
         }
         // Few puzzles have more answers than can be tried.
-        EXPECT_GT(tried, kPuzzlesPerLevel * 9 / 10) << "level " << level;
+        EXPECT_GT(tried, puzzlesPerLevel * 9 / 10) << "level " << level;
     }
+}
+
+TEST(DeductionSoundness, EveryConclusionHoldsInEveryAnswerThatAgreesWithThePlacements) {
+    forPlacementsOnPuzzles(1500, expectSoundFrom);
+}
+
+TEST(AgreeingAnswer, IsFoundExactlyWhenThereIsOne) {
+    forPlacementsOnPuzzles(
+        500, [](const Board& placed, const Views& seen, const std::vector<Board>& agreeing) {
+            const std::optional<Board> found = findAgreeingAnswer(placed, seen);
+            ASSERT_EQ(found.has_value(), !agreeing.empty());
+            if (found) {
+                EXPECT_NE(std::find(agreeing.begin(), agreeing.end(), *found), agreeing.end());
+            }
+        });
 }
 
 }  // namespace
