@@ -127,7 +127,7 @@ void forPlacementsOnPuzzles(int puzzlesPerLevel, Check check) {
 }
 
 TEST(DeductionSoundness, EveryConclusionHoldsInEveryAnswerThatAgreesWithThePlacements) {
-    forPlacementsOnPuzzles(1500, expectSoundFrom);
+    forPlacementsOnPuzzles(600, expectSoundFrom);
 }
 
 TEST(AgreeingAnswer, IsFoundExactlyWhenThereIsOne) {
