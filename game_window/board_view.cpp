@@ -305,7 +305,7 @@ void BoardView::leaveEvent(QEvent*) {
 void BoardView::pointAt(std::optional<int> index) {
     if (index != pointed_) {
         pointed_ = index;
-        onHover_();
+        onHover_(index);
     }
 }
 

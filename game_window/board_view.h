@@ -27,8 +27,8 @@ class BoardView final : public QWidget {
 
   public:
     using PressHandler = std::function<void(int index, MouseButton button)>;
-    // Told each time the pointer moves onto another cell, or off the cells.
-    using HoverHandler = std::function<void()>;
+    // Told each time the pointer moves onto another shown cell, or off the cells.
+    using HoverHandler = std::function<void(std::optional<int> index)>;
 
     static constexpr int kNumberCount = 8;  // rows 1-8 and columns 1-8
     // The template and the 96 cells, then the row numbers and the column numbers.
@@ -43,8 +43,6 @@ class BoardView final : public QWidget {
               HoverHandler onHover);
 
     QSize pitch() const { return pitch_; }
-    // The shown cell under the mouse pointer, if any.
-    std::optional<int> pointedCell() const { return pointed_; }
 
     // The cell's caption, its fill and whether it carries the cursor frame; a
     // change repaints that cell alone.
@@ -139,7 +137,7 @@ class BoardView final : public QWidget {
     QColor numberText_;
     Numbers rows_;
     Numbers columns_;
-    std::optional<int> pointed_;
+    std::optional<int> pointed_;  // the cell last told to the hover handler
 };
 
 }  // namespace sorarito

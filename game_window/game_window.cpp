@@ -307,7 +307,11 @@ void GameWindow::buildBoard() {
         [this](int index, MouseButton button) {
             forward([index, button](Game& game) { return game.pressCell(cellAt(index), button); });
         },
-        [this] { renderBoardMarks(game_.screen().cursorFrame); });
+        [this](std::optional<int> index) {
+            forward([index](Game& game) {
+                return game.pointAt(index ? std::optional(cellAt(*index)) : std::nullopt);
+            });
+        });
     // Only the array's elements are known to accessibility tools by their
     // design names, "bo0" to "bo98"; the board as a whole is just found by it.
     board_->setObjectName(QString::fromLatin1(designName::kCells));
@@ -373,14 +377,14 @@ void GameWindow::buildMenus() {
     addItem(helpMenu, addedName::kKeyListItem, tr("キー操作"), &Game::showKeyList);
 
     addSeparator(levelMenu, addedName::kLevelSeparator);
-    QAction* oneAnswerItem = levelMenu->addAction(tr("答えが一つの問題だけ"));
-    giveDesignName(*oneAnswerItem, addedName::kOneAnswerItem);
-    oneAnswerItem->setCheckable(true);
-    oneAnswerItem->setChecked(options_.flag(kOneAnswerOption, false));
-    game_.setOnlyPuzzlesWithOneAnswer(oneAnswerItem->isChecked());
-    connect(oneAnswerItem, &QAction::toggled, this, [this](bool on) {
-        game_.setOnlyPuzzlesWithOneAnswer(on);
+    // The option is the game's; the item and the settings file mirror it.
+    oneAnswerItem_ = levelMenu->addAction(tr("答えが一つの問題だけ"));
+    giveDesignName(*oneAnswerItem_, addedName::kOneAnswerItem);
+    oneAnswerItem_->setCheckable(true);
+    (void)game_.setOnlyPuzzlesWithOneAnswer(options_.flag(kOneAnswerOption, false));
+    connect(oneAnswerItem_, &QAction::triggered, this, [this](bool on) {
         options_.setFlag(kOneAnswerOption, on);
+        forward([on](Game& game) { return game.setOnlyPuzzlesWithOneAnswer(on); });
     });
 }
 
@@ -496,7 +500,8 @@ void GameWindow::render() {
     }
     undoItem_->setEnabled(screen.canUndo);
     redoItem_->setEnabled(screen.canRedo);
-    renderBoardMarks(screen.cursorFrame);
+    renderBoardMarks(screen);
+    oneAnswerItem_->setChecked(screen.onlyPuzzlesWithOneAnswer);
     startButton_->setText(startCaption(screen.level));
     clockLabel_->setText(clockCaption(screen.clockSeconds));
     clockLabel_->adjustSize();
@@ -512,12 +517,7 @@ void GameWindow::startSharedPuzzle(const QString& id) {
     forward([&id](Game& game) { return game.pastePuzzle(id.toStdString()); });
 }
 
-void GameWindow::renderBoardMarks(std::optional<Cell> framed) {
-    std::optional<Cell> pointed;
-    if (const std::optional<int> index = board_->pointedCell()) {
-        pointed = cellAt(*index);
-    }
-    const std::array<bool, kCellCount> highlighted = highlightedCells(game_.model(), pointed);
+void GameWindow::renderBoardMarks(const GameScreen& screen) {
     // The board repaints only the cells whose colour or frame changes.
     for (const int index : BoardView::cellIndexes()) {
         if (!BoardView::isShown(index)) {
@@ -525,8 +525,8 @@ void GameWindow::renderBoardMarks(std::optional<Cell> framed) {
         }
         const Cell place = cellAt(index);
         board_->setFill(
-            index, highlighted[static_cast<std::size_t>(index)] ? kSightYellow : cellColour(place));
-        board_->setCursorFrame(index, framed == place);
+            index, screen.lit[static_cast<std::size_t>(index)] ? kSightYellow : cellColour(place));
+        board_->setCursorFrame(index, screen.cursorFrame == place);
     }
 }
 
@@ -608,7 +608,7 @@ void GameWindow::present(const Outcome& outcome) {
 }
 
 void GameWindow::showResults(const std::optional<Solve>& solve) {
-    runRecords_.level = solve ? solve->level : game_.model().level;
+    runRecords_.level = solve ? solve->level : game_.model().ui.level;
     runRecords_.newTime = solve ? solve->seconds : 0;
     openResults(runRecords_, unsavedTimes_, rankingFilePath(), boxes_, this)->exec();
 }

@@ -77,9 +77,9 @@ class GameWindow final : public QMainWindow {
     // Tries once more to save the times that earlier saves could not write,
     // then ends the program.
     void quit();
-    // Each cell's colour, lit along the line of sight under the pointer or the
-    // cursor, and the cursor's frame on `framed`.
-    void renderBoardMarks(std::optional<Cell> framed);
+    // Each cell's colour, lit along the lines of sight the screen lights, and
+    // the cursor's frame.
+    void renderBoardMarks(const GameScreen& screen);
 
     Game game_;
     UserOptions options_;
@@ -102,6 +102,7 @@ class GameWindow final : public QMainWindow {
     std::array<QAction*, kLevelCount> levelItems_{};
     QAction* undoItem_ = nullptr;
     QAction* redoItem_ = nullptr;
+    QAction* oneAnswerItem_ = nullptr;
     QTimer* clockTimer_ = nullptr;
 };
 

@@ -9,31 +9,30 @@ namespace sorarito {
 namespace {
 
 std::optional<Cell>& mirrorReadout(GameModel& model, CellCode mirror) {
-    return model.mirrorReadouts[mirror == kSlashMirror ? 0 : 1];
+    return model.ui.mirrorReadouts[mirror == kSlashMirror ? 0 : 1];
 }
 
 }  // namespace
 
 Outcome Game::enterCreateMode() {
-    model_.phase = Phase::Composing;
-    model_.board = Board{};
-    model_.persons = {};
-    model_.mirrorReadouts = {};
+    model_.play.phase = Phase::Composing;
+    model_.play.board = Board{};
+    model_.ui.mirrorReadouts = {};
     forgetSteps();
     select(kPersonA);
     return told({MessageKind::ComposeStart});
 }
 
 void Game::composePress(Cell cell, MouseButton button) {
-    const CellCode symbol = model_.selected;
-    const CellCode code = model_.board.at(cell);
+    const CellCode symbol = model_.ui.selected;
+    const CellCode code = model_.play.board.at(cell);
     if (button == MouseButton::Left) {
         if (code != kEmpty) {
             return;
         }
         if (isMirror(symbol)) {
             recordStep();
-            model_.board.set(cell, symbol);
+            model_.play.board.set(cell, symbol);
             mirrorReadout(model_, symbol) = cell;
         } else if (isPerson(symbol)) {
             moveSelected(cell);
@@ -46,7 +45,7 @@ void Game::composePress(Cell cell, MouseButton button) {
             return;
         }
         recordStep();
-        model_.board.set(cell, kEmpty);
+        model_.play.board.set(cell, kEmpty);
         if (isMirror(symbol)) {
             mirrorReadout(model_, symbol).reset();
         }
@@ -62,11 +61,11 @@ Outcome Game::finishComposing() {
 }
 
 Outcome Game::handOverComposition() {
-    if (model_.phase != Phase::Composing || !allPersonsPlaced()) {
+    if (model_.play.phase != Phase::Composing || !allPersonsPlaced()) {
         return {};
     }
-    model_.level = levelForMirrors(mirrorCount(model_.board));
-    publishPuzzle(model_.board);
+    model_.ui.level = levelForMirrors(mirrorCount(model_.play.board));
+    publishPuzzle(model_.play.board);
     return {};
 }
 

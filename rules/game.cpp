@@ -12,56 +12,57 @@ namespace sorarito {
 Game::Game(RandomSource& random, MonotonicClock& clock) : random_(random), clock_(clock) {}
 
 Outcome Game::startPuzzle() {
-    if (model_.phase == Phase::Composing) {
+    if (model_.play.phase == Phase::Composing) {
         return {};
     }
-    publishPuzzle(onlyPuzzlesWithOneAnswer_ ? generatePuzzleWithOneAnswer(random_, model_.level)
-                                            : generatePuzzle(random_, model_.level));
+    publishPuzzle(model_.round.onlyPuzzlesWithOneAnswer
+                      ? generatePuzzleWithOneAnswer(random_, model_.ui.level)
+                      : generatePuzzle(random_, model_.ui.level));
     return {};
 }
 
 void Game::publishPuzzle(const Board& laidOut) {
-    model_.puzzle = publish(laidOut);
-    model_.board = withoutPersons(laidOut);
-    model_.persons = {};
-    model_.mirrorReadouts = {};
+    model_.round.puzzle = publish(laidOut);
+    model_.play.board = withoutPersons(laidOut);
+    model_.ui.mirrorReadouts = {};
     forgetSteps();
     select(kPersonA);
-    model_.phase = Phase::Playing;
-    model_.clockStart = wholeSeconds(clock_.secondsNow());
+    model_.play.phase = Phase::Playing;
+    model_.round.clockStart = wholeSeconds(clock_.secondsNow());
 }
 
 Outcome Game::chooseLevel(int level) {
     if (level < 0 || level >= kLevelCount) {
         return {};
     }
-    model_.level = level;
+    model_.ui.level = level;
     return startPuzzle();  // refused while composing
 }
 
 bool Game::allPersonsPlaced() const {
-    return std::all_of(model_.persons.begin(), model_.persons.end(),
+    const auto places = personPlaces(model_.play.board);
+    return std::all_of(places.begin(), places.end(),
                        [](const std::optional<Cell>& person) { return person.has_value(); });
 }
 
 void Game::select(CellCode symbol) {
-    model_.selected = symbol;
-    model_.selectionDrawn = true;
+    model_.ui.selected = symbol;
+    model_.ui.selectionDrawn = true;
 }
 
 Outcome Game::selectSymbol(int paletteIndex) {
     // The buttons beyond the persons are shown only while composing.
     const bool shown = paletteIndex >= 0 && paletteIndex < kPaletteSize &&
-                       (paletteIndex < kPersonCount || model_.phase == Phase::Composing);
+                       (paletteIndex < kPersonCount || model_.play.phase == Phase::Composing);
     if (!shown) {
         return {};
     }
     select(static_cast<CellCode>(paletteIndex + 1));
-    return model_.selected == kFinishMark ? finishComposing() : Outcome{};
+    return model_.ui.selected == kFinishMark ? finishComposing() : Outcome{};
 }
 
 Outcome Game::pressCell(Cell cell, MouseButton button) {
-    model_.cursorShown = false;
+    model_.ui.cursorShown = false;
     pressBoard(cell, button);
     return {};
 }
@@ -70,13 +71,13 @@ void Game::pressBoard(Cell cell, MouseButton button) {
     if (!isInnerCell(cell)) {
         return;  // the viewing cells do not react to the mouse
     }
-    if (model_.phase == Phase::Composing) {
+    if (model_.play.phase == Phase::Composing) {
         composePress(cell, button);
         return;
     }
     // In play mode every mouse button places the selected person.
-    if (model_.phase == Phase::Solved || model_.board.at(cell) != kEmpty ||
-        !isPerson(model_.selected)) {
+    if (model_.play.phase == Phase::Solved || model_.play.board.at(cell) != kEmpty ||
+        !isPerson(model_.ui.selected)) {
         return;
     }
     moveSelected(cell);
@@ -84,44 +85,45 @@ void Game::pressBoard(Cell cell, MouseButton button) {
 
 void Game::moveSelected(Cell cell) {
     recordStep();
-    std::optional<Cell>& place = model_.persons[static_cast<std::size_t>(model_.selected - 1)];
+    const std::optional<Cell> place =
+        personPlaces(model_.play.board)[static_cast<std::size_t>(model_.ui.selected - 1)];
     if (place) {
-        model_.board.set(*place, kEmpty);
+        model_.play.board.set(*place, kEmpty);
     }
-    model_.board.set(cell, model_.selected);
-    place = cell;
+    model_.play.board.set(cell, model_.ui.selected);
 }
 
 Outcome Game::checkAnswer() {
     // A composition has no puzzle of its own to be judged against yet.
-    if (model_.phase == Phase::Composing || model_.phase == Phase::Solved || !model_.persons[0]) {
+    if (model_.play.phase == Phase::Composing || model_.play.phase == Phase::Solved ||
+        !personPlaces(model_.play.board)[0]) {
         return {};
     }
-    const int differing = differingViews(model_.board, model_.puzzle.views);
+    const int differing = differingViews(model_.play.board, model_.round.puzzle.views);
     if (differing != 0) {
         return told({MessageKind::AnswerWrong, differing});
     }
-    model_.phase = Phase::Solved;
+    model_.play.phase = Phase::Solved;
     forgetSteps();
-    const Solve solve{model_.level, handedOverTime(elapsedSeconds_)};
+    const Solve solve{model_.ui.level, handedOverTime(model_.round.elapsedSeconds)};
     Outcome solved = told({MessageKind::Solved, solve.seconds}, Request::ShowResults);
     solved.solve = solve;
     return solved;
 }
 
 Outcome Game::showAnswerCount() {
-    if (model_.phase == Phase::Idle) {
+    if (model_.play.phase == Phase::Idle) {
         return {};
     }
-    Views views = model_.puzzle.views;
-    if (model_.phase == Phase::Composing) {
+    Views views = model_.round.puzzle.views;
+    if (model_.play.phase == Phase::Composing) {
         // A composition is counted against its own views, once it has them all.
         if (!allPersonsPlaced()) {
             return told({MessageKind::ComposeMissingPerson});
         }
-        views = sorarito::views(model_.board);
+        views = sorarito::views(model_.play.board);
     }
-    const int answers = countAnswers(model_.board, views, kAnswerCountLimit);
+    const int answers = countAnswers(model_.play.board, views, kAnswerCountLimit);
     return told(answers < kAnswerCountLimit ? GameMessage{MessageKind::AnswerCount, answers}
                                             : GameMessage{MessageKind::ManyAnswers, answers});
 }
@@ -137,29 +139,28 @@ void stepThroughHistory(GameModel& model, std::vector<BoardSnapshot>& from,
     to.push_back(snapshotOf(model));
     const BoardSnapshot restored = from.back();
     from.pop_back();
-    model.board = restored.board;
-    model.persons = restored.persons;
-    model.mirrorReadouts = restored.mirrorReadouts;
+    model.play.board = restored.board;
+    model.ui.mirrorReadouts = restored.mirrorReadouts;
 }
 
 }  // namespace
 
 void Game::recordStep() {
-    model_.history.undoable.push_back(snapshotOf(model_));
-    model_.history.redoable.clear();
+    model_.round.history.undoable.push_back(snapshotOf(model_));
+    model_.round.history.redoable.clear();
 }
 
 void Game::forgetSteps() {
-    model_.history = {};
+    model_.round.history = {};
 }
 
 Outcome Game::undo() {
-    stepThroughHistory(model_, model_.history.undoable, model_.history.redoable);
+    stepThroughHistory(model_, model_.round.history.undoable, model_.round.history.redoable);
     return {};
 }
 
 Outcome Game::redo() {
-    stepThroughHistory(model_, model_.history.redoable, model_.history.undoable);
+    stepThroughHistory(model_, model_.round.history.redoable, model_.round.history.undoable);
     return {};
 }
 
@@ -179,10 +180,20 @@ Outcome Game::quit() {
     return requested(Request::Quit);
 }
 
+Outcome Game::setOnlyPuzzlesWithOneAnswer(bool on) {
+    model_.round.onlyPuzzlesWithOneAnswer = on;
+    return {};
+}
+
+Outcome Game::pointAt(std::optional<Cell> cell) {
+    model_.ui.pointed = cell;
+    return {};
+}
+
 Outcome Game::tick() {
     // A tick that arrives after the clock was stopped keeps the last reading.
-    if (model_.phase == Phase::Playing) {
-        elapsedSeconds_ = elapsedSince(model_.clockStart, clock_.secondsNow());
+    if (model_.play.phase == Phase::Playing) {
+        model_.round.elapsedSeconds = elapsedSince(model_.round.clockStart, clock_.secondsNow());
     }
     return {};
 }

@@ -76,14 +76,14 @@ class Game final {
     Outcome handOverComposition();
     Outcome tick();  // the clock's timer, every 200 ms while the clock runs
 
-    const GameModel& model() const { return model_; }
-    // Whole seconds at the last tick; kept when the clock stops and when the
-    // next game starts, until its first tick.
-    int elapsedSeconds() const { return elapsedSeconds_; }
-    GameScreen screen() const { return gameScreen(model_, elapsedSeconds_); }
     // While on, every start lays out puzzles until one has exactly one answer.
-    void setOnlyPuzzlesWithOneAnswer(bool on) { onlyPuzzlesWithOneAnswer_ = on; }
-    bool onlyPuzzlesWithOneAnswer() const { return onlyPuzzlesWithOneAnswer_; }
+    Outcome setOnlyPuzzlesWithOneAnswer(bool on);
+    // The mouse pointer is on the shown cell `cell`, or on none; it lights
+    // the line of sight of a viewing cell.
+    Outcome pointAt(std::optional<Cell> cell);
+
+    const GameModel& model() const { return model_; }
+    GameScreen screen() const { return gameScreen(model_); }
 
   private:
     // Publishes `laidOut` and starts the clock: the player keeps its mirrors.
@@ -105,8 +105,6 @@ class Game final {
     void forgetSteps();
 
     GameModel model_;
-    int elapsedSeconds_ = 0;
-    bool onlyPuzzlesWithOneAnswer_ = false;
     RandomSource& random_;
     MonotonicClock& clock_;
 };

@@ -15,11 +15,46 @@ namespace sorarito {
 // until the next start. Composing: the player lays out a puzzle by hand.
 enum class Phase { Idle, Playing, Solved, Composing };
 
+// The game itself: what the player has put on the board, and how far the
+// game has come. Where each person stands is read off the board.
+struct PlayState {
+    // The mirrors and the persons where the player put them.
+    Board board;
+    Phase phase = Phase::Idle;
+
+    friend bool operator==(const PlayState&, const PlayState&) = default;
+};
+
+// Where each of the persons "Ａ" to "Ｅ" stands on `board`, if anywhere.
+std::array<std::optional<Cell>, kPersonCount> personPlaces(const Board& board);
+
+// What the window shows beyond the game: the palette's selection, the
+// keyboard cursor, the pointer, the level and the create-mode readouts.
+struct InterfaceState {
+    // The palette symbol a press places, 1-8 as its cell code.
+    CellCode selected = kPersonA;
+    // At start-up "Ａ" is selected but no palette button is drawn as selected;
+    // every selection from then on is drawn.
+    bool selectionDrawn = false;
+    // The keyboard's cell, one of the 96 shown; it keeps its place between
+    // puzzles and is drawn from the first arrow key to the next mouse press.
+    Cell cursor{1, 8};
+    bool cursorShown = false;
+    // The shown cell under the mouse pointer, if any.
+    std::optional<Cell> pointed;
+    int level = 0;  // 0-2
+    // While composing, the readouts of "／" and "＼": the cell of the mirror of
+    // that kind placed last. A right press blanks those of the selected kind,
+    // whichever mirror it removes, so they may name a removed mirror's cell.
+    std::array<std::optional<Cell>, 2> mirrorReadouts{};
+
+    friend bool operator==(const InterfaceState&, const InterfaceState&) = default;
+};
+
 // What one step of the player changes and an undo restores: the board and
 // every readout.
 struct BoardSnapshot {
     Board board;
-    std::array<std::optional<Cell>, kPersonCount> persons{};
     std::array<std::optional<Cell>, 2> mirrorReadouts{};
 
     friend bool operator==(const BoardSnapshot&, const BoardSnapshot&) = default;
@@ -33,40 +68,36 @@ struct BoardHistory {
     friend bool operator==(const BoardHistory&, const BoardHistory&) = default;
 };
 
+// One puzzle from its start: the puzzle, the player's steps, the clock, and
+// the option that chooses the next puzzle.
+struct Round {
+    // The last published puzzle; an empty board with no views before the first.
+    Puzzle puzzle;
+    BoardHistory history;
+    // The clock's reading, in whole seconds, when the running game started.
+    std::int64_t clockStart = 0;
+    // Whole seconds at the last tick; kept when the clock stops and when the
+    // next game starts, until its first tick.
+    int elapsedSeconds = 0;
+    // While on, every start lays out puzzles until one has exactly one answer.
+    bool onlyPuzzlesWithOneAnswer = false;
+
+    friend bool operator==(const Round&, const Round&) = default;
+};
+
 // Everything the game window's rules know, as one value: copy it to keep a
 // state, compare two to see what changed.
 struct GameModel {
-    // The player's board: the mirrors and the persons where the player put them.
-    Board board;
-    // The last published puzzle; an empty board with no views before the first.
-    Puzzle puzzle;
-    // Where each of the persons "Ａ" to "Ｅ" stands.
-    std::array<std::optional<Cell>, kPersonCount> persons{};
-    // While composing, the readouts of "／" and "＼": the cell of the mirror of
-    // that kind placed last. A right press blanks those of the selected kind,
-    // whichever mirror it removes, so they may name a removed mirror's cell.
-    std::array<std::optional<Cell>, 2> mirrorReadouts{};
-    // The palette symbol a press places, 1-8 as its cell code.
-    CellCode selected = kPersonA;
-    // At start-up "Ａ" is selected but no palette button is drawn as selected;
-    // every selection from then on is drawn.
-    bool selectionDrawn = false;
-    int level = 0;  // 0-2
-    Phase phase = Phase::Idle;
-    // The clock's reading, in whole seconds, when the running game started.
-    std::int64_t clockStart = 0;
-    BoardHistory history;
-    // The keyboard's cell, one of the 96 shown; it keeps its place between
-    // puzzles and is drawn from the first arrow key to the next mouse press.
-    Cell cursor{1, 8};
-    bool cursorShown = false;
+    PlayState play;
+    InterfaceState ui;
+    Round round;
 
     friend bool operator==(const GameModel&, const GameModel&) = default;
 };
 
 // The board and every readout of `model`, as one step of the player changes them.
 inline BoardSnapshot snapshotOf(const GameModel& model) {
-    return {model.board, model.persons, model.mirrorReadouts};
+    return {model.play.board, model.ui.mirrorReadouts};
 }
 
 }  // namespace sorarito

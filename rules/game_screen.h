@@ -13,10 +13,14 @@ inline constexpr int kSelectedFontPoints = 16;
 inline constexpr int kPaletteFontPoints = 12;
 
 // What the game window shows, in cell codes and numbers; the window turns
-// them into its texts.
+// them into its texts and colours.
 struct GameScreen {
     // The code each board cell shows, by cell index 10x + y; 0 shows nothing.
     std::array<CellCode, kCellCount> cells{};
+    // The cells drawn lit, by cell index: the line of sight of the viewing
+    // cell under the mouse pointer and of the one the shown cursor stands on,
+    // across the mirrors of the player's board.
+    std::array<bool, kCellCount> lit{};
     // Readout row i: the cell shown for the symbol with code i + 1, if any.
     std::array<std::optional<Cell>, kPaletteSize> readouts{};
     std::array<bool, kPaletteSize> paletteVisible{};
@@ -27,19 +31,14 @@ struct GameScreen {
     bool clockRunning = false;
     bool canUndo = false;
     bool canRedo = false;
+    bool onlyPuzzlesWithOneAnswer = false;  // checked in the level menu
     // The cell the keyboard cursor's frame is drawn on, while it is shown.
     std::optional<Cell> cursorFrame;
 
     friend bool operator==(const GameScreen&, const GameScreen&) = default;
 };
 
-// The screen of `model` with the clock showing `elapsedSeconds`.
-GameScreen gameScreen(const GameModel& model, int elapsedSeconds);
-
-// The cells drawn highlighted, by cell index: the line of sight of the viewing
-// cell under the mouse pointer (`pointedCell`), if any, and of the viewing cell
-// the shown cursor stands on, across the mirrors of the player's board.
-std::array<bool, kCellCount> highlightedCells(const GameModel& model,
-                                              std::optional<Cell> pointedCell);
+// The whole screen of `model`.
+GameScreen gameScreen(const GameModel& model);
 
 }  // namespace sorarito

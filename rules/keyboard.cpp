@@ -29,7 +29,7 @@ Outcome Game::pressKey(Key key) {
             // The palette keys stand in the palette's order.
             return selectSymbol(static_cast<int>(key) - static_cast<int>(Key::PersonA));
         case Key::Press:
-            pressBoard(model_.cursor, MouseButton::Left);
+            pressBoard(model_.ui.cursor, MouseButton::Left);
             break;
         case Key::Clear:
             clearCursorCell();
@@ -45,29 +45,28 @@ Outcome Game::pressKey(Key key) {
 }
 
 void Game::moveCursor(int dx, int dy) {
-    model_.cursorShown = true;
-    const Cell target{model_.cursor.x + dx, model_.cursor.y + dy};
+    model_.ui.cursorShown = true;
+    const Cell target{model_.ui.cursor.x + dx, model_.ui.cursor.y + dy};
     if (isInnerCell(target) || isViewingCell(target)) {
-        model_.cursor = target;
+        model_.ui.cursor = target;
     }
 }
 
 void Game::clearCursorCell() {
-    const Cell cell = model_.cursor;
+    const Cell cell = model_.ui.cursor;
     if (!isInnerCell(cell)) {
         return;  // the viewing cells hold nothing to take away
     }
-    if (model_.phase == Phase::Composing) {
+    if (model_.play.phase == Phase::Composing) {
         composePress(cell, MouseButton::Right);
         return;
     }
-    const CellCode code = model_.board.at(cell);
-    if (model_.phase == Phase::Solved || !isPerson(code)) {
+    const CellCode code = model_.play.board.at(cell);
+    if (model_.play.phase == Phase::Solved || !isPerson(code)) {
         return;
     }
     recordStep();
-    model_.board.set(cell, kEmpty);
-    model_.persons[static_cast<std::size_t>(code - 1)].reset();
+    model_.play.board.set(cell, kEmpty);
 }
 
 }  // namespace sorarito

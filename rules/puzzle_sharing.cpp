@@ -35,30 +35,30 @@ std::string_view trimmed(std::string_view text) {
 }  // namespace
 
 Outcome Game::copyPuzzle() {
-    switch (model_.phase) {
+    switch (model_.play.phase) {
         case Phase::Idle:
             break;
         case Phase::Playing:
         case Phase::Solved:
-            return copied(puzzleId(model_.puzzle));
+            return copied(puzzleId(model_.round.puzzle));
         case Phase::Composing:
             if (!allPersonsPlaced()) {
                 return told({MessageKind::ComposeMissingPerson});
             }
-            return copied(puzzleId(publish(model_.board)));
+            return copied(puzzleId(publish(model_.play.board)));
     }
     return {};
 }
 
 Outcome Game::pastePuzzle(std::string_view text) {
-    if (model_.phase == Phase::Composing) {
+    if (model_.play.phase == Phase::Composing) {
         return {};
     }
     const std::optional<Puzzle> puzzle = puzzleFromId(trimmed(text));
     if (!puzzle) {
         return told({MessageKind::UnreadablePuzzle});
     }
-    model_.level = levelForMirrors(mirrorCount(puzzle->board));
+    model_.ui.level = levelForMirrors(mirrorCount(puzzle->board));
     publishPuzzle(puzzle->board);
     return {};
 }

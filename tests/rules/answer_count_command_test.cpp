@@ -59,7 +59,7 @@ TEST_F(AnswerCount, WhileComposingCountsTheCompositionsOwnViews) {
     placeAll(kOneAnswerPersons);
     game.showAnswerCount();
     EXPECT_EQ(shell.messages().back(), answers(1));
-    EXPECT_EQ(model().phase, Phase::Composing);
+    EXPECT_EQ(model().play.phase, Phase::Composing);
 }
 
 // Five persons hidden in a box that no line of sight enters: 8·7·6·5·4 answers.
@@ -90,7 +90,7 @@ class OneAnswerOption : public GameTest, public ::testing::WithParamInterface<On
 // The draws lay out the standard puzzle, with two answers, and then one with
 // a single answer; the option takes the second, and only with it on.
 TEST_P(OneAnswerOption, ChoosesWhichPuzzleTheStartPublishes) {
-    EXPECT_FALSE(game.onlyPuzzlesWithOneAnswer());  // off by default
+    EXPECT_FALSE(game.model().round.onlyPuzzlesWithOneAnswer);  // off by default
     game.setOnlyPuzzlesWithOneAnswer(GetParam().onlyOneAnswer);
     random.draws = drawsFor(kPuzzleMirrors, kPuzzlePersons);
     const std::deque<double> second = drawsFor(kOneAnswerMirrors, kOneAnswerPersons);
@@ -101,7 +101,7 @@ TEST_P(OneAnswerOption, ChoosesWhichPuzzleTheStartPublishes) {
         EXPECT_EQ(onBoard(mirror.x, mirror.y), mirror.code);
     }
     EXPECT_EQ(random.draws.empty(), GetParam().onlyOneAnswer);
-    EXPECT_EQ(mirrorCount(model().board), 3);
+    EXPECT_EQ(mirrorCount(model().play.board), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OneAnswerOption,

@@ -74,7 +74,7 @@ TEST_F(CheckAnswer, AMismatchLeavesTheGameRunning) {
     game.checkAnswer();
 
     EXPECT_EQ(shell.messages(), std::vector<GameMessage>{mismatch(4)});
-    EXPECT_EQ(model().phase, Phase::Playing);
+    EXPECT_EQ(model().play.phase, Phase::Playing);
     EXPECT_TRUE(game.screen().clockRunning);
     EXPECT_EQ(onBoard(5, 3), kPersonC);
     EXPECT_EQ(readout(kPersonC), (Cell{5, 3}));
@@ -84,7 +84,7 @@ TEST_F(CheckAnswer, AMismatchLeavesTheGameRunning) {
     // The player may correct and check again.
     place(kPersonC, 5, 2);
     game.checkAnswer();
-    EXPECT_EQ(model().phase, Phase::Solved);
+    EXPECT_EQ(model().play.phase, Phase::Solved);
 }
 
 TEST_F(CheckAnswer, AMissingPersonCountsAsItsViews) {
@@ -128,7 +128,7 @@ TEST_F(CheckAnswer, AcceptsADifferentPlacementWithTheSameViews) {
     game.checkAnswer();
     ASSERT_FALSE(shell.messages().empty());
     EXPECT_EQ(shell.messages()[0].kind, MessageKind::Solved);
-    EXPECT_EQ(model().phase, Phase::Solved);
+    EXPECT_EQ(model().play.phase, Phase::Solved);
 }
 
 struct HandOverCase {

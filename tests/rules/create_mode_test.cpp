@@ -25,7 +25,7 @@ TEST_F(CreateMode, EntryDuringAPuzzleBlanksTheBoardAndStopsTheClock) {
     clock.now = 530.0;
     game.tick();
     place(kPersonB, 7, 7);
-    const Puzzle published = model().puzzle;
+    const Puzzle published = model().round.puzzle;
     game.enterCreateMode();
 
     EXPECT_EQ(shell.messages(), std::vector<GameMessage>{kEntryMessage});
@@ -33,11 +33,11 @@ TEST_F(CreateMode, EntryDuringAPuzzleBlanksTheBoardAndStopsTheClock) {
     ASSERT_EQ(shell.calls.size(), 1u);
     EXPECT_EQ(shell.calls[0].phase, Phase::Composing);
     EXPECT_FALSE(shell.calls[0].clockRunning);
-    EXPECT_EQ(model().phase, Phase::Composing);
-    EXPECT_EQ(mirrorCount(model().board), 0);
-    EXPECT_EQ(model().selected, 1);
-    EXPECT_EQ(model().board, Board{});
-    EXPECT_EQ(model().puzzle, published);
+    EXPECT_EQ(model().play.phase, Phase::Composing);
+    EXPECT_EQ(mirrorCount(model().play.board), 0);
+    EXPECT_EQ(model().ui.selected, 1);
+    EXPECT_EQ(model().play.board, Board{});
+    EXPECT_EQ(model().round.puzzle, published);
 
     const GameScreen screen = game.screen();
     EXPECT_EQ(screen.cells, (std::array<CellCode, 100>{}));
@@ -54,7 +54,7 @@ TEST_F(CreateMode, EntryDuringAPuzzleBlanksTheBoardAndStopsTheClock) {
 TEST_F(CreateMode, EntryAfterASolvedPuzzleAcceptsPressesAgain) {
     solveStandardPuzzle();
     game.enterCreateMode();
-    EXPECT_EQ(model().phase, Phase::Composing);
+    EXPECT_EQ(model().play.phase, Phase::Composing);
     placeAll(kPuzzlePersons);
     select(kFinishMark);
     place(kPersonA, 2, 2);
@@ -66,8 +66,8 @@ TEST_F(CreateMode, EnteringAgainStartsOver) {
     place(kSlashMirror, 2, 2);
     place(kPersonC, 3, 3);
     game.enterCreateMode();
-    EXPECT_EQ(model().board, Board{});
-    EXPECT_EQ(model().selected, 1);
+    EXPECT_EQ(model().play.board, Board{});
+    EXPECT_EQ(model().ui.selected, 1);
     EXPECT_EQ(shown(2, 2), kEmpty);
     EXPECT_EQ(readout(kSlashMirror), std::nullopt);
     EXPECT_EQ(readout(kPersonC), std::nullopt);
@@ -88,7 +88,7 @@ TEST_F(CreateMode, ASecondMirrorOfOneKindTakesOverItsReadouts) {
         EXPECT_EQ(shown(5, row + 1), mirror);
         EXPECT_EQ(readout(mirror), (Cell{5, row + 1}));
     }
-    EXPECT_EQ(mirrorCount(model().board), 4);
+    EXPECT_EQ(mirrorCount(model().play.board), 4);
 }
 
 TEST_F(CreateMode, ALeftPressOnAnOccupiedCellDoesNothing) {
@@ -96,14 +96,14 @@ TEST_F(CreateMode, ALeftPressOnAnOccupiedCellDoesNothing) {
     place(kSlashMirror, 3, 3);
     place(kPersonA, 4, 4);
     const GameScreen screen = game.screen();
-    const Board board = model().board;
+    const Board board = model().play.board;
     for (CellCode symbol : {kBackslashMirror, kSlashMirror, kPersonB, kPersonA}) {
         select(symbol);
         press(3, 3);
         press(4, 4);
     }
-    EXPECT_EQ(model().board, board);
-    EXPECT_EQ(mirrorCount(model().board), 1);
+    EXPECT_EQ(model().play.board, board);
+    EXPECT_EQ(mirrorCount(model().play.board), 1);
     EXPECT_EQ(game.screen().cells, screen.cells);
     EXPECT_EQ(game.screen().readouts, screen.readouts);
 }
@@ -127,7 +127,7 @@ TEST_F(CreateMode, TheRightButtonRemovesAMirrorOfEitherKind) {
 
     EXPECT_EQ(onBoard(6, 6), kEmpty);
     EXPECT_EQ(shown(6, 6), kEmpty);
-    EXPECT_EQ(mirrorCount(model().board), 1);
+    EXPECT_EQ(mirrorCount(model().play.board), 1);
     // The selected kind's readouts go, whichever kind the cell held.
     EXPECT_EQ(readout(kSlashMirror), std::nullopt);
     EXPECT_EQ(readout(kBackslashMirror), (Cell{6, 6}));
@@ -140,7 +140,7 @@ TEST_F(CreateMode, RefusedRightAndMiddlePresses) {
     place(kPersonA, 4, 4);
     select(kBackslashMirror);
     press(5, 5, kMiddle);  // the middle button places nothing either
-    const Board board = model().board;
+    const Board board = model().play.board;
 
     struct Case {
         CellCode selected;
@@ -157,8 +157,8 @@ TEST_F(CreateMode, RefusedRightAndMiddlePresses) {
         press(c.x, c.y, c.button);
         EXPECT_EQ(model(), before) << int(c.selected) << " at " << c.x << "," << c.y;
     }
-    EXPECT_EQ(model().board, board);
-    EXPECT_EQ(mirrorCount(model().board), 1);
+    EXPECT_EQ(model().play.board, board);
+    EXPECT_EQ(mirrorCount(model().play.board), 1);
 }
 
 TEST_F(CreateMode, AFinishWithAPersonMissingIsRefused) {
@@ -175,10 +175,10 @@ TEST_F(CreateMode, AFinishWithAPersonMissingIsRefused) {
     select(kFinishMark);
 
     EXPECT_EQ(shell.messages(), std::vector<GameMessage>{kMissingPersonMessage});
-    EXPECT_EQ(model().phase, Phase::Composing);
-    EXPECT_EQ(model().board, before.board);
-    EXPECT_EQ(model().puzzle, before.puzzle);
-    EXPECT_EQ(model().selected, kFinishMark);
+    EXPECT_EQ(model().play.phase, Phase::Composing);
+    EXPECT_EQ(model().play.board, before.play.board);
+    EXPECT_EQ(model().round.puzzle, before.round.puzzle);
+    EXPECT_EQ(model().ui.selected, kFinishMark);
     GameScreen expected = screen;
     expected.paletteFontPoints = {12, 12, 12, 12, 12, 12, 12, 16};
     EXPECT_EQ(game.screen(), expected);
@@ -190,7 +190,7 @@ TEST_F(CreateMode, AfterARefusedFinishTheMarkPlacesNothingAndShrinksAgain) {
     press(3, 3);
     EXPECT_EQ(onBoard(3, 3), kEmpty);
     EXPECT_EQ(shown(3, 3), kEmpty);
-    EXPECT_EQ(mirrorCount(model().board), 0);
+    EXPECT_EQ(mirrorCount(model().play.board), 0);
 
     select(kPersonA);
     EXPECT_EQ(game.screen().paletteFontPoints[7], 12);
@@ -206,7 +206,7 @@ TEST_F(CreateMode, TheFinishMarkRemovesMirrorsWithTheRightButton) {
     select(kFinishMark);  // refused: nobody placed
     press(5, 5, kRight);
     EXPECT_EQ(onBoard(5, 5), kEmpty);
-    EXPECT_EQ(mirrorCount(model().board), 0);
+    EXPECT_EQ(mirrorCount(model().play.board), 0);
     // The finishing mark's readouts are never shown; the mirror's stay.
     EXPECT_EQ(readout(kBackslashMirror), (Cell{5, 5}));
 }
@@ -215,12 +215,12 @@ TEST_F(CreateMode, ALevelCommandWhileComposingStartsNothing) {
     game.enterCreateMode();
     place(kSlashMirror, 2, 2);
     game.chooseLevel(2);  // no draws scripted: a start would fail the test
-    EXPECT_EQ(model().level, 2);
+    EXPECT_EQ(model().ui.level, 2);
     EXPECT_EQ(game.screen().level, 2);
-    EXPECT_EQ(model().phase, Phase::Composing);
+    EXPECT_EQ(model().play.phase, Phase::Composing);
     EXPECT_EQ(shown(2, 2), kSlashMirror);
     game.startPuzzle();
-    EXPECT_EQ(model().phase, Phase::Composing);
+    EXPECT_EQ(model().play.phase, Phase::Composing);
     EXPECT_EQ(shown(2, 2), kSlashMirror);
 }
 
@@ -235,11 +235,11 @@ TEST_F(CreateMode, TheFinishPublishesTheComposition) {
     EXPECT_EQ(shell.messages(), std::vector<GameMessage>{kHandOverMessage});
     // The message shows over the composition, before it is handed over.
     EXPECT_EQ(shell.calls[0].phase, Phase::Composing);
-    EXPECT_EQ(model().phase, Phase::Playing);
-    EXPECT_EQ(model().selected, 1);
-    EXPECT_EQ(model().clockStart, 7000);
+    EXPECT_EQ(model().play.phase, Phase::Playing);
+    EXPECT_EQ(model().ui.selected, 1);
+    EXPECT_EQ(model().round.clockStart, 7000);
     for (const Placement& p : kPuzzlePersons) {
-        EXPECT_EQ(model().puzzle.board.at({p.x, p.y}), p.code);
+        EXPECT_EQ(model().round.puzzle.board.at({p.x, p.y}), p.code);
         EXPECT_EQ(onBoard(p.x, p.y), kEmpty);
         EXPECT_EQ(shown(p.x, p.y), kEmpty);
     }
@@ -264,7 +264,7 @@ TEST_F(CreateMode, TheFinishPublishesTheComposition) {
     clock.now = 7042.0;
     game.tick();
     game.checkAnswer();
-    EXPECT_EQ(model().phase, Phase::Solved);
+    EXPECT_EQ(model().play.phase, Phase::Solved);
     EXPECT_EQ(shell.newTime(), 42);
 }
 
@@ -294,8 +294,8 @@ TEST_P(CreateModeLevel, FollowsTheNumberOfMirrors) {
     }
     select(kFinishMark);  // no draws scripted: a start would fail the test
 
-    EXPECT_EQ(model().phase, Phase::Playing);
-    EXPECT_EQ(model().level, c.level);
+    EXPECT_EQ(model().play.phase, Phase::Playing);
+    EXPECT_EQ(model().ui.level, c.level);
     EXPECT_EQ(game.screen().level, c.level);
 }
 

@@ -95,9 +95,9 @@ class FakeShell {
   private:
     void record(const Game& game, ShellCall::Kind kind, const Outcome& outcome,
                 GameMessage message = {}) {
-        calls.push_back({kind, message, game.screen().clockRunning, game.model().phase,
+        calls.push_back({kind, message, game.screen().clockRunning, game.model().play.phase,
                          outcome.solve ? outcome.solve->seconds : std::int16_t{0},
-                         outcome.solve ? outcome.solve->level : game.model().level});
+                         outcome.solve ? outcome.solve->level : game.model().ui.level});
     }
 };
 
@@ -126,15 +126,15 @@ class PresentedGame {
     bool pastePuzzle(std::string_view text) {
         const Outcome outcome = game_.pastePuzzle(text);
         run(outcome);
-        return outcome.messages.empty() && game_.model().phase == Phase::Playing;
+        return outcome.messages.empty() && game_.model().play.phase == Phase::Playing;
     }
     void tick() { run(game_.tick()); }
 
+    void setOnlyPuzzlesWithOneAnswer(bool on) { run(game_.setOnlyPuzzlesWithOneAnswer(on)); }
+    void pointAt(std::optional<Cell> cell) { run(game_.pointAt(cell)); }
+
     const GameModel& model() const { return game_.model(); }
-    int elapsedSeconds() const { return game_.elapsedSeconds(); }
     GameScreen screen() const { return game_.screen(); }
-    void setOnlyPuzzlesWithOneAnswer(bool on) { game_.setOnlyPuzzlesWithOneAnswer(on); }
-    bool onlyPuzzlesWithOneAnswer() const { return game_.onlyPuzzlesWithOneAnswer(); }
 
   private:
     void run(const Outcome& outcome) { shell_->present(game_, outcome); }
@@ -168,10 +168,10 @@ class ScriptedRandom final : public RandomSource {
 // Walks the keyboard cursor to `target` with the arrow keys, along the row
 // first; from an inner cell to an inner cell it never meets the ring.
 inline void walkCursorTo(PresentedGame& game, Cell target) {
-    for (int steps = 0; game.model().cursor != target; ++steps) {
+    for (int steps = 0; game.model().ui.cursor != target; ++steps) {
         ASSERT_LT(steps, 18) << "the cursor does not get to (" << target.x << ", " << target.y
                              << ")";
-        const Cell at = game.model().cursor;
+        const Cell at = game.model().ui.cursor;
         if (at.x != target.x) {
             game.pressKey(at.x < target.x ? Key::Right : Key::Left);
         } else {

@@ -73,7 +73,7 @@ class GameTest : public ::testing::Test {
         game.checkAnswer();
     }
     const GameModel& model() const { return game.model(); }
-    CellCode onBoard(int x, int y) const { return game.model().board.at({x, y}); }
+    CellCode onBoard(int x, int y) const { return game.model().play.board.at({x, y}); }
     // The code cell (x, y) shows.
     CellCode shown(int x, int y) const {
         return game.screen().cells[static_cast<std::size_t>(cellIndex({x, y}))];

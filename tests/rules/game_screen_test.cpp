@@ -1,8 +1,10 @@
 // What the game window shows for a model, as a table of models and screens.
 #include "rules/game_screen.h"
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -57,24 +59,23 @@ TEST_P(GameScreenTable, ShowsTheModel) {
     const ScreenCase& c = GetParam();
     GameModel model;
     c.model(model);
+    model.round.elapsedSeconds = c.elapsedSeconds;
     GameScreen expected = startUpScreen();
     c.screen(expected);
-    EXPECT_EQ(gameScreen(model, c.elapsedSeconds), expected);
+    EXPECT_EQ(gameScreen(model), expected);
 }
 
 // The player's board while solving the small puzzle: its mirror, "Ａ" where
 // the puzzle has it and "Ｂ" elsewhere.
 void solving(GameModel& m, Phase phase) {
-    m.phase = phase;
-    m.puzzle = smallPuzzle();
-    m.board.set({2, 6}, kSlashMirror);
-    m.board.set({2, 3}, A);
-    m.board.set({7, 1}, B);
-    m.persons[0] = Cell{2, 3};
-    m.persons[1] = Cell{7, 1};
-    m.selected = B;
-    m.selectionDrawn = true;
-    m.level = 1;
+    m.play.phase = phase;
+    m.round.puzzle = smallPuzzle();
+    m.play.board.set({2, 6}, kSlashMirror);
+    m.play.board.set({2, 3}, A);
+    m.play.board.set({7, 1}, B);
+    m.ui.selected = B;
+    m.ui.selectionDrawn = true;
+    m.ui.level = 1;
 }
 
 // The views of the small puzzle, where they are shown.
@@ -103,15 +104,14 @@ void solvingShown(GameScreen& s) {
 // Composing "／" at (3, 4), "＼" at (6, 2) and "Ａ" at (5, 5), with the views
 // of an older puzzle still held.
 void composing(GameModel& m) {
-    m.phase = Phase::Composing;
-    m.puzzle = smallPuzzle();
-    m.board.set({3, 4}, kSlashMirror);
-    m.board.set({6, 2}, kBackslashMirror);
-    m.board.set({5, 5}, A);
-    m.persons[0] = Cell{5, 5};
-    m.mirrorReadouts = {Cell{3, 4}, Cell{6, 2}};
-    m.selected = kBackslashMirror;
-    m.selectionDrawn = true;
+    m.play.phase = Phase::Composing;
+    m.round.puzzle = smallPuzzle();
+    m.play.board.set({3, 4}, kSlashMirror);
+    m.play.board.set({6, 2}, kBackslashMirror);
+    m.play.board.set({5, 5}, A);
+    m.ui.mirrorReadouts = {Cell{3, 4}, Cell{6, 2}};
+    m.ui.selected = kBackslashMirror;
+    m.ui.selectionDrawn = true;
 }
 
 void composingShown(GameScreen& s) {
@@ -132,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Before any puzzle the player may place persons; no views, no clock.
                       ScreenCase{"IdleWithAPerson",
                                  [](GameModel& m) {
-                                     m.board.set({4, 4}, A);
-                                     m.persons[0] = Cell{4, 4};
+                                     m.play.board.set({4, 4}, A);
                                  },
                                  0,
                                  [](GameScreen& s) {
@@ -141,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      s.readouts[0] = Cell{4, 4};
                                  }},
                       // A selection made but not yet drawn is not enlarged.
-                      ScreenCase{"SelectionNotDrawn", [](GameModel& m) { m.selected = 3; }, 0,
+                      ScreenCase{"SelectionNotDrawn", [](GameModel& m) { m.ui.selected = 3; }, 0,
                                  [](GameScreen&) {}},
                       ScreenCase{"Playing", [](GameModel& m) { solving(m, Phase::Playing); }, 75,
                                  [](GameScreen& s) {
@@ -161,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"ComposingAfterARemoval",
                                  [](GameModel& m) {
                                      composing(m);
-                                     m.board.set({6, 2}, kEmpty);
-                                     m.mirrorReadouts[0].reset();
-                                     m.selected = kSlashMirror;
+                                     m.play.board.set({6, 2}, kEmpty);
+                                     m.ui.mirrorReadouts[0].reset();
+                                     m.ui.selected = kSlashMirror;
                                  },
                                  0,
                                  [](GameScreen& s) {
@@ -176,16 +175,61 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"ComposingWithTheFinishMarkSelected",
                                  [](GameModel& m) {
                                      composing(m);
-                                     m.selected = kFinishMark;
+                                     m.ui.selected = kFinishMark;
                                  },
                                  0,
                                  [](GameScreen& s) {
                                      composingShown(s);
                                      s.paletteFontPoints = {12, 12, 12, 12, 12, 12, 12, 16};
                                  }},
-                      ScreenCase{"Level2", [](GameModel& m) { m.level = 2; }, 0,
-                                 [](GameScreen& s) { s.level = 2; }}),
+                      ScreenCase{"Level2", [](GameModel& m) { m.ui.level = 2; }, 0,
+                                 [](GameScreen& s) { s.level = 2; }},
+                      ScreenCase{"OnlyPuzzlesWithOneAnswer",
+                                 [](GameModel& m) { m.round.onlyPuzzlesWithOneAnswer = true; }, 0,
+                                 [](GameScreen& s) { s.onlyPuzzlesWithOneAnswer = true; }}),
     [](const ::testing::TestParamInfo<ScreenCase>& param) { return param.param.name; });
+
+// The pointer and the shown cursor light the lines of sight of the viewing
+// cells they stand on, across the player's mirrors; an inner cell lights
+// nothing, and neither does a hidden cursor.
+TEST(GameScreenLight, FollowsThePointerAndTheShownCursor) {
+    GameModel model;
+    model.play.board.set({2, 6}, kSlashMirror);
+    const auto litBy = [](const GameModel& m) {
+        std::vector<Cell> lit;
+        const GameScreen screen = gameScreen(m);
+        for (int i = 0; i < kCellCount; ++i) {
+            if (screen.lit[static_cast<std::size_t>(i)]) {
+                lit.push_back(cellAt(i));
+            }
+        }
+        return lit;
+    };
+    const auto sorted = [](std::vector<Cell> cells) {
+        std::sort(cells.begin(), cells.end(),
+                  [](Cell a, Cell b) { return cellIndex(a) < cellIndex(b); });
+        return cells;
+    };
+    EXPECT_TRUE(litBy(model).empty());
+
+    model.ui.pointed = Cell{0, 6};  // the left end of row 6, turned up at the mirror
+    EXPECT_EQ(litBy(model), sorted(sightPath(model.play.board, {0, 6})));
+    model.ui.pointed = Cell{4, 4};
+    EXPECT_TRUE(litBy(model).empty());
+
+    model.ui.cursor = Cell{2, 0};
+    EXPECT_TRUE(litBy(model).empty());  // the cursor is hidden
+    model.ui.cursorShown = true;
+    EXPECT_EQ(litBy(model), sorted(sightPath(model.play.board, {2, 0})));
+    model.ui.pointed = Cell{0, 6};
+    std::vector<Cell> both = sightPath(model.play.board, {0, 6});
+    for (const Cell cell : sightPath(model.play.board, {2, 0})) {
+        if (std::find(both.begin(), both.end(), cell) == both.end()) {
+            both.push_back(cell);
+        }
+    }
+    EXPECT_EQ(litBy(model), sorted(both));
+}
 
 }  // namespace
 }  // namespace sorarito

@@ -27,11 +27,11 @@ const std::vector<Cell>& viewingCells() {
 }
 
 TEST_F(GameStartUp, SetsTheStartValuesOfTheIdleWindow) {
-    EXPECT_EQ(model().selected, 1);
-    EXPECT_EQ(model().phase, Phase::Idle);
-    EXPECT_EQ(model().board, Board{});
-    EXPECT_EQ(model().puzzle, Puzzle{});
-    EXPECT_EQ(model().level, 0);
+    EXPECT_EQ(model().ui.selected, 1);
+    EXPECT_EQ(model().play.phase, Phase::Idle);
+    EXPECT_EQ(model().play.board, Board{});
+    EXPECT_EQ(model().round.puzzle, Puzzle{});
+    EXPECT_EQ(model().ui.level, 0);
 
     const GameScreen screen = game.screen();
     EXPECT_EQ(screen.level, 0);
@@ -57,21 +57,21 @@ TEST_F(GameStart, ShowsTheMirrorsAndViewsAndHidesThePersons) {
     for (const Placement& person : kPuzzlePersons) {
         EXPECT_EQ(shown(person.x, person.y), kEmpty) << person.x << "," << person.y;
         EXPECT_EQ(onBoard(person.x, person.y), kEmpty);
-        EXPECT_EQ(model().puzzle.board.at({person.x, person.y}), person.code);
+        EXPECT_EQ(model().round.puzzle.board.at({person.x, person.y}), person.code);
     }
     EXPECT_EQ(shown(7, 7), kEmpty);
     EXPECT_EQ(readout(kPersonC), std::nullopt);
     // Two of the views: "Ｄ" next to (0, 5), and "Ａ" at the top of column 5.
     EXPECT_EQ(shown(0, 5), kPersonD);
     EXPECT_EQ(shown(5, 9), kPersonA);
-    EXPECT_EQ(model().puzzle.views[4], kPersonD);  // (0, 5), fifth of the left column
+    EXPECT_EQ(model().round.puzzle.views[4], kPersonD);  // (0, 5), fifth of the left column
 
-    EXPECT_EQ(model().selected, 1);
+    EXPECT_EQ(model().ui.selected, 1);
     EXPECT_EQ(game.screen().paletteFontPoints,
               (std::array<int, 8>{16, 12, 12, 12, 12, 12, 12, 12}));
     EXPECT_TRUE(game.screen().clockRunning);
-    EXPECT_EQ(model().clockStart, 1000);  // the half goes to the even second
-    EXPECT_EQ(model().phase, Phase::Playing);
+    EXPECT_EQ(model().round.clockStart, 1000);  // the half goes to the even second
+    EXPECT_EQ(model().play.phase, Phase::Playing);
 }
 
 TEST_F(GameStart, DropsAPreviousPuzzleWithoutTrace) {
@@ -81,7 +81,7 @@ TEST_F(GameStart, DropsAPreviousPuzzleWithoutTrace) {
     const std::vector<Placement> persons = {{1, 8, 1}, {2, 8, 2}, {3, 8, 3}, {6, 8, 4}, {7, 8, 5}};
     startPuzzle(mirrors, persons);
 
-    EXPECT_EQ(model().phase, Phase::Playing);
+    EXPECT_EQ(model().play.phase, Phase::Playing);
     EXPECT_EQ(shown(4, 8), kEmpty);  // the old mirrors are gone
     EXPECT_EQ(shown(1, 4), kEmpty);
     EXPECT_EQ(shown(8, 1), kSlashMirror);
@@ -115,7 +115,7 @@ TEST_P(GameLevel, SetsTheLevelAndStartsAPuzzleOfThatLevel) {
     game.chooseLevel(c.level);
 
     EXPECT_TRUE(random.draws.empty());
-    EXPECT_EQ(model().level, c.level);
+    EXPECT_EQ(model().ui.level, c.level);
     EXPECT_EQ(game.screen().level, c.level);
     EXPECT_TRUE(game.screen().clockRunning);
     int shownMirrors = 0;
@@ -159,7 +159,7 @@ TEST_F(GameStart, TheClockKeepsThePreviousGameUntilTheFirstTick) {
     clock.now = 200.0;
     startStandardPuzzle();
     EXPECT_EQ(game.screen().clockSeconds, 85);
-    EXPECT_EQ(game.elapsedSeconds(), 85);
+    EXPECT_EQ(game.model().round.elapsedSeconds, 85);
     clock.now = 200.2;
     game.tick();
     EXPECT_EQ(game.screen().clockSeconds, 0);
@@ -169,7 +169,7 @@ TEST_F(GamePalette, DrawsOnlyTheSelectedButtonLarge) {
     startStandardPuzzle();
     for (int i = 0; i < 5; ++i) {
         game.selectSymbol(i);
-        EXPECT_EQ(model().selected, i + 1);
+        EXPECT_EQ(model().ui.selected, i + 1);
         for (std::size_t b = 0; b < 8; ++b) {
             EXPECT_EQ(game.screen().paletteFontPoints[b],
                       b == static_cast<std::size_t>(i) ? 16 : 12)
@@ -226,14 +226,14 @@ TEST_F(GamePress, OccupiedCellsRefuseEveryPerson) {
     startStandardPuzzle();
     place(kPersonB, 6, 6);
     const GameScreen screen = game.screen();
-    const Board board = model().board;
+    const Board board = model().play.board;
     for (CellCode person = kPersonA; person <= kPersonE; ++person) {
         select(person);
         press(4, 5);  // a mirror
         press(6, 6);  // "Ｂ"
     }
     select(kPersonB);
-    EXPECT_EQ(model().board, board);
+    EXPECT_EQ(model().play.board, board);
     EXPECT_EQ(game.screen().cells, screen.cells);
     EXPECT_EQ(readout(kPersonB), (Cell{6, 6}));
 }
@@ -284,9 +284,9 @@ TEST_F(GamePress, ASolvedPuzzleRefusesEveryPress) {
     const GameModel before = model();
     place(kPersonA, 2, 2);
     place(kPersonB, 7, 7, kRight);
-    EXPECT_EQ(model().board, before.board);
-    EXPECT_EQ(model().persons, before.persons);
-    EXPECT_EQ(game.screen().cells, gameScreen(before, 0).cells);
+    EXPECT_EQ(model().play.board, before.play.board);
+    EXPECT_EQ(personPlaces(model().play.board), personPlaces(before.play.board));
+    EXPECT_EQ(game.screen().cells, gameScreen(before).cells);
 }
 
 TEST_F(GameCommands, ForwardResultsHelpAndQuitToTheWindow) {
@@ -303,7 +303,7 @@ TEST_F(GameCommands, ForwardResultsHelpAndQuitToTheWindow) {
     EXPECT_TRUE(game.screen().clockRunning);
     clock.now = 60.0;
     game.tick();
-    EXPECT_EQ(game.elapsedSeconds(), 10);
+    EXPECT_EQ(game.model().round.elapsedSeconds, 10);
 }
 
 const char* phaseName(Phase phase) {
@@ -341,7 +341,7 @@ class GameStates : public GameTest, public ::testing::WithParamInterface<Transit
         } else if (state == "Composing") {
             game.enterCreateMode();
         }
-        ASSERT_EQ(phaseName(model().phase), state);
+        ASSERT_EQ(phaseName(model().play.phase), state);
         // The clock runs in exactly one of the four states.
         ASSERT_EQ(game.screen().clockRunning, state == "Playing");
         shell.calls.clear();
@@ -374,7 +374,7 @@ TEST_P(GameStates, Transition) {
     const Transition& t = GetParam();
     enter(t.from);
     act(t.action);
-    EXPECT_EQ(phaseName(model().phase), std::string(t.to));
+    EXPECT_EQ(phaseName(model().play.phase), std::string(t.to));
     EXPECT_EQ(game.screen().clockRunning, std::string(t.to) == "Playing");
     std::vector<MessageKind> kinds;
     for (const GameMessage& message : shell.messages()) {

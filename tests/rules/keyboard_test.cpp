@@ -33,7 +33,7 @@ TEST_P(CursorMoves, StayOnTheShownCells) {
     for (const Key key : GetParam().keys) {
         game.pressKey(key);
     }
-    EXPECT_EQ(model().cursor, GetParam().end);
+    EXPECT_EQ(model().ui.cursor, GetParam().end);
     EXPECT_EQ(game.screen().cursorFrame, GetParam().end);
 }
 
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(Keyboard, TheCursorShowsFromTheFirstArrowToTheNextMousePress) {
-    EXPECT_EQ(model().cursor, (Cell{1, 8}));
+    EXPECT_EQ(model().ui.cursor, (Cell{1, 8}));
     EXPECT_EQ(game.screen().cursorFrame, std::nullopt);
     game.pressKey(Key::Left);  // a refused move shows the cursor too
     game.pressKey(Key::Left);
@@ -64,7 +64,7 @@ TEST_F(Keyboard, TheCursorShowsFromTheFirstArrowToTheNextMousePress) {
     EXPECT_EQ(game.screen().cursorFrame, (Cell{0, 8}));
     press(0, 3);  // a mouse press, even on a viewing cell, hides it
     EXPECT_EQ(game.screen().cursorFrame, std::nullopt);
-    EXPECT_EQ(model().cursor, (Cell{0, 8}));
+    EXPECT_EQ(model().ui.cursor, (Cell{0, 8}));
     game.pressKey(Key::Down);
     EXPECT_EQ(game.screen().cursorFrame, (Cell{0, 7}));
 }
@@ -73,7 +73,7 @@ TEST_F(Keyboard, TheCursorKeepsItsPlaceBetweenPuzzles) {
     walkCursorTo(game, {5, 5});
     startStandardPuzzle();
     game.enterCreateMode();
-    EXPECT_EQ(model().cursor, (Cell{5, 5}));
+    EXPECT_EQ(model().ui.cursor, (Cell{5, 5}));
     EXPECT_EQ(game.screen().cursorFrame, (Cell{5, 5}));
 }
 
@@ -95,7 +95,7 @@ TEST_P(PaletteKeys, ClickTheirShownButtons) {
         game.enterCreateMode();
     }
     game.pressKey(GetParam().key);
-    EXPECT_EQ(model().selected, GetParam().selected);
+    EXPECT_EQ(model().ui.selected, GetParam().selected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,7 +118,7 @@ TEST_F(Keyboard, FinishKeyFinishesComposingAsTheButtonDoes) {
     placeAll(kPuzzlePersons);
     game.pressKey(Key::Finish);
     EXPECT_EQ(shell.messages().back(), GameMessage{MessageKind::ComposeHandOver});
-    EXPECT_EQ(model().phase, Phase::Playing);
+    EXPECT_EQ(model().play.phase, Phase::Playing);
 }
 
 TEST_F(Keyboard, PressIsALeftPressOnTheCursorsCell) {
@@ -153,7 +153,7 @@ TEST_F(Keyboard, ClearWhileComposingIsARightPress) {
     select(kSlashMirror);
     clearWithKey(4, 4);
     EXPECT_EQ(onBoard(4, 4), kEmpty);
-    EXPECT_EQ(mirrorCount(model().board), 0);
+    EXPECT_EQ(mirrorCount(model().play.board), 0);
 }
 
 // New in play mode: Delete or Backspace takes a person off the board.
@@ -170,14 +170,14 @@ TEST_F(Keyboard, ClearTakesAPersonOffInIdleAndPlaying) {
     EXPECT_EQ(onBoard(1, 5), kEmpty);
     EXPECT_EQ(readout(kPersonD), std::nullopt);
     EXPECT_EQ(readout(kPersonE), (Cell{2, 5}));
-    EXPECT_EQ(model().selected, kPersonE);  // the selection stays
+    EXPECT_EQ(model().ui.selected, kPersonE);  // the selection stays
     EXPECT_EQ(shown(1, 5), kEmpty);
 
     const GameModel before = model();
     clearWithKey(4, 5);  // a mirror stays
     clearWithKey(6, 6);  // an empty cell stays empty
     GameModel expected = before;
-    expected.cursor = {6, 6};
+    expected.ui.cursor = {6, 6};
     EXPECT_EQ(model(), expected);
 }
 
@@ -192,7 +192,7 @@ TEST_F(Keyboard, ClearDoesNothingOnceSolved) {
 TEST_F(Keyboard, FunctionKeysRunTheirCommands) {
     random.draws = drawsFor(kPuzzleMirrors, kPuzzlePersons);
     game.pressKey(Key::Start);
-    EXPECT_EQ(model().phase, Phase::Playing);
+    EXPECT_EQ(model().play.phase, Phase::Playing);
     EXPECT_EQ(onBoard(4, 8), kBackslashMirror);
 
     place(kPersonA, 2, 2);

@@ -50,7 +50,7 @@ TEST_F(CopyPuzzle, WhilePlayingAndAfterTheSolveCopiesTheShownPuzzle) {
 
     placeAll(kPuzzlePersons);
     game.checkAnswer();
-    ASSERT_EQ(model().phase, Phase::Solved);
+    ASSERT_EQ(model().play.phase, Phase::Solved);
     game.copyPuzzle();
     EXPECT_EQ(shell.copied, (std::vector<std::string>{standardId(), standardId()}));
     EXPECT_EQ(shell.messages().size(), 1u);  // the congratulation alone
@@ -107,9 +107,9 @@ TEST_F(PastePuzzle, AValidIdStartsItsPuzzleAsAStartDoes) {
     EXPECT_TRUE(game.pastePuzzle(standardId()));
     EXPECT_TRUE(shell.calls.empty());
     GameModel expected = started.model();
-    expected.puzzle.board = model().puzzle.board;
+    expected.round.puzzle.board = model().round.puzzle.board;
     EXPECT_EQ(model(), expected);
-    EXPECT_EQ(withoutPersons(model().puzzle.board), laidOut(kPuzzleMirrors, {}));
+    EXPECT_EQ(withoutPersons(model().round.puzzle.board), laidOut(kPuzzleMirrors, {}));
     clock.now = 200.4;
     game.tick();
     started.tick();
@@ -125,7 +125,7 @@ TEST_F(PastePuzzle, APastedPuzzleIsSolvedAndTimedLikeAnyOther) {
     placeAll(kOneAnswerPersons);
     game.checkAnswer();
 
-    EXPECT_EQ(model().phase, Phase::Solved);
+    EXPECT_EQ(model().play.phase, Phase::Solved);
     ASSERT_EQ(shell.calls.size(), 2u);
     EXPECT_EQ(shell.calls[0].message, (GameMessage{MessageKind::Solved, 30}));
     EXPECT_EQ(shell.calls[1].kind, ShellCall::Kind::Results);
@@ -149,7 +149,7 @@ TEST_F(PastePuzzle, TheLevelFollowsTheNumberOfMirrors) {
             board.set({person, person + 3}, person);
         }
         ASSERT_TRUE(game.pastePuzzle(puzzleId(publish(board)))) << c.mirrors << " mirrors";
-        EXPECT_EQ(model().level, c.level) << c.mirrors << " mirrors";
+        EXPECT_EQ(model().ui.level, c.level) << c.mirrors << " mirrors";
         EXPECT_EQ(game.screen().level, c.level) << c.mirrors << " mirrors";
     }
 }
@@ -160,8 +160,8 @@ TEST_F(PastePuzzle, WhiteSpaceAroundTheIdIsPassedOver) {
         SCOPED_TRACE(::testing::PrintToString(around));
         startPuzzle(kOneAnswerMirrors, kOneAnswerPersons);
         EXPECT_TRUE(game.pastePuzzle(around + standardId() + around));
-        EXPECT_EQ(model().phase, Phase::Playing);
-        EXPECT_EQ(puzzleId(model().puzzle), standardId());
+        EXPECT_EQ(model().play.phase, Phase::Playing);
+        EXPECT_EQ(puzzleId(model().round.puzzle), standardId());
     }
 }
 

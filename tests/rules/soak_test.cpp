@@ -30,9 +30,10 @@ std::string brokenInvariants(const testing::PresentedGame& game) {
     std::array<int, 6> personCells{};
     for (int i = 0; i < kCellCount; ++i) {
         const Cell cell = cellAt(i);
-        const CellCode c = model.board.cells()[static_cast<std::size_t>(i)];
+        const CellCode c = model.play.board.cells()[static_cast<std::size_t>(i)];
         if (!isInnerCell(cell)) {
-            if (c != kEmpty || model.puzzle.board.cells()[static_cast<std::size_t>(i)] != kEmpty) {
+            if (c != kEmpty ||
+                model.round.puzzle.board.cells()[static_cast<std::size_t>(i)] != kEmpty) {
                 broken << "ring cell (" << cell.x << ", " << cell.y << ") holds a code; ";
             }
             continue;
@@ -49,14 +50,15 @@ std::string brokenInvariants(const testing::PresentedGame& game) {
         }
     }
     // Outside create mode the player's board keeps exactly the puzzle's mirrors.
-    if ((model.phase == Phase::Playing || model.phase == Phase::Solved) &&
-        withoutPersons(model.board) != withoutPersons(model.puzzle.board)) {
+    if ((model.play.phase == Phase::Playing || model.play.phase == Phase::Solved) &&
+        withoutPersons(model.play.board) != withoutPersons(model.round.puzzle.board)) {
         broken << "the mirrors differ from the puzzle's; ";
     }
     for (CellCode p = kPersonA; p <= kPersonE; ++p) {
-        const std::optional<Cell>& place = model.persons[static_cast<std::size_t>(p - 1)];
+        const std::optional<Cell> place =
+            personPlaces(model.play.board)[static_cast<std::size_t>(p - 1)];
         if (personCells[static_cast<std::size_t>(p)] != (place ? 1 : 0) ||
-            (place && model.board.at(*place) != p) ||
+            (place && model.play.board.at(*place) != p) ||
             screen.readouts[static_cast<std::size_t>(p - 1)] != place) {
             broken << "person " << int(p) << " is not where its readouts say; ";
         }
@@ -111,8 +113,8 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
     int undone = 0;
     int pastes = 0;  // that started a puzzle
     for (int step = 0; step < 10000; ++step) {
-        const Puzzle puzzleBefore = game.model().puzzle;
-        const Phase phaseBefore = game.model().phase;
+        const Puzzle puzzleBefore = game.model().round.puzzle;
+        const Phase phaseBefore = game.model().play.phase;
         const bool composing = phaseBefore == Phase::Composing;
         bool mayPublish = false;
         bool starts = false;  // a start or an entry into create mode, whatever the board
@@ -201,7 +203,7 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
         } else {
             // The player solves the puzzle: every person off the board, then
             // to where the puzzle has it.
-            for (const std::optional<Cell>& place : game.model().persons) {
+            for (const std::optional<Cell>& place : personPlaces(game.model().play.board)) {
                 if (place) {
                     testing::walkCursorTo(game, *place);
                     game.pressKey(Key::Clear);
@@ -210,7 +212,7 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
             for (CellCode p = kPersonA; p <= kPersonE; ++p) {
                 game.selectSymbol(p - 1);
                 for (int i = 0; i < kCellCount; ++i) {
-                    if (game.model().puzzle.board.at(cellAt(i)) == p) {
+                    if (game.model().round.puzzle.board.at(cellAt(i)) == p) {
                         game.pressCell(cellAt(i), MouseButton::Left);
                     }
                 }
@@ -219,7 +221,7 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
             event = "solve";
         }
         ASSERT_EQ(brokenInvariants(game), "") << "after step " << step << ": " << event;
-        const Phase phase = game.model().phase;
+        const Phase phase = game.model().play.phase;
         const bool finished = composing && phase == Phase::Playing;
         const bool solved = phaseBefore != Phase::Solved && phase == Phase::Solved;
         if (starts || finished || solved) {
@@ -229,7 +231,7 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
             << "undoing everything after step " << step << " (" << event
             << ") misses the board of the last start";
         if (!mayPublish) {
-            ASSERT_EQ(game.model().puzzle, puzzleBefore)
+            ASSERT_EQ(game.model().round.puzzle, puzzleBefore)
                 << "puzzle changed without a publish at step " << step << ": " << event;
         }
     }

@@ -16,7 +16,7 @@ namespace {
 using Undo = GameTest;
 
 BoardSnapshot snapshot(const GameModel& model) {
-    return {model.board, model.persons, model.mirrorReadouts};
+    return {model.play.board, model.ui.mirrorReadouts};
 }
 
 struct StepsCase {
@@ -163,14 +163,14 @@ TEST_F(Undo, LeavesTheClockTheLevelAndTheSelectionAlone) {
     select(kPersonD);
     game.tick();
     const GameModel before = model();
-    const int seconds = game.elapsedSeconds();
+    const int seconds = game.model().round.elapsedSeconds;
     game.undo();
     game.redo();
-    EXPECT_EQ(model().selected, kPersonD);
-    EXPECT_EQ(model().level, before.level);
-    EXPECT_EQ(model().clockStart, before.clockStart);
-    EXPECT_EQ(model().phase, Phase::Playing);
-    EXPECT_EQ(game.elapsedSeconds(), seconds);
+    EXPECT_EQ(model().ui.selected, kPersonD);
+    EXPECT_EQ(model().ui.level, before.ui.level);
+    EXPECT_EQ(model().round.clockStart, before.round.clockStart);
+    EXPECT_EQ(model().play.phase, Phase::Playing);
+    EXPECT_EQ(game.model().round.elapsedSeconds, seconds);
     EXPECT_EQ(model(), before);
 }
 
