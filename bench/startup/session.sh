@@ -3,11 +3,11 @@
 # its own and points the environment at them. Sets `root`, `game`, `tools` and
 # `work` (a scratch directory); stops what it started when the script exits.
 #
-# SORARITO_GAME names the game binary (build/game_window/sorarito unless set,
+# SORARITO_GAME names the game binary (build/app/sorarito unless set,
 # built when missing).
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
-game="${SORARITO_GAME:-$root/build/game_window/sorarito}"
+game="${SORARITO_GAME:-$root/build/app/sorarito}"
 tools="$root/build-startup-bench"
 
 if [ -z "${SORARITO_GAME:-}" ] && [ ! -x "$game" ]; then

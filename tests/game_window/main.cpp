@@ -8,12 +8,10 @@ int main(int argc, char* argv[]) {
     const QTemporaryDir configuration;
     qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
     QApplication app(argc, argv);
-    int failures = sorarito::test::runDesktopIdentityTests(argc, argv);
-    failures += sorarito::test::runQtMessageBoxesTests(argc, argv);
+    int failures = sorarito::test::runQtMessageBoxesTests(argc, argv);
     failures += sorarito::test::runGameWindowTests(argc, argv);
     failures += sorarito::test::runPlayerAidsTests(argc, argv);
     failures += sorarito::test::runPuzzleSharingTests(argc, argv);
     failures += sorarito::test::runBoardViewTests(argc, argv);
-    failures += sorarito::test::runLazyIconStyleTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

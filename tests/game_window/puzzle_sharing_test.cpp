@@ -1,11 +1,9 @@
-// The game window's puzzle IDs: copied to the clipboard, pasted from it and
-// given on the command line.
+// The game window's puzzle IDs: copied to the clipboard and pasted from it.
 #include <QApplication>
 #include <QClipboard>
 #include <QRegularExpression>
 #include <QTest>
 
-#include "game_window/command_line.h"
 #include "tests/game_window/game_window_fixture.h"
 #include "tests/game_window/message_box_watcher.h"
 #include "tests/game_window/test_suites.h"
@@ -87,52 +85,6 @@ class PuzzleSharingTest final : public GameWindowFixture {
         QCOMPARE(watcher.box().icon, QMessageBox::Warning);
         QCOMPARE(watcher.box().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(boardCaptions(), shown);
-    }
-
-    void commandLine_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("exitStatus");  // -1: the game starts
-        QTest::addColumn<bool>("toStandardError");
-        QTest::addColumn<QString>("printed");  // a part of what is printed
-        QTest::addColumn<QString>("puzzleId");
-        QTest::newRow("nothing") << QStringList{"sorarito"} << -1 << false << ""
-                                 << "";
-        QTest::newRow("an ID") << QStringList{"sorarito", "SAbc"} << -1 << false << ""
-                               << "SAbc";
-        QTest::newRow("Qt's own options")
-            << QStringList{"sorarito", "-style", "fusion", "-reverse", "SAbc"} << -1 << false << ""
-            << "SAbc";
-        QTest::newRow("--help") << QStringList{"sorarito", "--help"} << 0 << false
-                                << "[options] [ID]"
-                                << "";
-        QTest::newRow("-h") << QStringList{"sorarito", "-h"} << 0 << false << "Show the version."
-                            << "";
-        QTest::newRow("--version")
-            << QStringList{"sorarito", "--version"} << 0 << false << "sorarito "
-            << "";
-        QTest::newRow("an unknown option")
-            << QStringList{"sorarito", "--bogus", "SAbc"} << 2 << true << "Unknown option 'bogus'."
-            << "";
-        QTest::newRow("two IDs") << QStringList{"sorarito", "SAbc", "SDef"} << 2 << true
-                                 << "Only one puzzle ID"
-                                 << "";
-    }
-
-    void commandLine() {
-        QFETCH(QStringList, arguments);
-        QFETCH(int, exitStatus);
-        QFETCH(bool, toStandardError);
-        QFETCH(QString, printed);
-        QFETCH(QString, puzzleId);
-        const QString name = QCoreApplication::applicationName();
-        QCoreApplication::setApplicationName(QStringLiteral("sorarito"));
-        const CommandLine read = readCommandLine(arguments);
-        QCoreApplication::setApplicationName(name);
-        QCOMPARE(read.exitStatus.value_or(-1), exitStatus);
-        QCOMPARE(read.outputIsError, toStandardError);
-        QVERIFY2(read.output.contains(printed), qPrintable(read.output));
-        QCOMPARE(read.output.isEmpty(), printed.isEmpty());
-        QCOMPARE(read.puzzleId.value_or(QString()), puzzleId);
     }
 };
 

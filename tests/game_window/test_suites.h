@@ -2,12 +2,10 @@
 
 namespace sorarito::test {
 
-int runDesktopIdentityTests(int argc, char** argv);
 int runQtMessageBoxesTests(int argc, char** argv);
 int runGameWindowTests(int argc, char** argv);
 int runPlayerAidsTests(int argc, char** argv);
 int runPuzzleSharingTests(int argc, char** argv);
 int runBoardViewTests(int argc, char** argv);
-int runLazyIconStyleTests(int argc, char** argv);
 
 }  // namespace sorarito::test

@@ -1,4 +1,4 @@
-#include "game_window/desktop_identity.h"
+#include "app/desktop_identity.h"
 
 #include <QApplication>
 #include <QIcon>

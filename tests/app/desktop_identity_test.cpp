@@ -1,10 +1,10 @@
-#include "game_window/desktop_identity.h"
+#include "app/desktop_identity.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QtTest>
 
-#include "tests/game_window/test_suites.h"
+#include "tests/app/test_suites.h"
 
 namespace sorarito::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game_window/lazy_icon_style.h"
+#include "app/lazy_icon_style.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "game_window/command_line.h"
+#include "app/command_line.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

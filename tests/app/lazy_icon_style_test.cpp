@@ -1,11 +1,11 @@
-#include "game_window/lazy_icon_style.h"
+#include "app/lazy_icon_style.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
 
-#include "tests/game_window/test_suites.h"
+#include "tests/app/test_suites.h"
 
 namespace sorarito::test {
 namespace {

@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "app/command_line.h"
+#include "app/desktop_identity.h"
+#include "app/lazy_icon_style.h"
+#include "app/platform_failure.h"
 #include "engine/random_source.h"
-#include "game_window/command_line.h"
-#include "game_window/desktop_identity.h"
 #include "game_window/game_window.h"
-#include "game_window/lazy_icon_style.h"
-#include "game_window/platform_failure.h"
 #include "rules/game_clock.h"
 #include "translations/user_language.h"
 

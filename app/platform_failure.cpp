@@ -1,4 +1,4 @@
-#include "game_window/platform_failure.h"
+#include "app/platform_failure.h"
 
 #include <unistd.h>
 
