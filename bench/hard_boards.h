@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "board_fixtures.h"
 #include "engine/board.h"
+#include "fixtures/board_pictures.h"
 
 namespace sorarito::bench {
 
@@ -14,9 +14,9 @@ struct HardBoard {
 };
 
 inline std::vector<HardBoard> hardBoards() {
-    using test::boardFromPicture;
+    using fixtures::boardFromPicture;
     // "Ａ" is seen along row 1 and column 1, the others are inside the box.
-    Board boxHidingFourPersons = boardFromPicture(test::kBoxHidingEightCells);
+    Board boxHidingFourPersons = boardFromPicture(fixtures::kBoxHidingEightCells);
     boxHidingFourPersons.set({1, 1}, kPersonA);
     const Cell inside[] = {{4, 3}, {5, 4}, {4, 6}, {5, 6}};
     for (int p = 0; p < 4; ++p) {
@@ -43,7 +43,7 @@ inline std::vector<HardBoard> hardBoards() {
 ........
 ........)")},
         {"a box of mirrors hides everyone (6720 answers)",
-         boardFromPicture(test::kBoxHidingEightCells)},
+         boardFromPicture(fixtures::kBoxHidingEightCells)},
         {"a box hides four persons (1680 answers)", boxHidingFourPersons},
         // The boards on which a hill climb found the counter trying most placements.
         {"most placements tried, 100 answers or more", boardFromPicture(R"(
