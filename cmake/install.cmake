@@ -20,8 +20,7 @@ foreach(size ${SORARITO_ICON_SIZES})
 endforeach()
 
 if(BUILD_TESTING)
-    add_test(NAME InstallPutsTheGameAndItsDesktopFilesInPlace
-             COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_install.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
-    set_tests_properties(InstallPutsTheGameAndItsDesktopFilesInPlace
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    sorarito_add_test(NAME InstallPutsTheGameAndItsDesktopFilesInPlace
+        COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_install.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
+        WINDOWS)
 endif()

@@ -1,0 +1,50 @@
+# Every test of the tree is registered through sorarito_add_test:
+#
+#   sorarito_add_test(GTEST <target> [TIMEOUT <seconds>])
+#       each test of the GoogleTest executable <target> becomes a CTest test
+#   sorarito_add_test(NAME <name> COMMAND <command> [<argument>...]
+#                     [WINDOWS] [RECORD_TEXTS] [TIMEOUT <seconds>]
+#                     [ENVIRONMENT <variable=value>...]
+#                     [ENVIRONMENT_MODIFICATION <variable=operation:value>...]
+#                     [FIXTURES_REQUIRED <fixture>...])
+#       WINDOWS: the test's windows are drawn offscreen, without a display,
+#       and a failing Qt test reports at once instead of waiting for a stack dump.
+#       RECORD_TEXTS: the test, which links text_recorder, records every text
+#       its windows translate, for the check that lupdate finds them all
+#       (tests/window_common/).
+include(GoogleTest)
+
+set(SORARITO_RECORDED_TEXTS_DIR ${CMAKE_BINARY_DIR}/recorded-texts)
+file(MAKE_DIRECTORY ${SORARITO_RECORDED_TEXTS_DIR})
+
+function(sorarito_add_test)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "WINDOWS;RECORD_TEXTS" "NAME;GTEST;TIMEOUT"
+                          "COMMAND;ENVIRONMENT;ENVIRONMENT_MODIFICATION;FIXTURES_REQUIRED")
+    if(arg_GTEST)
+        if(arg_TIMEOUT)
+            gtest_discover_tests(${arg_GTEST} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+        else()
+            gtest_discover_tests(${arg_GTEST})
+        endif()
+        return()
+    endif()
+
+    add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
+    set(environment ${arg_ENVIRONMENT})
+    if(arg_WINDOWS)
+        list(APPEND environment QT_QPA_PLATFORM=offscreen QTEST_DISABLE_STACK_DUMP=1)
+    endif()
+    if(arg_RECORD_TEXTS)
+        list(APPEND environment
+             SORARITO_RECORDED_TEXTS=${SORARITO_RECORDED_TEXTS_DIR}/${arg_NAME}.jsonl)
+        set_property(TEST ${arg_NAME} APPEND PROPERTY FIXTURES_SETUP shown_texts)
+    endif()
+    foreach(property TIMEOUT ENVIRONMENT_MODIFICATION FIXTURES_REQUIRED)
+        if(arg_${property})
+            set_property(TEST ${arg_NAME} PROPERTY ${property} ${arg_${property}})
+        endif()
+    endforeach()
+    if(environment)
+        set_property(TEST ${arg_NAME} PROPERTY ENVIRONMENT ${environment})
+    endif()
+endfunction()
