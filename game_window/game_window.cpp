@@ -16,10 +16,11 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
+#include <variant>
 
 #include "engine/board.h"
 #include "game_window/board_view.h"
+#include "game_window/key_table.h"
 #include "help_window/help_window.h"
 #include "records/ranking_location.h"
 #include "records/results_visit.h"
@@ -358,18 +359,17 @@ void GameWindow::buildMenus() {
 
     QMenu* editMenu = addMenu(addedName::kEditMenu, tr("編集"));
     undoItem_ = addItem(editMenu, addedName::kUndoItem, tr("元に戻す"), &Game::undo);
-    undoItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoItem_->setShortcuts(keySequences(EditItem::Undo));
     redoItem_ = addItem(editMenu, addedName::kRedoItem, tr("やり直し"), &Game::redo);
-    redoItem_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoItem_->setShortcuts(keySequences(EditItem::Redo));
     addSeparator(editMenu, addedName::kEditSeparator);
     addItem(editMenu, addedName::kAnswerCountItem, tr("答えの数"), &Game::showAnswerCount);
     addSeparator(editMenu, addedName::kShareSeparator);
     addItem(editMenu, addedName::kCopyPuzzleItem, tr("問題をコピー"), &Game::copyPuzzle)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+        ->setShortcuts(keySequences(EditItem::CopyPuzzle));
     addItem(editMenu, addedName::kPastePuzzleItem, tr("問題を貼り付け"), [](Game& game) {
         return game.pastePuzzle(QGuiApplication::clipboard()->text().toStdString());
-    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    })->setShortcuts(keySequences(EditItem::PastePuzzle));
 
     QMenu* helpMenu = addMenu(designName::kHelpMenu, tr("ヘルプ"));
     addItem(helpMenu, designName::kHelpItem, tr("説明"), &Game::showHelp);
@@ -389,41 +389,15 @@ void GameWindow::buildMenus() {
 }
 
 void GameWindow::buildKeys() {
-    struct Binding {
-        QKeySequence keys;
-        Key key;
-    };
-    std::vector<Binding> bindings = {
-        {Qt::Key_Up, Key::Up},
-        {Qt::Key_Down, Key::Down},
-        {Qt::Key_Left, Key::Left},
-        {Qt::Key_Right, Key::Right},
-        {Qt::Key_Slash, Key::SlashMirror},
-        {Qt::Key_Backslash, Key::BackslashMirror},
-        {Qt::Key_Space, Key::Press},
-        {Qt::Key_Return, Key::Press},
-        {Qt::Key_Enter, Key::Press},
-        {Qt::Key_Delete, Key::Clear},
-        {Qt::Key_Backspace, Key::Clear},
-        {Qt::Key_F2, Key::Start},
-        {Qt::CTRL | Qt::Key_Return, Key::Check},
-        {Qt::CTRL | Qt::Key_Enter, Key::Check},
-        {Qt::Key_F1, Key::Help},
-    };
-    // "A" to "E" select the persons and "F" the finish, with or without Shift.
-    for (int letter = 0; letter <= kPersonCount; ++letter) {
-        const Key key = letter < kPersonCount
-                            ? static_cast<Key>(static_cast<int>(Key::PersonA) + letter)
-                            : Key::Finish;
-        const auto qtKey = static_cast<Qt::Key>(Qt::Key_A + letter);
-        bindings.push_back({qtKey, key});
-        bindings.push_back({Qt::SHIFT | qtKey, key});
-    }
-    for (const Binding& binding : bindings) {
-        auto* shortcut = new QShortcut(binding.keys, this);
-        const Key key = binding.key;
-        connect(shortcut, &QShortcut::activated, this,
-                [this, key] { forward([key](Game& game) { return game.pressKey(key); }); });
+    for (const KeyBinding& binding : keyTable()) {
+        // The menu items' keys are the items' own shortcuts (buildMenus).
+        if (const Key* key = std::get_if<Key>(&binding.command)) {
+            auto* shortcut = new QShortcut(this);
+            shortcut->setKeys(keySequences(binding));
+            connect(shortcut, &QShortcut::activated, this, [this, key = *key] {
+                forward([key](Game& game) { return game.pressKey(key); });
+            });
+        }
     }
 }
 
@@ -555,18 +529,7 @@ MessageBoxRequest GameWindow::messageBox(const GameMessage& message) {
             return request(MessageIcon::Exclamation, tr("答えの数"),
                            tr("この問題の答えは %1 通り以上です。").arg(message.number));
         case MessageKind::KeyList:
-            return request(MessageIcon::Question, tr("キー操作"),
-                           tr("矢印キー：カーソルを動かす\r\n"
-                              "スペース，Enter：カーソルのますで左クリック\r\n"
-                              "Delete，BackSpace：人を取り除く（作成中は右クリック）\r\n"
-                              "A～E：Ａ～Ｅを選ぶ\r\n"
-                              "/，\\：／，＼を選ぶ（作成中）\r\n"
-                              "F：「終」をクリック（作成中）\r\n"
-                              "F2：開始\r\n"
-                              "Ctrl+Enter：答え合わせ\r\n"
-                              "F1：説明\r\n"
-                              "Ctrl+Z：元に戻す\r\n"
-                              "Ctrl+Shift+Z，Ctrl+Y：やり直し"));
+            return request(MessageIcon::Question, tr("キー操作"), keyList());
         case MessageKind::UnreadablePuzzle:
             return request(MessageIcon::Exclamation, tr("問題"),
                            tr("この文字列は問題として読めません。"));

@@ -159,30 +159,6 @@ When you are done, click “終”.</translation>
         <translation>This puzzle has %1 or more answers.</translation>
     </message>
     <message>
-        <source>矢印キー：カーソルを動かす<byte value="xd"/>
-スペース，Enter：カーソルのますで左クリック<byte value="xd"/>
-Delete，BackSpace：人を取り除く（作成中は右クリック）<byte value="xd"/>
-A～E：Ａ～Ｅを選ぶ<byte value="xd"/>
-/，\：／，＼を選ぶ（作成中）<byte value="xd"/>
-F：「終」をクリック（作成中）<byte value="xd"/>
-F2：開始<byte value="xd"/>
-Ctrl+Enter：答え合わせ<byte value="xd"/>
-F1：説明<byte value="xd"/>
-Ctrl+Z：元に戻す<byte value="xd"/>
-Ctrl+Shift+Z，Ctrl+Y：やり直し</source>
-        <translation>Arrow keys: move the cursor<byte value="xd"/>
-Space, Enter: left click on the cursor&apos;s cell<byte value="xd"/>
-Delete, Backspace: take a person off (a right click while making)<byte value="xd"/>
-A to E: choose Ａ to Ｅ<byte value="xd"/>
-/, \: choose ／, ＼ (while making)<byte value="xd"/>
-F: click 終 (while making)<byte value="xd"/>
-F2: Start<byte value="xd"/>
-Ctrl+Enter: Check Answer<byte value="xd"/>
-F1: How to Play<byte value="xd"/>
-Ctrl+Z: Undo<byte value="xd"/>
-Ctrl+Shift+Z, Ctrl+Y: Redo</translation>
-    </message>
-    <message>
         <source>問題をコピー</source>
         <translation>Copy Puzzle</translation>
     </message>
@@ -236,6 +212,61 @@ Ctrl+Shift+Z, Ctrl+Y: Redo</translation>
     <message>
         <source>戻る</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>sorarito::KeyTable</name>
+    <message>
+        <source>矢印キー：カーソルを動かす</source>
+        <translation>Arrow keys: move the cursor</translation>
+    </message>
+    <message>
+        <source>スペース，Enter：カーソルのますで左クリック</source>
+        <translation>Space, Enter: left click on the cursor&apos;s cell</translation>
+    </message>
+    <message>
+        <source>Delete，BackSpace：人を取り除く（作成中は右クリック）</source>
+        <translation>Delete, Backspace: take a person off (a right click while making)</translation>
+    </message>
+    <message>
+        <source>A～E：Ａ～Ｅを選ぶ</source>
+        <translation>A to E: choose Ａ to Ｅ</translation>
+    </message>
+    <message>
+        <source>/，\：／，＼を選ぶ（作成中）</source>
+        <translation>/, \: choose ／, ＼ (while making)</translation>
+    </message>
+    <message>
+        <source>F：「終」をクリック（作成中）</source>
+        <translation>F: click 終 (while making)</translation>
+    </message>
+    <message>
+        <source>F2：開始</source>
+        <translation>F2: Start</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter：答え合わせ</source>
+        <translation>Ctrl+Enter: Check Answer</translation>
+    </message>
+    <message>
+        <source>F1：説明</source>
+        <translation>F1: How to Play</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z：元に戻す</source>
+        <translation>Ctrl+Z: Undo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z，Ctrl+Y：やり直し</source>
+        <translation>Ctrl+Shift+Z, Ctrl+Y: Redo</translation>
+    </message>
+    <message>
+        <source>Ctrl+C：問題をコピー</source>
+        <translation>Ctrl+C: Copy Puzzle</translation>
+    </message>
+    <message>
+        <source>Ctrl+V：問題を貼り付け</source>
+        <translation>Ctrl+V: Paste Puzzle</translation>
     </message>
 </context>
 <context>

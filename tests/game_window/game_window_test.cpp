@@ -287,16 +287,16 @@ class GameWindowTest final : public GameWindowFixture {
                                         "editMenu=編集", "menu4=ヘルプ"}));
 
         // Each item as name=caption, a separator as its name alone, a check
-        // mark as a trailing "*", a checkable item as "+" and its shortcut keys
-        // in brackets.
+        // mark as a trailing "*", a checkable item as "+" and the shortcut the
+        // menu shows beside it in brackets (its other keys: editItemKeys).
         const QList<QStringList> expected = {
             {"m1a=開始", "m1b=作成", "s1", "m1c=一覧", "s2", "m1d=終了"},
             {"m2a=初級+*", "m2b=中級+", "m2c=上級+", "levelSeparator",
              "oneAnswerItem=答えが一つの問題だけ+"},
             {"m3a=答え合わせ"},
-            {"undoItem=元に戻す[Ctrl+Z]", "redoItem=やり直し[Ctrl+Shift+Z, Ctrl+Y]",
-             "editSeparator", "answerCountItem=答えの数", "shareSeparator",
-             "copyPuzzleItem=問題をコピー[Ctrl+C]", "pastePuzzleItem=問題を貼り付け[Ctrl+V]"},
+            {"undoItem=元に戻す[Ctrl+Z]", "redoItem=やり直し[Ctrl+Shift+Z]", "editSeparator",
+             "answerCountItem=答えの数", "shareSeparator", "copyPuzzleItem=問題をコピー[Ctrl+C]",
+             "pastePuzzleItem=問題を貼り付け[Ctrl+V]"},
             {"m4a=説明", "helpSeparator", "keyListItem=キー操作"},
         };
         for (int m = 0; m < expected.size(); ++m) {
@@ -308,16 +308,38 @@ class GameWindowTest final : public GameWindowFixture {
                 }
                 entry +=
                     QString(action->isCheckable() ? "+" : "") + (action->isChecked() ? "*" : "");
-                QStringList keys;
-                for (const QKeySequence& sequence : action->shortcuts()) {
-                    keys << sequence.toString(QKeySequence::PortableText);
-                }
-                if (!keys.isEmpty()) {
-                    entry += "[" + keys.join(", ") + "]";
+                if (!action->shortcut().isEmpty()) {
+                    entry += "[" + action->shortcut().toString(QKeySequence::PortableText) + "]";
                 }
                 items << entry;
             }
             QCOMPARE(items, expected[m]);
+        }
+    }
+
+    // The edit items take the desktop's standard keys, and the keys they
+    // have always had on every desktop.
+    void editItemKeys_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QKeySequence::StandardKey>("standard");
+        QTest::newRow("undo") << "undoItem" << QStringList{"Ctrl+Z"} << QKeySequence::Undo;
+        QTest::newRow("redo") << "redoItem" << QStringList{"Ctrl+Shift+Z", "Ctrl+Y"}
+                              << QKeySequence::Redo;
+        QTest::newRow("copy") << "copyPuzzleItem" << QStringList{"Ctrl+C"} << QKeySequence::Copy;
+        QTest::newRow("paste") << "pastePuzzleItem" << QStringList{"Ctrl+V"} << QKeySequence::Paste;
+    }
+
+    void editItemKeys() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, keys);
+        QFETCH(QKeySequence::StandardKey, standard);
+        const QList<QKeySequence> shortcuts = item(name).shortcuts();
+        for (const QString& key : keys) {
+            QVERIFY2(shortcuts.contains(QKeySequence(key)), qPrintable(key));
+        }
+        for (const QKeySequence& key : QKeySequence::keyBindings(standard)) {
+            QVERIFY2(shortcuts.contains(key), qPrintable(key.toString()));
         }
     }
 

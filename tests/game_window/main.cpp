@@ -13,5 +13,6 @@ int main(int argc, char* argv[]) {
     failures += sorarito::test::runPlayerAidsTests(argc, argv);
     failures += sorarito::test::runPuzzleSharingTests(argc, argv);
     failures += sorarito::test::runBoardViewTests(argc, argv);
+    failures += sorarito::test::runKeyTableTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

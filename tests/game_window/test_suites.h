@@ -7,5 +7,6 @@ int runGameWindowTests(int argc, char** argv);
 int runPlayerAidsTests(int argc, char** argv);
 int runPuzzleSharingTests(int argc, char** argv);
 int runBoardViewTests(int argc, char** argv);
+int runKeyTableTests(int argc, char** argv);
 
 }  // namespace sorarito::test

@@ -1,0 +1,66 @@
+#include "game_window/key_table.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QTranslator>
+
+#include "tests/game_window/test_suites.h"
+#include "translations/user_language.h"
+
+namespace sorarito::test {
+namespace {
+
+// The README's list of the keys: the lines between its "<!-- keys -->" and
+// "<!-- /keys -->" marks, each a list item "- ...".
+QStringList readmeKeyList() {
+    QFile readme(QStringLiteral(SORARITO_SOURCE_DIR "/README.md"));
+    if (!readme.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QString text = QString::fromUtf8(readme.readAll());
+    const QRegularExpression block(QStringLiteral("<!-- keys -->\n(.*)\n<!-- /keys -->"),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    QStringList lines = block.match(text).captured(1).split(u'\n');
+    for (QString& line : lines) {
+        line.remove(QRegularExpression(QStringLiteral("^- ")));
+    }
+    return lines;
+}
+
+class KeyTableTest final : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // A key that two bindings share would be ambiguous, and Qt runs neither.
+    void noTwoBindingsShareAKey() {
+        QSet<QKeySequence> taken;
+        for (const KeyBinding& binding : keyTable()) {
+            for (const QKeySequence& key : keySequences(binding)) {
+                QVERIFY2(!taken.contains(key), qPrintable(key.toString()));
+                taken.insert(key);
+            }
+        }
+    }
+
+    void readmeListsEveryKey() {
+        QTranslator english;
+        QVERIFY(english.load(kTranslationsDirectory + QStringLiteral("/sorarito_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        const QStringList listed = keyList().split(QStringLiteral("\r\n"));
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(readmeKeyList(), listed);
+    }
+};
+
+}  // namespace
+
+int runKeyTableTests(int argc, char** argv) {
+    KeyTableTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace sorarito::test
+
+#include "key_table_test.moc"
