@@ -1,6 +1,7 @@
 #include "game_window/board_accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWindow>
 #include <array>
@@ -33,7 +34,7 @@ class ElementAccessible final : public QAccessibleInterface {
             case QAccessible::Name:
                 return board_->elementCaption(position_);
             case QAccessible::Description:
-                return board_->elementName(position_);
+                return description();
             default:
                 return {};
         }
@@ -53,6 +54,18 @@ class ElementAccessible final : public QAccessibleInterface {
     }
 
   private:
+    // What the element is, in the player's words: a cell, or a row's or a
+    // column's number.
+    QString description() const {
+        if (position_ < BoardView::kCellElementCount) {
+            return QCoreApplication::translate("sorarito::BoardAccessible", "盤のます");
+        }
+        if (position_ < BoardView::kCellElementCount + BoardView::kNumberCount) {
+            return QCoreApplication::translate("sorarito::BoardAccessible", "縦の位置の番号");
+        }
+        return QCoreApplication::translate("sorarito::BoardAccessible", "横の位置の番号");
+    }
+
     QPointer<BoardView> board_;
     int position_;
 };

@@ -102,9 +102,9 @@ QString readoutText(const std::optional<Cell>& place, int Cell::*coordinate) {
     return place ? text(numberText((*place).*coordinate)) : QString();
 }
 
-// The design's name of every control, in one place: tests and accessibility
-// tools find the controls by these names. An element of a control array adds
-// its index to the array's name: "bo37", "kigou0".
+// The design's name of every control, in one place: tests and tools find the
+// controls by these object names. An element of a control array adds its
+// index to the array's name: "bo37", "kigou0".
 namespace designName {
 constexpr const char* kWindow = "Form1";
 constexpr const char* kClient = "client";
@@ -154,18 +154,21 @@ constexpr const char* kHelpSeparator = "helpSeparator";
 constexpr const char* kKeyListItem = "keyListItem";
 }  // namespace addedName
 
-// Gives `control` its design name, or that of element `index` of an array.
-void giveDesignName(QObject& control, const char* designName,
+// Gives `control` its design name, or that of element `index` of an array,
+// and what it is for in the player's words.
+void giveDesignName(QWidget& control, const char* designName, const QString& description,
                     std::optional<int> index = std::nullopt) {
     QString named = QString::fromLatin1(designName);
     if (index) {
         named += QString::number(*index);
     }
-    if (auto* widget = qobject_cast<QWidget*>(&control)) {
-        nameControl(*widget, named);
-    } else {
-        control.setObjectName(named);
-    }
+    nameControl(control, named, description);
+}
+
+// A menu item or the timer, which accessibility tools know by their captions
+// or not at all.
+void giveDesignName(QObject& control, const char* designName) {
+    control.setObjectName(QString::fromLatin1(designName));
 }
 
 // A created element of a label array: the kind, size, font, colours, alignment
@@ -183,9 +186,10 @@ void copyLook(const QLabel& element0, QLabel& copy) {
 // A control of the design, at its design place and size.
 template <typename Control>
 Control* addDesigned(QWidget& client, const char* designName, std::optional<int> index,
-                     const QString& caption, const QRect& designTwips, qreal points) {
+                     const QString& caption, const QString& description, const QRect& designTwips,
+                     qreal points) {
     auto* control = new Control(caption, &client);
-    giveDesignName(*control, designName, index);
+    giveDesignName(*control, designName, description, index);
     control->setGeometry(pixels(designTwips));
     control->setFont(japaneseFont(points));
     return control;
@@ -215,12 +219,12 @@ void GameWindow::forward(Command command) {
 }
 
 GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock) : game_(random, clock) {
-    giveDesignName(*this, designName::kWindow);
+    giveDesignName(*this, designName::kWindow, tr("鏡の盤に五人を置くパズル"));
     setWindowTitle(tr("ソラリト１a (Tavin)"));
     setFont(japaneseFont(kWindowPoints));
 
     client_ = new QWidget(this);
-    giveDesignName(*client_, designName::kClient);
+    giveDesignName(*client_, designName::kClient, tr("ゲームの画面"));
     client_->setFixedSize(kClientWidth, kClientHeight);
     setBackground(*client_, kWindowGreen);
     setCentralWidget(client_);
@@ -238,22 +242,30 @@ GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock) : game_(rand
 }
 
 QPushButton* GameWindow::addButton(const char* designName, const QString& caption,
-                                   const QRect& designTwips, std::optional<int> index) {
-    return addDesigned<QPushButton>(*client_, designName, index, caption, designTwips,
+                                   const QString& description, const QRect& designTwips,
+                                   std::optional<int> index) {
+    return addDesigned<QPushButton>(*client_, designName, index, caption, description, designTwips,
                                     kButtonPoints);
 }
 
 QLabel* GameWindow::addLabel(const char* designName, const QString& caption,
-                             const QRect& designTwips, std::optional<int> index) {
-    return addDesigned<QLabel>(*client_, designName, index, caption, designTwips, kLabelPoints);
+                             const QString& description, const QRect& designTwips,
+                             std::optional<int> index) {
+    return addDesigned<QLabel>(*client_, designName, index, caption, description, designTwips,
+                               kLabelPoints);
 }
 
 void GameWindow::buildDesignedControls() {
-    startButton_ = addButton(designName::kStartButton, startCaption(0), {120, 120, 1212, 372});
-    checkButton_ = addButton(designName::kCheckButton, tr("評価"), {1440, 120, 612, 372});
-    createButton_ = addButton(designName::kCreateButton, tr("作成"), {2160, 120, 612, 372});
-    resultsButton_ = addButton(designName::kResultsButton, tr("一覧"), {2880, 120, 612, 372});
-    quitButton_ = addButton(designName::kQuitButton, tr("終了"), {3600, 120, 612, 372});
+    startButton_ = addButton(designName::kStartButton, startCaption(0), tr("新しい問題を始めます"),
+                             {120, 120, 1212, 372});
+    checkButton_ = addButton(designName::kCheckButton, tr("評価"), tr("置いた人が正しいか調べます"),
+                             {1440, 120, 612, 372});
+    createButton_ = addButton(designName::kCreateButton, tr("作成"), tr("問題を作ります"),
+                              {2160, 120, 612, 372});
+    resultsButton_ = addButton(designName::kResultsButton, tr("一覧"), tr("成績一覧を開きます"),
+                               {2880, 120, 612, 372});
+    quitButton_ = addButton(designName::kQuitButton, tr("終了"), tr("ゲームを終わります"),
+                            {3600, 120, 612, 372});
     // A translation may need a smaller font to fit the design's buttons: the start
     // button takes the size that fits every level's caption, the four others one
     // size that fits all four.
@@ -271,25 +283,30 @@ void GameWindow::buildDesignedControls() {
     onClick(quitButton_, &Game::quit);
 
     // Labels whose size follows their text.
-    clockLabel_ = addLabel(designName::kClockLabel, clockCaption(0), {4800, 120, 1560, 276});
+    clockLabel_ = addLabel(designName::kClockLabel, clockCaption(0), tr("問題を始めてからの時間"),
+                           {4800, 120, 1560, 276});
     clockLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setBackground(*clockLabel_, kNavy);
     setTextColour(*clockLabel_, kWhite);
     clockLabel_->adjustSize();
-    for (QLabel* heading : {addLabel(designName::kXHeading, tr("横"), {5520, 480, 276, 276}),
-                            addLabel(designName::kYHeading, tr("縦"), {6120, 480, 276, 276})}) {
+    for (QLabel* heading :
+         {addLabel(designName::kXHeading, tr("横"), tr("この下に記号の横の位置が出ます"),
+                   {5520, 480, 276, 276}),
+          addLabel(designName::kYHeading, tr("縦"), tr("この下に記号の縦の位置が出ます"),
+                   {6120, 480, 276, 276})}) {
         setBackground(*heading, kWindowGreen);
         heading->adjustSize();
     }
 
-    palette_[0] = addButton(designName::kPalette, symbolText(kPersonA), {4800, 840, 492, 372}, 0);
+    palette_[0] = addButton(designName::kPalette, symbolText(kPersonA), tr("この記号を選びます"),
+                            {4800, 840, 492, 372}, 0);
     palette_[0]->setFont(japaneseFont(kPaletteFontPoints));
 
     // The readouts' design captions; the start-up blanks them.
-    xReadouts_[0] =
-        addLabel(designName::kXReadouts, QStringLiteral("１"), {5400, 840, 492, 372}, 0);
-    yReadouts_[0] =
-        addLabel(designName::kYReadouts, QStringLiteral("－１"), {6000, 840, 492, 372}, 0);
+    xReadouts_[0] = addLabel(designName::kXReadouts, QStringLiteral("１"), tr("左の記号の横の位置"),
+                             {5400, 840, 492, 372}, 0);
+    yReadouts_[0] = addLabel(designName::kYReadouts, QStringLiteral("－１"),
+                             tr("左の記号の縦の位置"), {6000, 840, 492, 372}, 0);
     setBackground(*xReadouts_[0], kMaroon);
     setBackground(*yReadouts_[0], kNavy);
     for (QLabel* readout : {xReadouts_[0], yReadouts_[0]}) {
@@ -313,9 +330,9 @@ void GameWindow::buildBoard() {
                 return game.pointAt(index ? std::optional(cellAt(*index)) : std::nullopt);
             });
         });
-    // Only the array's elements are known to accessibility tools by their
-    // design names, "bo0" to "bo98"; the board as a whole is just found by it.
-    board_->setObjectName(QString::fromLatin1(designName::kCells));
+    // The board as a whole goes by the array's name; its elements' names,
+    // "bo0" to "bo98", are the board's own (BoardView::elementName).
+    giveDesignName(*board_, designName::kCells, tr("盤：ますを押して記号を置きます"));
     board_->setFont(japaneseFont(kCellPoints));
     setTextColour(*board_, kBlack);
     board_->setCaption(0, symbolText(kPersonA));
@@ -323,9 +340,10 @@ void GameWindow::buildBoard() {
 }
 
 void GameWindow::buildMenus() {
-    const auto addMenu = [this](const char* designName, const QString& caption) {
+    const auto addMenu = [this](const char* designName, const QString& caption,
+                                const QString& description) {
         QMenu* menu = menuBar()->addMenu(caption);
-        giveDesignName(*menu, designName);
+        giveDesignName(*menu, designName, description);
         return menu;
     };
     const auto addItem = [this](QMenu* menu, const char* designName, const QString& caption,
@@ -338,7 +356,7 @@ void GameWindow::buildMenus() {
         giveDesignName(*menu->addSeparator(), designName);
     };
 
-    QMenu* gameMenu = addMenu(designName::kGameMenu, tr("ゲーム"));
+    QMenu* gameMenu = addMenu(designName::kGameMenu, tr("ゲーム"), tr("ゲームのメニュー"));
     addItem(gameMenu, designName::kStartItem, tr("開始"), &Game::startPuzzle);
     addItem(gameMenu, designName::kCreateItem, tr("作成"), &Game::enterCreateMode);
     addSeparator(gameMenu, designName::kFirstSeparator);
@@ -346,7 +364,7 @@ void GameWindow::buildMenus() {
     addSeparator(gameMenu, designName::kSecondSeparator);
     addItem(gameMenu, designName::kQuitItem, tr("終了"), &Game::quit);
 
-    QMenu* levelMenu = addMenu(designName::kLevelMenu, tr("レベル"));
+    QMenu* levelMenu = addMenu(designName::kLevelMenu, tr("レベル"), tr("レベルのメニュー"));
     for (int level = 0; level < kLevelCount; ++level) {
         const auto l = static_cast<std::size_t>(level);
         levelItems_[l] = addItem(levelMenu, designName::kLevelItems[l], levelName(level),
@@ -354,10 +372,10 @@ void GameWindow::buildMenus() {
         levelItems_[l]->setCheckable(true);
     }
 
-    addItem(addMenu(designName::kCheckMenu, tr("評価")), designName::kCheckItem, tr("答え合わせ"),
-            &Game::checkAnswer);
+    addItem(addMenu(designName::kCheckMenu, tr("評価"), tr("評価のメニュー")),
+            designName::kCheckItem, tr("答え合わせ"), &Game::checkAnswer);
 
-    QMenu* editMenu = addMenu(addedName::kEditMenu, tr("編集"));
+    QMenu* editMenu = addMenu(addedName::kEditMenu, tr("編集"), tr("編集のメニュー"));
     undoItem_ = addItem(editMenu, addedName::kUndoItem, tr("元に戻す"), &Game::undo);
     undoItem_->setShortcuts(keySequences(EditItem::Undo));
     redoItem_ = addItem(editMenu, addedName::kRedoItem, tr("やり直し"), &Game::redo);
@@ -371,7 +389,7 @@ void GameWindow::buildMenus() {
         return game.pastePuzzle(QGuiApplication::clipboard()->text().toStdString());
     })->setShortcuts(keySequences(EditItem::PastePuzzle));
 
-    QMenu* helpMenu = addMenu(designName::kHelpMenu, tr("ヘルプ"));
+    QMenu* helpMenu = addMenu(designName::kHelpMenu, tr("ヘルプ"), tr("ヘルプのメニュー"));
     addItem(helpMenu, designName::kHelpItem, tr("説明"), &Game::showHelp);
     addSeparator(helpMenu, addedName::kHelpSeparator);
     addItem(helpMenu, addedName::kKeyListItem, tr("キー操作"), &Game::showKeyList);
@@ -442,7 +460,7 @@ void GameWindow::buildControlArrays() {
 QPushButton* GameWindow::copyButton(const QPushButton& element0, const char* designName,
                                     int index) {
     auto* copy = new QPushButton(element0.text(), client_);
-    giveDesignName(*copy, designName, index);
+    giveDesignName(*copy, designName, element0.accessibleDescription(), index);
     copy->resize(element0.size());
     copy->setFont(element0.font());
     copy->hide();
@@ -451,7 +469,7 @@ QPushButton* GameWindow::copyButton(const QPushButton& element0, const char* des
 
 QLabel* GameWindow::copyLabel(const QLabel& element0, const char* designName, int index) {
     auto* copy = new QLabel(client_);
-    giveDesignName(*copy, designName, index);
+    giveDesignName(*copy, designName, element0.accessibleDescription(), index);
     copyLook(element0, *copy);
     return copy;
 }

@@ -51,12 +51,15 @@ class GameWindow final : public QMainWindow {
     void buildControlArrays();
     // The keys of keyboard play, which work whatever control has the focus.
     void buildKeys();
-    // A control of the design, or element `index` of a control array.
-    QPushButton* addButton(const char* designName, const QString& caption, const QRect& designTwips,
+    // A control of the design, or element `index` of a control array, with
+    // the accessible description that tells the player what it is for.
+    QPushButton* addButton(const char* designName, const QString& caption,
+                           const QString& description, const QRect& designTwips,
                            std::optional<int> index = std::nullopt);
-    QLabel* addLabel(const char* designName, const QString& caption, const QRect& designTwips,
-                     std::optional<int> index = std::nullopt);
-    // Element `index` of a control array, made like its element 0.
+    QLabel* addLabel(const char* designName, const QString& caption, const QString& description,
+                     const QRect& designTwips, std::optional<int> index = std::nullopt);
+    // Element `index` of a control array, made like its element 0, its
+    // description included.
     QPushButton* copyButton(const QPushButton& element0, const char* designName, int index);
     QLabel* copyLabel(const QLabel& element0, const char* designName, int index);
     void buildBoard();

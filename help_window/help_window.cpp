@@ -22,19 +22,28 @@ const QColor kTextColour(255, 255, 0);
 // Japanese window.
 constexpr qreal kParagraphPoints = 9.0;
 
-// The window's labels, each under its design name, by which tests and
-// accessibility tools find it. The first paragraph opens with two half-width
-// spaces and keeps the half-width "(" of "(初級は"; the others open with an
+// The window's labels, each under its design name, by which tests and tools
+// find it, and with a description of what it tells for screen readers. The first paragraph opens
+// with two half-width spaces and keeps the half-width "(" of "(初級は"; the others open with an
 // ideographic space, and "「一覧｣" closes with a half-width bracket.
 struct LabelLayout {
     const char* designName;
     QRect box;
     const char* text;
     std::optional<qreal> points;  // the paragraphs keep the window's font
+    const char* description;
 };
 const LabelLayout kLabels[] = {
-    {"Label1", {0, 0, 209, 33}, QT_TRANSLATE_NOOP("sorarito::HelpWindow", "ソラリト1a"), 22.5},
-    {"Label2", {216, 8, 121, 25}, QT_TRANSLATE_NOOP("sorarito::HelpWindow", "ゲームの説明"), 13.5},
+    {"Label1",
+     {0, 0, 209, 33},
+     QT_TRANSLATE_NOOP("sorarito::HelpWindow", "ソラリト1a"),
+     22.5,
+     QT_TRANSLATE_NOOP("sorarito::HelpWindow", "説明の題名")},
+    {"Label2",
+     {216, 8, 121, 25},
+     QT_TRANSLATE_NOOP("sorarito::HelpWindow", "ゲームの説明"),
+     13.5,
+     QT_TRANSLATE_NOOP("sorarito::HelpWindow", "説明の見出し")},
     {"Label3",
      {16, 40, 313, 73},
      QT_TRANSLATE_NOOP(
@@ -43,7 +52,8 @@ const LabelLayout kLabels[] = {
          "水色の８×８ますの鏡の国です。その中にＡさんからＥさんの５人と両面鏡が数枚置いてあります。"
          "紫色のところには，そこからのぞくと見える人が書いてあります。これをヒントに，"
          "どこにＡからＥがあるか当てるパズルです。(初級は両面鏡３枚，中級８枚，上級１３枚です。）"),
-     std::nullopt},
+     std::nullopt,
+     QT_TRANSLATE_NOOP("sorarito::HelpWindow", "パズルのあらまし")},
     {"Label4",
      {16, 112, 313, 97},
      QT_TRANSLATE_NOOP(
@@ -54,7 +64,8 @@ const LabelLayout kLabels[] = {
          "いい成績だと名前が入力できます。「作成」をクリックすると問題が作れます。"
          "ＡからＥと両面鏡を置きます。級は鏡の枚数で決められます。なお，メニューでも操作ができます"
          "。"),
-     std::nullopt},
+     std::nullopt,
+     QT_TRANSLATE_NOOP("sorarito::HelpWindow", "ゲームの進め方")},
     {"Label5",
      {16, 208, 313, 65},
      QT_TRANSLATE_NOOP(
@@ -62,7 +73,8 @@ const LabelLayout kLabels[] = {
          "　評価の仕方は，紫色のところからのぞいて見える見え方が，問題と同じなら正解になり，"
          "違っていたら違っている場所の個数が表示されます。だから，"
          "１ヶ所置き場所が違っていても，４ヶ所の間違いとなる場合があるのです。"),
-     std::nullopt},
+     std::nullopt,
+     QT_TRANSLATE_NOOP("sorarito::HelpWindow", "答えの評価の仕方")},
     {"Label6",
      {16, 272, 313, 57},
      QT_TRANSLATE_NOOP(
@@ -70,7 +82,8 @@ const LabelLayout kLabels[] = {
          "　操作方法・・・ＡからＥは，左クリックで置き，移動したいときは，"
          "移動したいところで左クリックする。ＡからＥの切り替えは，右のボタンで。　　鏡は，"
          "左クリックで表示，右クリックで消去。鏡の向きの切り替えは右下のボタンで。"),
-     std::nullopt},
+     std::nullopt,
+     QT_TRANSLATE_NOOP("sorarito::HelpWindow", "マウスでの操作")},
 };
 
 // The one help window; cleared as soon as it is closed through its frame, so that a
@@ -98,7 +111,8 @@ HelpWindow::HelpWindow() {
     setBackground(*this, kBackground);
 
     for (const LabelLayout& layout : kLabels) {
-        QLabel* label = addLabel(QLatin1String(layout.designName), layout.box, tr(layout.text));
+        QLabel* label = addLabel(QLatin1String(layout.designName), layout.box, tr(layout.text),
+                                 tr(layout.description));
         if (layout.points) {
             label->setFont(japaneseFont(*layout.points));
             // A translated heading may need a smaller font to fit its box.
@@ -107,14 +121,15 @@ HelpWindow::HelpWindow() {
     }
 
     // The credit line keeps its top left corner and takes the size of its text.
-    QLabel* credit = addLabel(QStringLiteral("Label7"), QRect(104, 336, 139, 17),
-                              tr("ソラリト Ver. %1").arg(QStringLiteral(SORARITO_VERSION)));
+    QLabel* credit =
+        addLabel(QStringLiteral("Label7"), QRect(104, 336, 139, 17),
+                 tr("ソラリト Ver. %1").arg(QStringLiteral(SORARITO_VERSION)), tr("ゲームの版"));
     credit->setFont(japaneseFont(10.5));
     credit->setWordWrap(false);
     credit->adjustSize();
 
     auto* back = new QPushButton(tr("戻る"), this);
-    nameControl(*back, QStringLiteral("Command1"));
+    nameControl(*back, QStringLiteral("Command1"), tr("説明を閉じます"));
     back->setGeometry(256, 328, 65, 25);
     back->setFont(japaneseFont(12));
     shrinkFontToFit(*back);
@@ -129,9 +144,10 @@ void HelpWindow::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
-QLabel* HelpWindow::addLabel(const QString& designName, const QRect& box, const QString& text) {
+QLabel* HelpWindow::addLabel(const QString& designName, const QRect& box, const QString& text,
+                             const QString& description) {
     auto* label = new QLabel(text, this);
-    nameControl(*label, designName);
+    nameControl(*label, designName, description);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(box);
     // Labels are drawn from the top left of their box, wrapping within its width.

@@ -30,7 +30,8 @@ class HelpWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QLabel* addLabel(const QString& designName, const QRect& box, const QString& text);
+    QLabel* addLabel(const QString& designName, const QRect& box, const QString& text,
+                     const QString& description);
 };
 
 }  // namespace sorarito

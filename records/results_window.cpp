@@ -48,32 +48,41 @@ enum class Control {
     BackButton,
 };
 
-// The name the design gives each control, which becomes its object name and
-// accessible description: tools and tests find controls by it. An element of
-// a row array adds its index: "namae0" to "namae4", "jikan10" to "jikan12".
+// The name the design gives each control, which becomes its object name:
+// tools and tests find controls by it. An element of a row array adds its
+// index: "namae0" to "namae4", "jikan10" to "jikan12". The description, what
+// the control is for in the player's words, is for screen readers.
 struct DesignName {
     Control control;
     const char* name;
+    const char* description;
 };
 constexpr DesignName kDesignNames[] = {
-    {Control::Window, "Form3"},
-    {Control::Heading, "Label1"},
-    {Control::Level, "kyub"},
-    {Control::ClearButton, "Command2"},
-    {Control::Rank, "jyun"},
-    {Control::Name, "namae"},
-    {Control::Time, "jikan"},
-    {Control::DoubleLineTop, "Line2"},
-    {Control::DoubleLineBottom, "Line1"},
-    {Control::RunHeading, "Label3"},
-    {Control::RunRank, "jyun1"},
-    {Control::RunTime, "jikan1"},
-    {Control::NewTimeHeading, "Label2"},
-    {Control::NewTime, "jikan9"},
-    {Control::PromptLine, "Line3"},
-    {Control::Prompt, "Label6"},
-    {Control::NameBox, "Text1"},
-    {Control::BackButton, "Command1"},
+    {Control::Window, "Form3", QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "各レベルの速い記録")},
+    {Control::Heading, "Label1", QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "成績一覧の見出し")},
+    {Control::Level, "kyub", QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "一覧のレベル")},
+    {Control::ClearButton, "Command2",
+     QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "一覧の記録を消します")},
+    {Control::Rank, "jyun", QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "順位")},
+    {Control::Name, "namae", QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "この順位の名前")},
+    {Control::Time, "jikan", QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "この順位の時間")},
+    {Control::DoubleLineTop, "Line2", QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "区切りの線")},
+    {Control::DoubleLineBottom, "Line1",
+     QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "区切りの線")},
+    {Control::RunHeading, "Label3",
+     QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "今回遊んだ間の記録の見出し")},
+    {Control::RunRank, "jyun1", QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "今回遊んだ間の順位")},
+    {Control::RunTime, "jikan1",
+     QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "今回遊んだ間のこの順位の時間")},
+    {Control::NewTimeHeading, "Label2",
+     QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "今回の記録の見出し")},
+    {Control::NewTime, "jikan9", QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "今回解いた時間")},
+    {Control::PromptLine, "Line3", QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "区切りの線")},
+    {Control::Prompt, "Label6", QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "名前の入力の案内")},
+    {Control::NameBox, "Text1",
+     QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "一覧に載せる名前を入力します")},
+    {Control::BackButton, "Command1",
+     QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "一覧を閉じます")},
 };
 
 void nameAsDesigned(QWidget& widget, Control control, std::optional<int> index = std::nullopt) {
@@ -84,7 +93,7 @@ void nameAsDesigned(QWidget& widget, Control control, std::optional<int> index =
     if (index) {
         name += QString::number(*index);
     }
-    nameControl(widget, name);
+    nameControl(widget, name, ResultsWindow::tr(entry->description));
 }
 
 // How a label is designed; rows of a list repeat their first element's design

@@ -35,6 +35,21 @@
     </message>
 </context>
 <context>
+    <name>sorarito::BoardAccessible</name>
+    <message>
+        <source>盤のます</source>
+        <translation>A cell of the board</translation>
+    </message>
+    <message>
+        <source>縦の位置の番号</source>
+        <translation>Row number</translation>
+    </message>
+    <message>
+        <source>横の位置の番号</source>
+        <translation>Column number</translation>
+    </message>
+</context>
+<context>
     <name>sorarito::GameWindow</name>
     <message>
         <source>開始</source>
@@ -174,6 +189,82 @@ When you are done, click “終”.</translation>
         <source>この文字列は問題として読めません。</source>
         <translation>This text cannot be read as a puzzle.</translation>
     </message>
+    <message>
+        <source>鏡の盤に五人を置くパズル</source>
+        <translation>A puzzle: place five persons on a board of mirrors</translation>
+    </message>
+    <message>
+        <source>ゲームの画面</source>
+        <translation>The game&apos;s screen</translation>
+    </message>
+    <message>
+        <source>新しい問題を始めます</source>
+        <translation>Start a new puzzle</translation>
+    </message>
+    <message>
+        <source>置いた人が正しいか調べます</source>
+        <translation>Check whether the persons are placed right</translation>
+    </message>
+    <message>
+        <source>問題を作ります</source>
+        <translation>Make a puzzle of your own</translation>
+    </message>
+    <message>
+        <source>成績一覧を開きます</source>
+        <translation>Show the best times</translation>
+    </message>
+    <message>
+        <source>ゲームを終わります</source>
+        <translation>Quit the game</translation>
+    </message>
+    <message>
+        <source>問題を始めてからの時間</source>
+        <translation>Time since the puzzle started</translation>
+    </message>
+    <message>
+        <source>この下に記号の横の位置が出ます</source>
+        <translation>Below: the column of each symbol</translation>
+    </message>
+    <message>
+        <source>この下に記号の縦の位置が出ます</source>
+        <translation>Below: the row of each symbol</translation>
+    </message>
+    <message>
+        <source>この記号を選びます</source>
+        <translation>Choose this symbol</translation>
+    </message>
+    <message>
+        <source>左の記号の横の位置</source>
+        <translation>Column of the symbol to the left</translation>
+    </message>
+    <message>
+        <source>左の記号の縦の位置</source>
+        <translation>Row of the symbol to the left</translation>
+    </message>
+    <message>
+        <source>盤：ますを押して記号を置きます</source>
+        <translation>The board: press a cell to place the chosen symbol</translation>
+    </message>
+    <message>
+        <source>ゲームのメニュー</source>
+        <translation>The game menu</translation>
+    </message>
+    <message>
+        <source>レベルのメニュー</source>
+        <translation>The level menu</translation>
+    </message>
+    <message>
+        <source>評価のメニュー</source>
+        <translation>The check menu</translation>
+    </message>
+    <message>
+        <source>編集のメニュー</source>
+        <translation>The edit menu</translation>
+    </message>
+    <message>
+        <source>ヘルプのメニュー</source>
+        <translation>The help menu</translation>
+    </message>
 </context>
 <context>
     <name>sorarito::HelpWindow</name>
@@ -212,6 +303,38 @@ When you are done, click “終”.</translation>
     <message>
         <source>戻る</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>説明の題名</source>
+        <translation>Title of the help</translation>
+    </message>
+    <message>
+        <source>説明の見出し</source>
+        <translation>Heading of the help</translation>
+    </message>
+    <message>
+        <source>パズルのあらまし</source>
+        <translation>What the puzzle is</translation>
+    </message>
+    <message>
+        <source>ゲームの進め方</source>
+        <translation>How a game goes</translation>
+    </message>
+    <message>
+        <source>答えの評価の仕方</source>
+        <translation>How answers are checked</translation>
+    </message>
+    <message>
+        <source>マウスでの操作</source>
+        <translation>How to play with the mouse</translation>
+    </message>
+    <message>
+        <source>ゲームの版</source>
+        <translation>The game&apos;s version</translation>
+    </message>
+    <message>
+        <source>説明を閉じます</source>
+        <translation>Close the help</translation>
     </message>
 </context>
 <context>
@@ -329,6 +452,70 @@ When you are done, click “終”.</translation>
     <message>
         <source>（この記録は、次に保存するときと、ゲームを終えるときに、もう一度保存します。）</source>
         <translation> (The time is kept and saved again at the next save and when the game ends.)</translation>
+    </message>
+    <message>
+        <source>各レベルの速い記録</source>
+        <translation>The best times of each level</translation>
+    </message>
+    <message>
+        <source>成績一覧の見出し</source>
+        <translation>Heading of the best times</translation>
+    </message>
+    <message>
+        <source>一覧のレベル</source>
+        <translation>Level of the list</translation>
+    </message>
+    <message>
+        <source>一覧の記録を消します</source>
+        <translation>Clear the best times</translation>
+    </message>
+    <message>
+        <source>順位</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>この順位の名前</source>
+        <translation>Name at this rank</translation>
+    </message>
+    <message>
+        <source>この順位の時間</source>
+        <translation>Time at this rank</translation>
+    </message>
+    <message>
+        <source>区切りの線</source>
+        <translation>Separating line</translation>
+    </message>
+    <message>
+        <source>今回遊んだ間の記録の見出し</source>
+        <translation>Heading of this session&apos;s times</translation>
+    </message>
+    <message>
+        <source>今回遊んだ間の順位</source>
+        <translation>Rank in this session</translation>
+    </message>
+    <message>
+        <source>今回遊んだ間のこの順位の時間</source>
+        <translation>Time at this rank in this session</translation>
+    </message>
+    <message>
+        <source>今回の記録の見出し</source>
+        <translation>Heading of the new time</translation>
+    </message>
+    <message>
+        <source>今回解いた時間</source>
+        <translation>The time of this solve</translation>
+    </message>
+    <message>
+        <source>名前の入力の案内</source>
+        <translation>What to enter</translation>
+    </message>
+    <message>
+        <source>一覧に載せる名前を入力します</source>
+        <translation>Enter your name for the list</translation>
+    </message>
+    <message>
+        <source>一覧を閉じます</source>
+        <translation>Close the list</translation>
     </message>
 </context>
 </TS>

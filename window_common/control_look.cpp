@@ -4,9 +4,9 @@
 
 namespace sorarito {
 
-void nameControl(QWidget& control, const QString& designName) {
+void nameControl(QWidget& control, const QString& designName, const QString& description) {
     control.setObjectName(designName);
-    control.setAccessibleDescription(designName);
+    control.setAccessibleDescription(description);
 }
 
 void setColour(QWidget& control, QPalette::ColorRole role, const QColor& colour) {

@@ -8,9 +8,10 @@ class QWidget;
 
 namespace sorarito {
 
-// Tests and accessibility tools find a control by its design name; a label's
-// accessible name stays its caption, so the name goes into the description.
-void nameControl(QWidget& control, const QString& designName);
+// Tests and tools find a control by its design name, its object name; screen
+// readers read its caption and `description`, a short text in the player's
+// language of what the control is for.
+void nameControl(QWidget& control, const QString& designName, const QString& description);
 
 // One colour of the control's palette.
 void setColour(QWidget& control, QPalette::ColorRole role, const QColor& colour);

@@ -4,6 +4,7 @@ with real mouse clicks and key presses at the screen places of its controls."""
 import os
 from dataclasses import dataclass
 
+from design import PLACES
 from harness import (
     GAME_BINARY_NAME,
     LEFT_BUTTON,
@@ -23,7 +24,7 @@ class Control:
 
     role: str
     text: str  # a label's text, a button's caption, a window's title
-    name: str  # the design name where the window gives one
+    description: str  # what the control is for, for screen readers
     x: int
     y: int
     width: int
@@ -33,6 +34,19 @@ class Control:
     @property
     def centre(self):
         return self.x + self.width // 2, self.y + self.height // 2
+
+
+def _client_origin(frame, controls):
+    """The top-left corner of a window's client area, below its menu bar
+    where it has one."""
+    bars = [c for c in controls if c.role == "menu bar" and c.showing]
+    return frame.x, bars[0].y + bars[0].height if bars else frame.y
+
+
+def _hidden(role):
+    """What stands in for a control where none shows at its place."""
+    return Control(role=role, text="", description="", x=0, y=0, width=0, height=0,
+                   showing=False)
 
 
 def _walk(accessible):
@@ -49,7 +63,7 @@ def _control(accessible, atspi):
     return Control(
         role=accessible.get_role_name(),
         text=accessible.get_name() or "",
-        name=accessible.get_description() or "",
+        description=accessible.get_description() or "",
         x=extents.x,
         y=extents.y,
         width=extents.width,
@@ -64,16 +78,17 @@ class Window:
     def __init__(self, accessible, atspi):
         self.frame = _control(accessible, atspi)
         self.controls = [_control(child, atspi) for child in _walk(accessible)]
-        self._by_name = {c.name: c for c in self.controls if c.name}
+        self.origin = _client_origin(self.frame, self.controls)
 
     @property
     def title(self):
         return self.frame.text
 
     def __getitem__(self, name):
-        if name not in self._by_name:
-            raise StepFailed(f"no control named {name!r} in window {self.title!r}")
-        return self._by_name[name]
+        """The game window's control of that design name: the one showing at
+        its design place, else a hidden one without text."""
+        role, left, top = PLACES[name]
+        return self.at(left, top, role) or _hidden(role)
 
     def text(self, name):
         return self[name].text
@@ -83,7 +98,7 @@ class Window:
         (left, top) in the window's client area (design pixels)."""
         for control in self.controls:
             if (control.role == role and control.showing
-                    and control.x - self.frame.x == left and control.y - self.frame.y == top):
+                    and control.x - self.origin[0] == left and control.y - self.origin[1] == top):
                 return control
         return None
 
@@ -104,12 +119,14 @@ class Game:
             cwd=directory
         )
         self.wait_for_window(MAIN_WINDOW_TITLE)
-        # The game window's widgets live as long as the game: read them one by
-        # one instead of walking the whole tree for every look.
+        # The game window's widgets live as long as the game: each is found
+        # once and read on its own after that, instead of walking the whole
+        # tree for every look.
+        self._found = {}
         top = wait_until(lambda: self._main_accessible(), "the game window's accessible")
-        self._named = {a.get_description(): a for a in _walk(top) if a.get_description()}
         self._menu_items = {a.get_name(): a for a in _walk(top)
                             if a.get_role_name() == "menu item"}
+        self._find_shown_controls()
 
     # -- reading --------------------------------------------------------------
 
@@ -152,16 +169,32 @@ class Game:
                 return top
         return None
 
-    def control(self, name):
-        """A fresh reading of one named control of the game window."""
+    def _find_shown_controls(self):
+        """Notes the accessible of every design name whose place now shows a
+        control of its role."""
+        top = self._main_accessible()
+        check(top is not None, "the game window is not shown")
+        found = [(a, _control(a, self.session.atspi)) for a in _walk(top)]
+        left, top_edge = _client_origin(_control(top, self.session.atspi), [c for _, c in found])
+        at_place = {(c.role, c.x - left, c.y - top_edge): a for a, c in found if c.showing}
+        for name, place in PLACES.items():
+            if name not in self._found and place in at_place:
+                self._found[name] = at_place[place]
+
+    def _accessible(self, name):
         self._check_alive()
-        if name not in self._named:
-            raise StepFailed(f"the game window has no control named {name!r}")
-        return _control(self._named[name], self.session.atspi)
+        if name not in self._found:
+            self._find_shown_controls()
+        if name not in self._found:
+            raise StepFailed(f"the game window shows no control {name!r}")
+        return self._found[name]
+
+    def control(self, name):
+        """A fresh reading of one control of the game window, by its design name."""
+        return _control(self._accessible(name), self.session.atspi)
 
     def text(self, name):
-        self._check_alive()
-        return self._named[name].get_name() or ""
+        return self._accessible(name).get_name() or ""
 
     def checked_menu_items(self, items):
         """Which of the named menu items carry the check mark."""
@@ -188,7 +221,7 @@ class Game:
     # -- pressing -------------------------------------------------------------
 
     def click_control(self, control, button=LEFT_BUTTON):
-        check(control.showing, f"{control.name or control.text!r} is not shown")
+        check(control.showing, f"{control.text or control.role!r} is not shown")
         self.session.click(*control.centre, button=button)
 
     def click(self, name, button=LEFT_BUTTON):

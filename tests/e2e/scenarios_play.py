@@ -39,7 +39,8 @@ def check_start_up_window(session, game):
         check_equal(window.title, MAIN_WINDOW_TITLE, "the accessible window title")
 
     with step("the start-up window's 96 blank cells"):
-        shown = [c for c in window.controls if c.name.startswith("bo") and c.showing]
+        cells = [window[play.cell_name(x, y)] for x in range(10) for y in range(10)]
+        shown = [c for c in cells if c.showing]
         check_equal(len(shown), 96, "the number of cells shown")
         check(not window["bo0"].showing, "the template cell bo0 is shown")
         check_equal({c.text for c in shown}, {""}, "the cells' captions")
@@ -60,8 +61,10 @@ def check_start_up_window(session, game):
 
     with step("the start-up palette, readouts, clock and numbers"):
         for i, symbol in enumerate(play.PALETTE):
+            # Nothing shows at a hidden button's place (its caption: the window test).
             button, shown = window[f"kigou{i}"], i < 5
-            check_equal((button.text, button.showing), (symbol, shown), f"kigou{i}")
+            check_equal((button.text, button.showing), (symbol if shown else "", shown),
+                        f"kigou{i}")
             for readout in (f"kix{i}", f"kiy{i}"):
                 check_equal((window.text(readout), window[readout].showing), ("", shown),
                             readout)

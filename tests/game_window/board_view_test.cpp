@@ -70,11 +70,6 @@ QSize numberSize(int i) {
     return number.sizeHint();
 }
 
-// Element `index` as accessibility tools see it: name|description.
-QString nameAndDescription(const QAccessibleInterface& element) {
-    return element.text(QAccessible::Name) + "|" + element.text(QAccessible::Description);
-}
-
 class BoardViewTest final : public GameWindowFixture {
     Q_OBJECT
 
@@ -286,8 +281,12 @@ class BoardViewTest final : public GameWindowFixture {
             QAccessibleInterface* element = shownBoard.child(position);
             QVERIFY(element != nullptr);
             QCOMPARE(shownBoard.child(position), element);  // the same one each time
-            const QString name = element->text(QAccessible::Description);
+            const QString name = board().elementName(position);
             QVERIFY2(expected.count(name) == 1 && seen.insert(name).second, qPrintable(name));
+            QCOMPARE(element->text(QAccessible::Description),
+                     name.startsWith(QStringLiteral("bo"))    ? QStringLiteral("盤のます")
+                     : name.startsWith(QStringLiteral("tsu")) ? QStringLiteral("縦の位置の番号")
+                                                              : QStringLiteral("横の位置の番号"));
             const auto& [caption, place] = expected[name];
             QCOMPARE(element->role(), QAccessible::StaticText);
             QCOMPARE(element->text(QAccessible::Name), caption);
@@ -300,7 +299,10 @@ class BoardViewTest final : public GameWindowFixture {
         const auto childAt = [&](QPoint inClient) {
             const QPoint onScreen = client.mapToGlobal(inClient);
             QAccessibleInterface* found = shownBoard.childAt(onScreen.x(), onScreen.y());
-            return found == nullptr ? QStringLiteral("none") : nameAndDescription(*found);
+            // The element found, as its caption and its design name.
+            return found == nullptr ? QStringLiteral("none")
+                                    : found->text(QAccessible::Name) + "|" +
+                                          board().elementName(shownBoard.indexOfChild(found));
         };
         QCOMPARE(childAt(designPlace({3, 7}).center()), QStringLiteral("Ａ|bo37"));
         QCOMPARE(childAt(rowNumberPlace(2) + QPoint(3, 3)), QStringLiteral(" 3|tsu2"));

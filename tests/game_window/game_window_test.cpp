@@ -107,7 +107,7 @@ class GameWindowTest final : public GameWindowFixture {
         QAccessibleInterface* shownBoard = QAccessible::queryAccessibleInterface(&board());
         int cells = 0;
         for (int i = 0; i < shownBoard->childCount(); ++i) {
-            cells += shownBoard->child(i)->text(QAccessible::Description).startsWith("bo") ? 1 : 0;
+            cells += board().elementName(i).startsWith("bo") ? 1 : 0;
         }
         QCOMPARE(cells, 97);
     }
@@ -494,8 +494,9 @@ class GameWindowTest final : public GameWindowFixture {
         QCOMPARE(status, 0);
     }
 
-    // Accessibility tools read a label's caption as its name and find each
-    // control by its design name in the description.
+    // Accessibility tools read a label's caption as its name and what the
+    // control is for as its description; tests find controls by their design
+    // names, the object names.
     void accessibleNamesAndDescriptions() {
         press(3, 7);
         const auto accessible = [this](const QString& name) {
@@ -505,10 +506,28 @@ class GameWindowTest final : public GameWindowFixture {
                     : QAccessible::queryAccessibleInterface(&control<QWidget>(name));
             return iface->text(QAccessible::Name) + "|" + iface->text(QAccessible::Description);
         };
-        QCOMPARE(accessible(QStringLiteral("bo37")), QStringLiteral("Ａ|bo37"));
-        QCOMPARE(accessible(QStringLiteral("bo38")), QStringLiteral("|bo38"));
-        QCOMPARE(accessible(QStringLiteral("kix0")), QStringLiteral(" 3|kix0"));
-        QCOMPARE(accessible(QStringLiteral("kaisi")), QStringLiteral("開始：初級|kaisi"));
+        QCOMPARE(accessible(QStringLiteral("bo37")), QStringLiteral("Ａ|盤のます"));
+        QCOMPARE(accessible(QStringLiteral("bo38")), QStringLiteral("|盤のます"));
+        QCOMPARE(accessible(QStringLiteral("kix0")), QStringLiteral(" 3|左の記号の横の位置"));
+        QCOMPARE(accessible(QStringLiteral("kaisi")),
+                 QStringLiteral("開始：初級|新しい問題を始めます"));
+        QCOMPARE(accessible(QStringLiteral("kigou7")), QStringLiteral("終|この記号を選びます"));
+    }
+
+    // Every control of the design describes itself in words, never by its name.
+    void everyControlHasADescription() {
+        QList<QWidget*> named = window_->findChildren<QWidget*>();
+        named << window_.get();
+        for (const QWidget* widget : named) {
+            const QString name = widget->objectName();
+            if (name.isEmpty() || name.startsWith(QStringLiteral("qt_"))) {
+                continue;  // Qt's own parts of the window
+            }
+            const QString description =
+                QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget))
+                    ->text(QAccessible::Description);
+            QVERIFY2(!description.isEmpty() && description != name, qPrintable(name));
+        }
     }
 
     // The window as drawn: the ring magenta, the inner cells cyan, the corners

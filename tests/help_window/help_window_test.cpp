@@ -98,6 +98,21 @@ class HelpWindowTest : public QObject {
         QCOMPARE(control->geometry(), box);
     }
 
+    // Screen readers hear what each control is for, never its design name.
+    void controlsDescribeThemselvesInWords() {
+        HelpWindow window;
+        const QList<QWidget*> controls = window.findChildren<QWidget*>();
+        QVERIFY(!controls.isEmpty());
+        for (const QWidget* control : controls) {
+            QVERIFY2(!control->accessibleDescription().isEmpty() &&
+                         control->accessibleDescription() != control->objectName(),
+                     qPrintable(control->objectName()));
+        }
+        QCOMPARE(
+            window.findChild<QPushButton*>(QStringLiteral("Command1"))->accessibleDescription(),
+            QStringLiteral("説明を閉じます"));
+    }
+
     void creditLineNamesTheProgramAndVersionOnOneLineBesideTheButton() {
         HelpWindow window;
         QLabel* credit = labelOf(window, "Label7");

@@ -135,7 +135,10 @@ class ResultsWindowTest : public QObject {
         };
         for (const auto& design : designs) {
             const QWidget* widget = control(window, design.name);
-            QVERIFY2(widget->accessibleDescription() == QLatin1String(design.name), design.name);
+            // Screen readers hear what the control is for, never its design name.
+            QVERIFY2(!widget->accessibleDescription().isEmpty() &&
+                         widget->accessibleDescription() != QLatin1String(design.name),
+                     design.name);
             QVERIFY2(widget->geometry() == design.geometry, design.name);
             const qreal points = design.points == 0 ? window.font().pointSizeF() : design.points;
             QVERIFY2(qFuzzyCompare(widget->font().pointSizeF(), points), design.name);
