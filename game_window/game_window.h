@@ -26,9 +26,10 @@ namespace sorarito {
 class BoardView;
 
 // Form1, the start-up window: the board display, the row and column numbers,
-// the symbol palette with its coordinate readouts, the clock, five buttons and
-// four menus. It builds the controls, forwards every event to the game's rules
-// and draws the screen they compute.
+// the symbol palette with its coordinate readouts, the clock, five buttons, the
+// design's four menus and the edit menu. It builds the controls, forwards every
+// event and key (key_table.h) to the game's rules and draws the screen they
+// compute.
 class GameWindow final : public QMainWindow {
     Q_OBJECT
 
