@@ -67,14 +67,9 @@ std::span<const KeyBinding> keyTable() {
          {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
          EditItem::Redo,
          QT_TRANSLATE_NOOP("sorarito::KeyTable", "Ctrl+Shift+Z，Ctrl+Y：やり直し")},
-        {QKeySequence::Copy,
-         {},
-         EditItem::CopyPuzzle,
-         QT_TRANSLATE_NOOP("sorarito::KeyTable", "Ctrl+C：問題をコピー")},
-        {QKeySequence::Paste,
-         {},
-         EditItem::PastePuzzle,
-         QT_TRANSLATE_NOOP("sorarito::KeyTable", "Ctrl+V：問題を貼り付け")},
+        // The menu shows these beside its items, as every desktop does.
+        {QKeySequence::Copy, {}, EditItem::CopyPuzzle, nullptr},
+        {QKeySequence::Paste, {}, EditItem::PastePuzzle, nullptr},
     };
     return kTable;
 }
@@ -103,6 +98,9 @@ QString keyList() {
     QStringList lines;
     const char* previous = nullptr;
     for (const KeyBinding& binding : keyTable()) {
+        if (binding.listLine == nullptr) {
+            continue;
+        }
         if (previous == nullptr || std::strcmp(binding.listLine, previous) != 0) {
             lines << QCoreApplication::translate(kContext, binding.listLine);
         }

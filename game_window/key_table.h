@@ -26,7 +26,8 @@ struct KeyBinding {
     QList<QKeySequence> keys;
     KeyCommand command;
     // The line of the "キー操作" list that tells of these keys, untranslated;
-    // bindings that share a line stand together in the table.
+    // bindings that share a line stand together in the table. None for keys
+    // the list does not tell.
     const char* listLine;
 };
 

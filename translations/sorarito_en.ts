@@ -383,14 +383,6 @@ When you are done, click “終”.</translation>
         <source>Ctrl+Shift+Z，Ctrl+Y：やり直し</source>
         <translation>Ctrl+Shift+Z, Ctrl+Y: Redo</translation>
     </message>
-    <message>
-        <source>Ctrl+C：問題をコピー</source>
-        <translation>Ctrl+C: Copy Puzzle</translation>
-    </message>
-    <message>
-        <source>Ctrl+V：問題を貼り付け</source>
-        <translation>Ctrl+V: Paste Puzzle</translation>
-    </message>
 </context>
 <context>
     <name>sorarito::ResultsWindow</name>

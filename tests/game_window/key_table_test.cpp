@@ -44,6 +44,23 @@ class KeyTableTest final : public QObject {
         }
     }
 
+    // The list the player has read since keyboard play came: the menu's own
+    // keys (copy and paste) are not on it.
+    void listsTheKeysAsBefore() {
+        QCOMPARE(keyList(),
+                 QStringLiteral("矢印キー：カーソルを動かす\r\n"
+                                "スペース，Enter：カーソルのますで左クリック\r\n"
+                                "Delete，BackSpace：人を取り除く（作成中は右クリック）\r\n"
+                                "A～E：Ａ～Ｅを選ぶ\r\n"
+                                "/，\\：／，＼を選ぶ（作成中）\r\n"
+                                "F：「終」をクリック（作成中）\r\n"
+                                "F2：開始\r\n"
+                                "Ctrl+Enter：答え合わせ\r\n"
+                                "F1：説明\r\n"
+                                "Ctrl+Z：元に戻す\r\n"
+                                "Ctrl+Shift+Z，Ctrl+Y：やり直し"));
+    }
+
     void readmeListsEveryKey() {
         QTranslator english;
         QVERIFY(english.load(kTranslationsDirectory + QStringLiteral("/sorarito_en.qm")));
