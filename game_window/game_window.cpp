@@ -24,11 +24,11 @@
 #include "help_window/help_window.h"
 #include "records/ranking_location.h"
 #include "records/results_visit.h"
-#include "rules/text_format.h"
 #include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
 #include "window_common/level_names.h"
 #include "window_common/text_fit.h"
+#include "window_common/text_format.h"
 
 namespace sorarito {
 
@@ -54,6 +54,9 @@ constexpr int kCellGap = 3;
 constexpr qreal kButtonPoints = 10.5;
 constexpr qreal kLabelPoints = 13.5;
 constexpr qreal kCellPoints = 19.5;
+// The palette's buttons, the selected one drawn larger.
+constexpr int kPaletteFontPoints = 12;
+constexpr int kSelectedFontPoints = 16;
 constexpr int kClockTickMs = 200;
 // Menus and message boxes: the customary size of a Japanese window's texts.
 constexpr qreal kWindowPoints = 9.0;
@@ -481,7 +484,8 @@ void GameWindow::render() {
     }
     for (std::size_t i = 0; i < palette_.size(); ++i) {
         palette_[i]->setVisible(screen.paletteVisible[i]);
-        setFontPoints(*palette_[i], screen.paletteFontPoints[i]);
+        setFontPoints(*palette_[i],
+                      screen.paletteDrawnSelected[i] ? kSelectedFontPoints : kPaletteFontPoints);
         xReadouts_[i]->setText(readoutText(screen.readouts[i], &Cell::x));
         yReadouts_[i]->setText(readoutText(screen.readouts[i], &Cell::y));
         xReadouts_[i]->setVisible(screen.readoutsVisible[i]);

@@ -6,13 +6,13 @@
 
 #include "engine/random_source.h"
 #include "game_window/user_options.h"
-#include "records/run_records.h"
+#include "ranking/run_records.h"
 #include "records/unsaved_times.h"
 #include "rules/game.h"
 #include "rules/game_clock.h"
 #include "rules/game_screen.h"
-#include "rules/message_box.h"
 #include "rules/outcome.h"
+#include "window_common/message_box.h"
 #include "window_common/qt_message_boxes.h"
 
 class QAction;

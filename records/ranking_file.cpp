@@ -8,7 +8,7 @@
 #include <chrono>
 
 #include "files/regular_file.h"
-#include "records/new_time_entry.h"
+#include "ranking/new_time_entry.h"
 #include "window_common/file_failure_text.h"
 
 namespace sorarito {

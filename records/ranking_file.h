@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "records/ranking_table.h"
+#include "ranking/ranking_table.h"
 
 namespace sorarito {
 

@@ -1,6 +1,6 @@
 #include "records/results_labels.h"
 
-#include "rules/text_format.h"
+#include "window_common/text_format.h"
 
 namespace sorarito {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "records/ranking_table.h"
-#include "records/run_records.h"
+#include "ranking/ranking_table.h"
+#include "ranking/run_records.h"
 
 namespace sorarito {
 

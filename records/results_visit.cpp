@@ -3,7 +3,7 @@
 #include <QDir>
 #include <optional>
 
-#include "records/new_time_entry.h"
+#include "ranking/new_time_entry.h"
 #include "records/results_labels.h"
 
 namespace sorarito {

@@ -3,11 +3,11 @@
 #include <QString>
 #include <memory>
 
+#include "ranking/run_records.h"
 #include "records/ranking_file.h"
 #include "records/results_window.h"
-#include "records/run_records.h"
 #include "records/unsaved_times.h"
-#include "rules/message_box.h"
+#include "window_common/message_box.h"
 
 class QWidget;
 

@@ -10,11 +10,11 @@
 #include <iterator>
 
 #include "records/results_labels.h"
-#include "rules/text_format.h"
 #include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
 #include "window_common/level_names.h"
 #include "window_common/text_fit.h"
+#include "window_common/text_format.h"
 
 namespace sorarito {
 namespace {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "records/ranking_table.h"
+#include "ranking/ranking_table.h"
 #include "records/results_labels.h"
-#include "rules/message_box.h"
+#include "window_common/message_box.h"
 
 class QCloseEvent;
 class QKeyEvent;

@@ -1,6 +1,6 @@
 #include "records/unsaved_times.h"
 
-#include "records/new_time_entry.h"
+#include "ranking/new_time_entry.h"
 
 namespace sorarito {
 

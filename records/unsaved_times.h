@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "ranking/ranking_table.h"
 #include "records/ranking_file.h"
-#include "records/ranking_table.h"
 
 namespace sorarito {
 

@@ -52,9 +52,7 @@ GameScreen gameScreen(const GameModel& model) {
         const auto r = static_cast<std::size_t>(row);
         screen.paletteVisible[r] = row < kPersonCount || composing;
         screen.readoutsVisible[r] = row < kPersonCount || (composing && row != kFinishMark - 1);
-        screen.paletteFontPoints[r] = model.ui.selectionDrawn && row == model.ui.selected - 1
-                                          ? kSelectedFontPoints
-                                          : kPaletteFontPoints;
+        screen.paletteDrawnSelected[r] = model.ui.selectionDrawn && row == model.ui.selected - 1;
     }
 
     screen.level = model.ui.level;

@@ -9,8 +9,6 @@
 namespace sorarito {
 
 inline constexpr int kPaletteSize = 8;  // "Ａ"-"Ｅ", "／", "＼", "終"
-inline constexpr int kSelectedFontPoints = 16;
-inline constexpr int kPaletteFontPoints = 12;
 
 // What the game window shows, in cell codes and numbers; the window turns
 // them into its texts and colours.
@@ -25,7 +23,8 @@ struct GameScreen {
     std::array<std::optional<Cell>, kPaletteSize> readouts{};
     std::array<bool, kPaletteSize> paletteVisible{};
     std::array<bool, kPaletteSize> readoutsVisible{};  // a row's x and y readouts together
-    std::array<int, kPaletteSize> paletteFontPoints{};
+    // The button of the selected symbol is drawn as selected.
+    std::array<bool, kPaletteSize> paletteDrawnSelected{};
     int level = 0;  // checked in the level menu and named on the start button
     int clockSeconds = 0;
     bool clockRunning = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/message_box.h"
+#include "window_common/message_box.h"
 
 class QWidget;
 

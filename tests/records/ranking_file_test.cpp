@@ -13,8 +13,8 @@
 
 #include "child_process.h"
 #include "process_limits.h"
+#include "ranking/new_time_entry.h"
 #include "read_only_place.h"
-#include "records/new_time_entry.h"
 #include "temporary_ranking_file.h"
 
 namespace sorarito {

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "ranking/run_records.h"
 #include "records/ranking_file.h"
-#include "records/run_records.h"
 #include "temporary_ranking_file.h"
 
 namespace {

@@ -48,7 +48,8 @@ TEST_F(CreateMode, EntryDuringAPuzzleBlanksTheBoardAndStopsTheClock) {
               (std::array<bool, 8>{true, true, true, true, true, true, true, true}));
     EXPECT_EQ(screen.readoutsVisible,
               (std::array<bool, 8>{true, true, true, true, true, true, true, false}));
-    EXPECT_EQ(screen.paletteFontPoints, (std::array<int, 8>{16, 12, 12, 12, 12, 12, 12, 12}));
+    EXPECT_EQ(screen.paletteDrawnSelected,
+              (std::array<bool, 8>{true, false, false, false, false, false, false, false}));
 }
 
 TEST_F(CreateMode, EntryAfterASolvedPuzzleAcceptsPressesAgain) {
@@ -180,7 +181,7 @@ TEST_F(CreateMode, AFinishWithAPersonMissingIsRefused) {
     EXPECT_EQ(model().round.puzzle, before.round.puzzle);
     EXPECT_EQ(model().ui.selected, kFinishMark);
     GameScreen expected = screen;
-    expected.paletteFontPoints = {12, 12, 12, 12, 12, 12, 12, 16};
+    expected.paletteDrawnSelected = {false, false, false, false, false, false, false, true};
     EXPECT_EQ(game.screen(), expected);
 }
 
@@ -193,11 +194,11 @@ TEST_F(CreateMode, AfterARefusedFinishTheMarkPlacesNothingAndShrinksAgain) {
     EXPECT_EQ(mirrorCount(model().play.board), 0);
 
     select(kPersonA);
-    EXPECT_EQ(game.screen().paletteFontPoints[7], 12);
+    EXPECT_EQ(game.screen().paletteDrawnSelected[7], false);
     select(kFinishMark);
     game.enterCreateMode();
-    EXPECT_EQ(game.screen().paletteFontPoints,
-              (std::array<int, 8>{16, 12, 12, 12, 12, 12, 12, 12}));
+    EXPECT_EQ(game.screen().paletteDrawnSelected,
+              (std::array<bool, 8>{true, false, false, false, false, false, false, false}));
 }
 
 TEST_F(CreateMode, TheFinishMarkRemovesMirrorsWithTheRightButton) {
@@ -252,7 +253,8 @@ TEST_F(CreateMode, TheFinishPublishesTheComposition) {
     const GameScreen screen = game.screen();
     EXPECT_EQ(screen.paletteVisible, kPersonRowsOnly);
     EXPECT_EQ(screen.readoutsVisible, kPersonRowsOnly);
-    EXPECT_EQ(screen.paletteFontPoints, (std::array<int, 8>{16, 12, 12, 12, 12, 12, 12, 12}));
+    EXPECT_EQ(screen.paletteDrawnSelected,
+              (std::array<bool, 8>{true, false, false, false, false, false, false, false}));
     EXPECT_EQ(screen.readouts, (std::array<std::optional<Cell>, 8>{}));
     EXPECT_TRUE(screen.clockRunning);
     clock.now = 7000.4;

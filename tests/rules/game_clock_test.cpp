@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "rules/game_clock.h"
-#include "rules/text_format.h"
 #include "tests/rules/game_fixture.h"
+#include "window_common/text_format.h"
 
 namespace sorarito::testing {
 namespace {

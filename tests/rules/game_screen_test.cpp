@@ -38,7 +38,7 @@ GameScreen startUpScreen() {
         screen.paletteVisible[row] = true;
         screen.readoutsVisible[row] = true;
     }
-    screen.paletteFontPoints.fill(12);
+    screen.paletteDrawnSelected.fill(false);
     return screen;
 }
 
@@ -97,7 +97,7 @@ void solvingShown(GameScreen& s) {
     s.cells[at(7, 1)] = B;
     s.readouts[0] = Cell{2, 3};
     s.readouts[1] = Cell{7, 1};
-    s.paletteFontPoints[1] = 16;
+    s.paletteDrawnSelected[1] = true;
     s.level = 1;
 }
 
@@ -123,7 +123,7 @@ void composingShown(GameScreen& s) {
     s.readouts[6] = Cell{6, 2};
     s.paletteVisible.fill(true);
     s.readoutsVisible = {true, true, true, true, true, true, true, false};
-    s.paletteFontPoints[6] = 16;
+    s.paletteDrawnSelected[6] = true;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      composingShown(s);
                                      s.cells[at(6, 2)] = kEmpty;
                                      s.readouts[5].reset();
-                                     s.paletteFontPoints = {12, 12, 12, 12, 12, 16, 12, 12};
+                                     s.paletteDrawnSelected = {false, false, false, false,
+                                                               false, true,  false, false};
                                  }},
                       // A refused finish leaves the finishing mark selected and enlarged.
                       ScreenCase{"ComposingWithTheFinishMarkSelected",
@@ -180,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  0,
                                  [](GameScreen& s) {
                                      composingShown(s);
-                                     s.paletteFontPoints = {12, 12, 12, 12, 12, 12, 12, 16};
+                                     s.paletteDrawnSelected = {false, false, false, false,
+                                                               false, false, false, true};
                                  }},
                       ScreenCase{"Level2", [](GameModel& m) { m.ui.level = 2; }, 0,
                                  [](GameScreen& s) { s.level = 2; }},

@@ -40,7 +40,8 @@ TEST_F(GameStartUp, SetsTheStartValuesOfTheIdleWindow) {
     EXPECT_EQ(screen.paletteVisible, kPersonRowsOnly);
     EXPECT_EQ(screen.readoutsVisible, kPersonRowsOnly);
     // "Ａ" is selected, but no button is drawn as selected yet.
-    EXPECT_EQ(screen.paletteFontPoints, (std::array<int, 8>{12, 12, 12, 12, 12, 12, 12, 12}));
+    EXPECT_EQ(screen.paletteDrawnSelected,
+              (std::array<bool, 8>{false, false, false, false, false, false, false, false}));
     EXPECT_EQ(screen.readouts, (std::array<std::optional<Cell>, 8>{}));
     EXPECT_EQ(screen.cells, (std::array<CellCode, 100>{}));
     EXPECT_TRUE(shell.calls.empty());
@@ -67,8 +68,8 @@ TEST_F(GameStart, ShowsTheMirrorsAndViewsAndHidesThePersons) {
     EXPECT_EQ(model().round.puzzle.views[4], kPersonD);  // (0, 5), fifth of the left column
 
     EXPECT_EQ(model().ui.selected, 1);
-    EXPECT_EQ(game.screen().paletteFontPoints,
-              (std::array<int, 8>{16, 12, 12, 12, 12, 12, 12, 12}));
+    EXPECT_EQ(game.screen().paletteDrawnSelected,
+              (std::array<bool, 8>{true, false, false, false, false, false, false, false}));
     EXPECT_TRUE(game.screen().clockRunning);
     EXPECT_EQ(model().round.clockStart, 1000);  // the half goes to the even second
     EXPECT_EQ(model().play.phase, Phase::Playing);
@@ -171,8 +172,8 @@ TEST_F(GamePalette, DrawsOnlyTheSelectedButtonLarge) {
         game.selectSymbol(i);
         EXPECT_EQ(model().ui.selected, i + 1);
         for (std::size_t b = 0; b < 8; ++b) {
-            EXPECT_EQ(game.screen().paletteFontPoints[b],
-                      b == static_cast<std::size_t>(i) ? 16 : 12)
+            EXPECT_EQ(game.screen().paletteDrawnSelected[b],
+                      b == static_cast<std::size_t>(i) ? true : false)
                 << "selected " << i << ", button " << b;
         }
     }
@@ -259,7 +260,7 @@ TEST_F(GamePress, MovingAPersonClearsItsOldCell) {
     GameScreen expected = before;
     expected.cells[63] = kPersonC;
     expected.readouts[2] = Cell{6, 3};
-    expected.paletteFontPoints = {12, 12, 16, 12, 12, 12, 12, 12};
+    expected.paletteDrawnSelected = {false, false, true, false, false, false, false, false};
     expected.canUndo = true;  // the placement is a step of the player
     EXPECT_EQ(game.screen(), expected);
 

@@ -7,6 +7,8 @@ namespace sorarito {
 
 // The 10-byte name field of a ranking record, in code page 932 as Windows
 // writes it (Windows-31J).
+inline constexpr int kNameFieldBytes = 10;
+inline constexpr int kNameCharacters = 10;
 
 // The name's first 10 characters, encoded character by character for as long
 // as they fit the field, then filled with spaces to 10 bytes. A character the

@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "ranking/name_field.h"
+
 namespace sorarito {
 
 inline constexpr int kRankingRows = 15;
 inline constexpr int kRanksPerLevel = 5;
-inline constexpr int kNameFieldBytes = 10;
 inline constexpr int kRecordBytes = 12;
 inline constexpr int kRankingFileBytes = kRankingRows * kRecordBytes;
-inline constexpr int kNameCharacters = 10;
 
 // One 12-byte record of the ranking file as text and number.
 struct RankRecord {

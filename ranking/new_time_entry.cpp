@@ -1,4 +1,4 @@
-#include "records/new_time_entry.h"
+#include "ranking/new_time_entry.h"
 
 #include <algorithm>
 

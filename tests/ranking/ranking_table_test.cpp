@@ -1,4 +1,4 @@
-#include "records/ranking_table.h"
+#include "ranking/ranking_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rules/text_format.h"
+#include "window_common/text_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "records/name_field.h"
+#include "ranking/name_field.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,10 @@
-#include "records/name_field.h"
+#include "ranking/name_field.h"
 
 #include <iconv.h>
 
 #include <cerrno>
 #include <stdexcept>
 #include <string>
-
-#include "records/ranking_table.h"
 
 namespace sorarito {
 namespace {

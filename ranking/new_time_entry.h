@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "records/ranking_table.h"
-#include "records/run_records.h"
+#include "ranking/ranking_table.h"
+#include "ranking/run_records.h"
 
 namespace sorarito {
 

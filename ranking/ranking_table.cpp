@@ -1,9 +1,8 @@
-#include "records/ranking_table.h"
+#include "ranking/ranking_table.h"
 
 #include <cstdint>
 
-#include "records/name_field.h"
-#include "records/run_records.h"
+#include "ranking/run_records.h"
 
 namespace sorarito {
 namespace {
