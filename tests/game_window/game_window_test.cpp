@@ -1,4 +1,5 @@
 #include "game_window/game_window.h"
+#include "game_window/game_texts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -244,7 +245,7 @@ class GameWindowTest final : public GameWindowFixture {
 
     void messageBoxes() {
         QFETCH(GameMessage, message);
-        const MessageBoxRequest request = GameWindow::messageBox(message);
+        const MessageBoxRequest request = messageBox(message);
         QTEST(request.icon, "icon");
         QCOMPARE(request.buttons, MessageButtons::Ok);
         QTEST(QString::fromStdString(request.title), "title");

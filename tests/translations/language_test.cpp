@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/random_source.h"
+#include "game_window/game_texts.h"
 #include "game_window/game_window.h"
 #include "help_window/help_window.h"
 #include "records/results_visit.h"
@@ -171,7 +172,7 @@ class LanguageTest : public QObject {
               MessageKind::ComposeMissingPerson, MessageKind::ComposeHandOver,
               MessageKind::AnswerCount, MessageKind::ManyAnswers, MessageKind::KeyList,
               MessageKind::UnreadablePuzzle}) {
-            checkMessage(GameWindow::messageBox({kind, 4}));
+            checkMessage(messageBox({kind, 4}));
         }
     }
 

@@ -1,0 +1,418 @@
+#include "game_window/game_form.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <optional>
+
+#include "game_window/board_view.h"
+#include "game_window/game_texts.h"
+#include "game_window/key_table.h"
+#include "window_common/control_look.h"
+#include "window_common/japanese_font.h"
+#include "window_common/level_names.h"
+#include "window_common/text_fit.h"
+
+namespace sorarito {
+
+namespace {
+
+// The design is measured in twips; the window works in pixels at 96 DPI.
+// Each design value is rounded to the nearest whole pixel once, and every
+// position computed from them is a whole pixel too.
+constexpr int kTwipsPerPixel = 15;
+constexpr int pixels(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+QRect pixels(const QRect& twips) {
+    return {pixels(twips.left()), pixels(twips.top()), pixels(twips.width()),
+            pixels(twips.height())};
+}
+
+constexpr int kClientWidth = 440;
+constexpr int kClientHeight = 351;
+constexpr int kPaletteRowStep = 35;  // pixels at any resolution, like the cell gap
+constexpr int kCellGap = 3;
+
+constexpr qreal kButtonPoints = 10.5;
+constexpr qreal kLabelPoints = 13.5;
+constexpr qreal kCellPoints = 19.5;
+// The palette's buttons, the selected one drawn larger.
+constexpr int kPalettePoints = 12;
+constexpr int kSelectedPalettePoints = 16;
+// Menus and message boxes: the customary size of a Japanese window's texts.
+constexpr qreal kWindowPoints = 9.0;
+
+const QColor kWindowGreen(0, 128, 0);
+const QColor kNavy(0, 0, 128);
+const QColor kMaroon(64, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kTemplateGrey(128, 128, 128);
+const QColor kViewingCellMagenta(255, 0, 255);
+const QColor kInnerCellCyan(0, 255, 255);
+const QColor kSightYellow(255, 255, 160);
+
+// The design's name of every control, in one place: tests and tools find the
+// controls by these object names. An element of a control array adds its
+// index to the array's name: "bo37", "kigou0".
+namespace designName {
+constexpr const char* kWindow = "Form1";
+constexpr const char* kClient = "client";
+constexpr const char* kStartButton = "kaisi";
+constexpr const char* kCheckButton = "hyouka";
+constexpr const char* kCreateButton = "sakusei";
+constexpr const char* kResultsButton = "itiran";
+constexpr const char* kQuitButton = "owari";
+constexpr const char* kClockLabel = "jikan";
+constexpr const char* kClockTimer = "Timer1";
+constexpr const char* kXHeading = "Label1";
+constexpr const char* kYHeading = "Label2";
+constexpr const char* kPalette = "kigou";
+constexpr const char* kXReadouts = "kix";
+constexpr const char* kYReadouts = "kiy";
+constexpr const char* kRowNumbers = "tsu";
+constexpr const char* kColumnNumbers = "ysu";
+constexpr const char* kCells = "bo";
+constexpr const char* kGameMenu = "menu1";
+constexpr const char* kStartItem = "m1a";
+constexpr const char* kCreateItem = "m1b";
+constexpr const char* kFirstSeparator = "s1";
+constexpr const char* kResultsItem = "m1c";
+constexpr const char* kSecondSeparator = "s2";
+constexpr const char* kQuitItem = "m1d";
+constexpr const char* kLevelMenu = "menu2";
+constexpr std::array<const char*, kLevelCount> kLevelItems = {"m2a", "m2b", "m2c"};
+constexpr const char* kCheckMenu = "menu3";
+constexpr const char* kCheckItem = "m3a";
+constexpr const char* kHelpMenu = "menu4";
+constexpr const char* kHelpItem = "m4a";
+}  // namespace designName
+
+// The menu items the design does not have, named in plain words.
+namespace addedName {
+constexpr const char* kEditMenu = "editMenu";
+constexpr const char* kUndoItem = "undoItem";
+constexpr const char* kRedoItem = "redoItem";
+constexpr const char* kEditSeparator = "editSeparator";
+constexpr const char* kAnswerCountItem = "answerCountItem";
+constexpr const char* kShareSeparator = "shareSeparator";
+constexpr const char* kCopyPuzzleItem = "copyPuzzleItem";
+constexpr const char* kPastePuzzleItem = "pastePuzzleItem";
+constexpr const char* kLevelSeparator = "levelSeparator";
+constexpr const char* kOneAnswerItem = "oneAnswerItem";
+constexpr const char* kHelpSeparator = "helpSeparator";
+constexpr const char* kKeyListItem = "keyListItem";
+}  // namespace addedName
+
+// Gives `control` its design name, or that of element `index` of an array,
+// and what it is for in the player's words.
+void giveDesignName(QWidget& control, const char* designName,
+                    std::optional<int> index = std::nullopt) {
+    QString named = QString::fromLatin1(designName);
+    if (index) {
+        named += QString::number(*index);
+    }
+    nameControl(control, named, controlWords(designName).description);
+}
+
+// A menu item or the timer, which accessibility tools know by their captions
+// or not at all.
+void giveDesignName(QObject& control, const char* designName) {
+    control.setObjectName(QString::fromLatin1(designName));
+}
+
+// A created element of a label array: the kind, size, font, colours, alignment
+// and current caption of element 0, starting hidden.
+void copyLook(const QLabel& element0, QLabel& copy) {
+    copy.resize(element0.size());
+    copy.setFont(element0.font());
+    copy.setPalette(element0.palette());
+    copy.setAutoFillBackground(element0.autoFillBackground());
+    copy.setAlignment(element0.alignment());
+    copy.setText(element0.text());
+    copy.hide();
+}
+
+// Builds the controls of a GameForm on the window's client area.
+class FormBuilder {
+  public:
+    FormBuilder(GameForm& form, QMainWindow& window, const std::function<void(GameCommand)>& run)
+        : form_(form), window_(window), run_(run) {}
+
+    void build() {
+        giveDesignName(window_, designName::kWindow);
+        window_.setWindowTitle(controlWords(designName::kWindow).caption);
+        window_.setFont(japaneseFont(kWindowPoints));
+
+        client_ = new QWidget(&window_);
+        giveDesignName(*client_, designName::kClient);
+        client_->setFixedSize(kClientWidth, kClientHeight);
+        setBackground(*client_, kWindowGreen);
+        window_.setCentralWidget(client_);
+        window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+        form_.clockTimer = new QTimer(&window_);
+        giveDesignName(*form_.clockTimer, designName::kClockTimer);
+
+        buildDesignedControls();
+        buildBoard();
+        buildMenus();
+        buildControlArrays();
+    }
+
+  private:
+    // A control of the design, at its design place and size; element
+    // `index` of an array when given.
+    template <typename Control>
+    Control* addDesigned(const char* designName, const QString& caption, const QRect& designTwips,
+                         qreal points, std::optional<int> index = std::nullopt) {
+        auto* control = new Control(caption, client_);
+        giveDesignName(*control, designName, index);
+        control->setGeometry(pixels(designTwips));
+        control->setFont(japaneseFont(points));
+        return control;
+    }
+    QPushButton* addButton(const char* designName, const QRect& designTwips,
+                           const QString& caption = {}) {
+        return addDesigned<QPushButton>(
+            designName, caption.isNull() ? controlWords(designName).caption : caption, designTwips,
+            kButtonPoints);
+    }
+    QLabel* addLabel(const char* designName, const QRect& designTwips, const QString& caption = {},
+                     std::optional<int> index = std::nullopt) {
+        return addDesigned<QLabel>(designName,
+                                   caption.isNull() ? controlWords(designName).caption : caption,
+                                   designTwips, kLabelPoints, index);
+    }
+    void onClick(QPushButton* button, const GameCommand& command) {
+        QObject::connect(button, &QPushButton::clicked, &window_,
+                         [run = run_, command] { run(command); });
+    }
+
+    void buildDesignedControls();
+    void buildBoard();
+    void buildMenus();
+    void buildControlArrays();
+    QPushButton* copyButton(const QPushButton& element0, const char* designName, int index);
+    QLabel* copyLabel(const QLabel& element0, const char* designName, int index);
+
+    GameForm& form_;
+    QMainWindow& window_;
+    std::function<void(GameCommand)> run_;
+    QWidget* client_ = nullptr;
+};
+
+void FormBuilder::buildDesignedControls() {
+    form_.startButton = addButton(designName::kStartButton, {120, 120, 1212, 372}, startCaption(0));
+    QPushButton* checkButton = addButton(designName::kCheckButton, {1440, 120, 612, 372});
+    QPushButton* createButton = addButton(designName::kCreateButton, {2160, 120, 612, 372});
+    QPushButton* resultsButton = addButton(designName::kResultsButton, {2880, 120, 612, 372});
+    QPushButton* quitButton = addButton(designName::kQuitButton, {3600, 120, 612, 372});
+    // A translation may need a smaller font to fit the design's buttons: the start
+    // button takes the size that fits every level's caption, the four others one
+    // size that fits all four.
+    shrinkFontToFit(*form_.startButton, {startCaption(0), startCaption(1), startCaption(2)});
+    shrinkFontToFit(
+        {checkButton, createButton, resultsButton, quitButton},
+        {checkButton->text(), createButton->text(), resultsButton->text(), quitButton->text()});
+    onClick(form_.startButton, &Game::startPuzzle);
+    onClick(checkButton, &Game::checkAnswer);
+    onClick(createButton, &Game::enterCreateMode);
+    onClick(resultsButton, &Game::showResults);
+    onClick(quitButton, &Game::quit);
+
+    // Labels whose size follows their text.
+    form_.clockLabel = addLabel(designName::kClockLabel, {4800, 120, 1560, 276}, clockCaption(0));
+    form_.clockLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setBackground(*form_.clockLabel, kNavy);
+    setTextColour(*form_.clockLabel, kWhite);
+    form_.clockLabel->adjustSize();
+    for (QLabel* heading : {addLabel(designName::kXHeading, {5520, 480, 276, 276}),
+                            addLabel(designName::kYHeading, {6120, 480, 276, 276})}) {
+        setBackground(*heading, kWindowGreen);
+        heading->adjustSize();
+    }
+
+    form_.palette[0] = addDesigned<QPushButton>(designName::kPalette, symbolText(kPersonA),
+                                                {4800, 840, 492, 372}, kPalettePoints, 0);
+
+    // The readouts' design captions; the start-up blanks them.
+    form_.xReadouts[0] =
+        addLabel(designName::kXReadouts, {5400, 840, 492, 372}, QStringLiteral("１"), 0);
+    form_.yReadouts[0] =
+        addLabel(designName::kYReadouts, {6000, 840, 492, 372}, QStringLiteral("－１"), 0);
+    setBackground(*form_.xReadouts[0], kMaroon);
+    setBackground(*form_.yReadouts[0], kNavy);
+    for (QLabel* readout : {form_.xReadouts[0], form_.yReadouts[0]}) {
+        setTextColour(*readout, kWhite);
+        readout->setAlignment(Qt::AlignCenter);
+    }
+}
+
+// The template cell, element 0 of `bo`, gives every cell its size, font and
+// colours; the cells stand at the template's pitch from it.
+void FormBuilder::buildBoard() {
+    const auto run = run_;
+    form_.board = new BoardView(
+        *client_, pixels(QRect(480, 4320, 372, 372)), kCellGap,
+        [run](int index, MouseButton button) {
+            run([index, button](Game& game) { return game.pressCell(cellAt(index), button); });
+        },
+        [run](std::optional<int> index) {
+            run([index](Game& game) {
+                return game.pointAt(index ? std::optional(cellAt(*index)) : std::nullopt);
+            });
+        });
+    // The board as a whole goes by the array's name; its elements' names,
+    // "bo0" to "bo98", are the board's own (BoardView::elementName).
+    giveDesignName(*form_.board, designName::kCells);
+    form_.board->setFont(japaneseFont(kCellPoints));
+    setTextColour(*form_.board, kBlack);
+    form_.board->setCaption(0, symbolText(kPersonA));
+    form_.board->setFill(0, kTemplateGrey);
+}
+
+void FormBuilder::buildMenus() {
+    const auto addMenu = [this](const char* designName) {
+        QMenu* menu = window_.menuBar()->addMenu(controlWords(designName).caption);
+        giveDesignName(*menu, designName);
+        return menu;
+    };
+    const auto addItem = [this](QMenu* menu, const char* designName, const GameCommand& command,
+                                const QString& caption = {}) {
+        QAction* item =
+            menu->addAction(caption.isNull() ? controlWords(designName).caption : caption, &window_,
+                            [run = run_, command] { run(command); });
+        giveDesignName(*item, designName);
+        return item;
+    };
+    const auto addSeparator = [](QMenu* menu, const char* designName) {
+        giveDesignName(*menu->addSeparator(), designName);
+    };
+
+    QMenu* gameMenu = addMenu(designName::kGameMenu);
+    addItem(gameMenu, designName::kStartItem, &Game::startPuzzle);
+    addItem(gameMenu, designName::kCreateItem, &Game::enterCreateMode);
+    addSeparator(gameMenu, designName::kFirstSeparator);
+    addItem(gameMenu, designName::kResultsItem, &Game::showResults);
+    addSeparator(gameMenu, designName::kSecondSeparator);
+    addItem(gameMenu, designName::kQuitItem, &Game::quit);
+
+    QMenu* levelMenu = addMenu(designName::kLevelMenu);
+    for (int level = 0; level < kLevelCount; ++level) {
+        const auto l = static_cast<std::size_t>(level);
+        form_.levelItems[l] = addItem(
+            levelMenu, designName::kLevelItems[l],
+            [level](Game& game) { return game.chooseLevel(level); }, levelName(level));
+        form_.levelItems[l]->setCheckable(true);
+    }
+
+    addItem(addMenu(designName::kCheckMenu), designName::kCheckItem, &Game::checkAnswer);
+
+    QMenu* editMenu = addMenu(addedName::kEditMenu);
+    form_.undoItem = addItem(editMenu, addedName::kUndoItem, &Game::undo);
+    form_.undoItem->setShortcuts(keySequences(EditItem::Undo));
+    form_.redoItem = addItem(editMenu, addedName::kRedoItem, &Game::redo);
+    form_.redoItem->setShortcuts(keySequences(EditItem::Redo));
+    addSeparator(editMenu, addedName::kEditSeparator);
+    addItem(editMenu, addedName::kAnswerCountItem, &Game::showAnswerCount);
+    addSeparator(editMenu, addedName::kShareSeparator);
+    addItem(editMenu, addedName::kCopyPuzzleItem, &Game::copyPuzzle)
+        ->setShortcuts(keySequences(EditItem::CopyPuzzle));
+    addItem(editMenu, addedName::kPastePuzzleItem, [](Game& game) {
+        return game.pastePuzzle(QGuiApplication::clipboard()->text().toStdString());
+    })->setShortcuts(keySequences(EditItem::PastePuzzle));
+
+    QMenu* helpMenu = addMenu(designName::kHelpMenu);
+    addItem(helpMenu, designName::kHelpItem, &Game::showHelp);
+    addSeparator(helpMenu, addedName::kHelpSeparator);
+    addItem(helpMenu, addedName::kKeyListItem, &Game::showKeyList);
+
+    addSeparator(levelMenu, addedName::kLevelSeparator);
+    form_.oneAnswerItem = levelMenu->addAction(controlWords(addedName::kOneAnswerItem).caption);
+    giveDesignName(*form_.oneAnswerItem, addedName::kOneAnswerItem);
+    form_.oneAnswerItem->setCheckable(true);
+}
+
+// The start-up's part: readouts blanked before they are copied, the palette
+// rows 35 pixels apart, the numbers at the pitch the board reads from its
+// template cell, the template blanked before the cells take its look; each
+// cell's colour is drawn with the rest of the screen.
+void FormBuilder::buildControlArrays() {
+    form_.xReadouts[0]->clear();
+    form_.yReadouts[0]->clear();
+    for (int i = 1; i < kPaletteSize; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        const int rowOffset = kPaletteRowStep * i;
+        form_.palette[row] = copyButton(*form_.palette[0], designName::kPalette, i);
+        form_.palette[row]->move(form_.palette[0]->x(), form_.palette[0]->y() + rowOffset);
+        form_.palette[row]->setText(symbolText(static_cast<CellCode>(i + 1)));
+        form_.xReadouts[row] = copyLabel(*form_.xReadouts[0], designName::kXReadouts, i);
+        form_.xReadouts[row]->move(form_.xReadouts[0]->x(), form_.xReadouts[0]->y() + rowOffset);
+        form_.yReadouts[row] = copyLabel(*form_.yReadouts[0], designName::kYReadouts, i);
+        form_.yReadouts[row]->move(form_.yReadouts[0]->x(), form_.yReadouts[0]->y() + rowOffset);
+    }
+
+    for (int i = 0; i < kPaletteSize; ++i) {
+        onClick(form_.palette[static_cast<std::size_t>(i)],
+                [i](Game& game) { return game.selectSymbol(i); });
+    }
+
+    // The row and column numbers, drawn by the board: element 0 of each at
+    // its design place, the others at the cells' pitch from it.
+    std::array<QString, BoardView::kNumberCount> numbers;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        numbers[i] = boardNumberCaption(static_cast<int>(i));
+    }
+    form_.board->placeNumbers({QString::fromLatin1(designName::kRowNumbers),
+                               pixels(QRect(144, 3960, 204, 276)).topLeft(), kNavy},
+                              {QString::fromLatin1(designName::kColumnNumbers),
+                               pixels(QRect(984, 4800, 204, 276)).topLeft(), kMaroon},
+                              japaneseFont(kLabelPoints), kWhite, numbers);
+
+    form_.board->setCaption(0, QString());
+}
+
+QPushButton* FormBuilder::copyButton(const QPushButton& element0, const char* designName,
+                                     int index) {
+    auto* copy = new QPushButton(element0.text(), client_);
+    giveDesignName(*copy, designName, index);
+    copy->resize(element0.size());
+    copy->setFont(element0.font());
+    copy->hide();
+    return copy;
+}
+
+QLabel* FormBuilder::copyLabel(const QLabel& element0, const char* designName, int index) {
+    auto* copy = new QLabel(client_);
+    giveDesignName(*copy, designName, index);
+    copyLook(element0, *copy);
+    return copy;
+}
+
+}  // namespace
+
+GameForm::GameForm(QMainWindow& window, const std::function<void(GameCommand)>& run) {
+    FormBuilder(*this, window, run).build();
+}
+
+QColor cellFill(Cell cell, bool lit) {
+    if (lit) {
+        return kSightYellow;
+    }
+    return isViewingCell(cell) ? kViewingCellMagenta : kInnerCellCyan;
+}
+
+int paletteFontPoints(bool drawnSelected) {
+    return drawnSelected ? kSelectedPalettePoints : kPalettePoints;
+}
+
+}  // namespace sorarito

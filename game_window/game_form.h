@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <array>
+#include <functional>
+
+#include "engine/board.h"
+#include "engine/generation.h"
+#include "rules/game.h"
+#include "rules/game_screen.h"
+
+class QAction;
+class QLabel;
+class QMainWindow;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace sorarito {
+
+class BoardView;
+
+// One of the rules' commands, as a control runs it.
+using GameCommand = std::function<Outcome(Game&)>;
+
+// Form1's controls as the design lays them out: its places in twips made
+// pixels, its names as the controls' object names (tests and tools find them
+// by these), its fonts and colours, the control arrays made from their
+// element 0, and the menus. Every button, menu item and board cell hands its
+// command to `run`. The window owns the controls; this only keeps them.
+struct GameForm {
+    GameForm(QMainWindow& window, const std::function<void(GameCommand)>& run);
+
+    QPushButton* startButton = nullptr;
+    QLabel* clockLabel = nullptr;
+    std::array<QPushButton*, kPaletteSize> palette{};  // button i selects the code i + 1
+    std::array<QLabel*, kPaletteSize> xReadouts{};     // by palette row
+    std::array<QLabel*, kPaletteSize> yReadouts{};
+    BoardView* board = nullptr;
+    std::array<QAction*, kLevelCount> levelItems{};
+    QAction* undoItem = nullptr;
+    QAction* redoItem = nullptr;
+    // The one-answer option's item, checkable; its command is the window's.
+    QAction* oneAnswerItem = nullptr;
+    QTimer* clockTimer = nullptr;
+};
+
+// How the design draws a board cell: lit along a line of sight, or in the
+// colour of its kind.
+QColor cellFill(Cell cell, bool lit);
+// The palette's font, larger for the button drawn as selected.
+int paletteFontPoints(bool drawnSelected);
+
+inline constexpr int kClockTickMs = 200;
+
+}  // namespace sorarito

@@ -1,0 +1,183 @@
+#include "game_window/game_texts.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+#include "game_window/key_table.h"
+#include "window_common/level_names.h"
+#include "window_common/text_format.h"
+
+namespace sorarito {
+namespace {
+
+// The translations' context of the game window's texts.
+constexpr const char* kContext = "sorarito::GameWindow";
+
+QString translated(const char* text) {
+    return QCoreApplication::translate(kContext, text);
+}
+
+QString fromUtf8(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+struct NamedWords {
+    const char* name;
+    const char* caption;
+    const char* description;
+};
+
+// Captions the screen changes (the start button's, the clock's, the
+// palette's and the readouts') are the design's first ones here.
+constexpr NamedWords kControlWords[] = {
+    {"Form1", QT_TRANSLATE_NOOP("sorarito::GameWindow", "ソラリト１a (Tavin)"),
+     QT_TRANSLATE_NOOP("sorarito::GameWindow", "鏡の盤に五人を置くパズル")},
+    {"client", nullptr, QT_TRANSLATE_NOOP("sorarito::GameWindow", "ゲームの画面")},
+    {"kaisi", nullptr, QT_TRANSLATE_NOOP("sorarito::GameWindow", "新しい問題を始めます")},
+    {"hyouka", QT_TRANSLATE_NOOP("sorarito::GameWindow", "評価"),
+     QT_TRANSLATE_NOOP("sorarito::GameWindow", "置いた人が正しいか調べます")},
+    {"sakusei", QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),
+     QT_TRANSLATE_NOOP("sorarito::GameWindow", "問題を作ります")},
+    {"itiran", QT_TRANSLATE_NOOP("sorarito::GameWindow", "一覧"),
+     QT_TRANSLATE_NOOP("sorarito::GameWindow", "成績一覧を開きます")},
+    {"owari", QT_TRANSLATE_NOOP("sorarito::GameWindow", "終了"),
+     QT_TRANSLATE_NOOP("sorarito::GameWindow", "ゲームを終わります")},
+    {"jikan", nullptr, QT_TRANSLATE_NOOP("sorarito::GameWindow", "問題を始めてからの時間")},
+    {"Label1", QT_TRANSLATE_NOOP("sorarito::GameWindow", "横"),
+     QT_TRANSLATE_NOOP("sorarito::GameWindow", "この下に記号の横の位置が出ます")},
+    {"Label2", QT_TRANSLATE_NOOP("sorarito::GameWindow", "縦"),
+     QT_TRANSLATE_NOOP("sorarito::GameWindow", "この下に記号の縦の位置が出ます")},
+    {"kigou", nullptr, QT_TRANSLATE_NOOP("sorarito::GameWindow", "この記号を選びます")},
+    {"kix", nullptr, QT_TRANSLATE_NOOP("sorarito::GameWindow", "左の記号の横の位置")},
+    {"kiy", nullptr, QT_TRANSLATE_NOOP("sorarito::GameWindow", "左の記号の縦の位置")},
+    {"bo", nullptr, QT_TRANSLATE_NOOP("sorarito::GameWindow", "盤：ますを押して記号を置きます")},
+    {"menu1", QT_TRANSLATE_NOOP("sorarito::GameWindow", "ゲーム"),
+     QT_TRANSLATE_NOOP("sorarito::GameWindow", "ゲームのメニュー")},
+    {"m1a", QT_TRANSLATE_NOOP("sorarito::GameWindow", "開始"), nullptr},
+    {"m1b", QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"), nullptr},
+    {"m1c", QT_TRANSLATE_NOOP("sorarito::GameWindow", "一覧"), nullptr},
+    {"m1d", QT_TRANSLATE_NOOP("sorarito::GameWindow", "終了"), nullptr},
+    {"menu2", QT_TRANSLATE_NOOP("sorarito::GameWindow", "レベル"),
+     QT_TRANSLATE_NOOP("sorarito::GameWindow", "レベルのメニュー")},
+    {"oneAnswerItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えが一つの問題だけ"), nullptr},
+    {"menu3", QT_TRANSLATE_NOOP("sorarito::GameWindow", "評価"),
+     QT_TRANSLATE_NOOP("sorarito::GameWindow", "評価のメニュー")},
+    {"m3a", QT_TRANSLATE_NOOP("sorarito::GameWindow", "答え合わせ"), nullptr},
+    {"editMenu", QT_TRANSLATE_NOOP("sorarito::GameWindow", "編集"),
+     QT_TRANSLATE_NOOP("sorarito::GameWindow", "編集のメニュー")},
+    {"undoItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "元に戻す"), nullptr},
+    {"redoItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "やり直し"), nullptr},
+    {"answerCountItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えの数"), nullptr},
+    {"copyPuzzleItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "問題をコピー"), nullptr},
+    {"pastePuzzleItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "問題を貼り付け"), nullptr},
+    {"menu4", QT_TRANSLATE_NOOP("sorarito::GameWindow", "ヘルプ"),
+     QT_TRANSLATE_NOOP("sorarito::GameWindow", "ヘルプのメニュー")},
+    {"m4a", QT_TRANSLATE_NOOP("sorarito::GameWindow", "説明"), nullptr},
+    {"keyListItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "キー操作"), nullptr},
+};
+
+QString translatedOrEmpty(const char* text) {
+    return text == nullptr ? QString() : translated(text);
+}
+
+}  // namespace
+
+ControlWords controlWords(const char* name) {
+    const auto* words =
+        std::find_if(std::begin(kControlWords), std::end(kControlWords),
+                     [name](const NamedWords& w) { return std::strcmp(w.name, name) == 0; });
+    if (words == std::end(kControlWords)) {
+        return {};
+    }
+    return {translatedOrEmpty(words->caption), translatedOrEmpty(words->description)};
+}
+
+QString startCaption(int level) {
+    return translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "開始：%1")).arg(levelName(level));
+}
+
+QString clockCaption(int seconds) {
+    return translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "Time: %1"))
+        .arg(fromUtf8(timeDisplay(seconds)));
+}
+
+QString symbolText(CellCode code) {
+    static const std::array<QString, 9> kSymbols = {QString(),
+                                                    QStringLiteral("Ａ"),
+                                                    QStringLiteral("Ｂ"),
+                                                    QStringLiteral("Ｃ"),
+                                                    QStringLiteral("Ｄ"),
+                                                    QStringLiteral("Ｅ"),
+                                                    QStringLiteral("／"),
+                                                    QStringLiteral("＼"),
+                                                    QStringLiteral("終")};
+    return code < kSymbols.size() ? kSymbols[code] : QString();
+}
+
+QString boardNumberCaption(int i) {
+    return i == 0 ? QStringLiteral("１") : fromUtf8(numberText(i + 1));
+}
+
+QString readoutText(const std::optional<Cell>& place, int Cell::*coordinate) {
+    return place ? fromUtf8(numberText((*place).*coordinate)) : QString();
+}
+
+MessageBoxRequest messageBox(const GameMessage& message) {
+    const auto request = [](MessageIcon icon, const char* title, const QString& text) {
+        return MessageBoxRequest{icon, MessageButtons::Ok, translated(title).toStdString(),
+                                 text.toStdString()};
+    };
+    switch (message.kind) {
+        case MessageKind::AnswerWrong:
+            return request(MessageIcon::Exclamation,
+                           QT_TRANSLATE_NOOP("sorarito::GameWindow", "誤答"),
+                           translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
+                                                        "残念です！%1ヵ所間違っています。"))
+                               .arg(fromUtf8(numberText(message.number))));
+        case MessageKind::Solved:
+            return request(
+                MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "正答"),
+                translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "おめでとう！　正解です。")));
+        case MessageKind::ComposeStart:
+            return request(MessageIcon::Question, QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),
+                           translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
+                                                        "アルファベットや鏡をセットしましょう。\r\n"
+                                                        "できたら「終」をクリックしてください。")));
+        case MessageKind::ComposeMissingPerson:
+            return request(
+                MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),
+                translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
+                                             "アルファベットをすべてセットしてください。")));
+        case MessageKind::AnswerCount:
+            return request(MessageIcon::Exclamation,
+                           QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えの数"),
+                           translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
+                                                        "この問題の答えは %1 通りです。"))
+                               .arg(message.number));
+        case MessageKind::ManyAnswers:
+            return request(MessageIcon::Exclamation,
+                           QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えの数"),
+                           translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
+                                                        "この問題の答えは %1 通り以上です。"))
+                               .arg(message.number));
+        case MessageKind::KeyList:
+            return request(MessageIcon::Question,
+                           QT_TRANSLATE_NOOP("sorarito::GameWindow", "キー操作"), keyList());
+        case MessageKind::UnreadablePuzzle:
+            return request(MessageIcon::Exclamation,
+                           QT_TRANSLATE_NOOP("sorarito::GameWindow", "問題"),
+                           translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
+                                                        "この文字列は問題として読めません。")));
+        case MessageKind::ComposeHandOver:
+            break;
+    }
+    return request(MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),
+                   translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
+                                                "[OK]をクリックして，誰かに解かせましょう。")));
+}
+
+}  // namespace sorarito

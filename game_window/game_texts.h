@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "engine/board.h"
+#include "rules/outcome.h"
+#include "window_common/message_box.h"
+
+namespace sorarito {
+
+// Every word the game window shows, in the player's language: the controls'
+// captions and what each is for, the captions the screen changes, and the
+// messages of the rules.
+
+// The caption and the accessible description of the control or menu that
+// the design (or the edit menu) names `name`: "kaisi", "menu1", "m1a".
+struct ControlWords {
+    QString caption;
+    QString description;  // empty for the menus' items, known by their captions
+};
+ControlWords controlWords(const char* name);
+
+// The start button names the level it starts: "開始：初級" and so on.
+QString startCaption(int level);
+QString clockCaption(int seconds);
+// The text of each cell code: the persons, the mirrors and the finishing mark.
+QString symbolText(CellCode code);
+// Row or column number i + 1 beside the board: "１", " 2" ... " 8".
+QString boardNumberCaption(int i);
+// A readout's coordinate of `place`, blank when the symbol is not placed.
+QString readoutText(const std::optional<Cell>& place, int Cell::*coordinate);
+
+// The message box that tells the player `message`.
+MessageBoxRequest messageBox(const GameMessage& message);
+
+}  // namespace sorarito
