@@ -29,8 +29,8 @@ std::u32string fromUtf32Bytes(std::string_view bytes) {
     std::u32string text;
     for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
         char32_t c = 0;
-        for (int k = 3; k >= 0; --k) {
-            c = (c << 8) | static_cast<unsigned char>(bytes[i + k]);
+        for (std::size_t k = 4; k > 0; --k) {
+            c = (c << 8) | static_cast<unsigned char>(bytes[i + k - 1]);
         }
         text.push_back(c);
     }

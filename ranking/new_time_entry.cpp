@@ -21,19 +21,19 @@ void enterRunBest(std::array<std::int16_t, kYourBestSlots>& levelBest, std::int1
 
 std::optional<int> enterRanking(RankingTable& table, int level, std::int16_t seconds,
                                 const std::string& name) {
-    const int first = kRanksPerLevel * level;
-    const int last = first + kRanksPerLevel - 1;
-    for (int row = first; row <= last; ++row) {
+    const std::size_t first = kRanksPerLevel * static_cast<std::size_t>(level);
+    const std::size_t last = first + kRanksPerLevel - 1;
+    for (std::size_t row = first; row <= last; ++row) {
         if (table.rankTimes[row] >= seconds) {
-            for (int from = last - 1; from >= row; --from) {
-                table.rankTimes[from + 1] = table.rankTimes[from];
-                table.rankNames[from + 1] = table.rankNames[from];
-                table.storedRecords[from + 1] = table.storedRecords[from];
+            for (std::size_t to = last; to > row; --to) {
+                table.rankTimes[to] = table.rankTimes[to - 1];
+                table.rankNames[to] = table.rankNames[to - 1];
+                table.storedRecords[to] = table.storedRecords[to - 1];
             }
             table.rankTimes[row] = seconds;
             table.rankNames[row] = name;
             table.storedRecords[row].clear();
-            return row;
+            return static_cast<int>(row);
         }
     }
     return std::nullopt;
@@ -43,7 +43,7 @@ std::optional<int> insertNewTime(RunRecords& shared, RankingTable& table) {
     if (shared.newTime == 0) {
         return std::nullopt;
     }
-    enterRunBest(shared.yourBest[shared.level], shared.newTime);
+    enterRunBest(shared.yourBest[static_cast<std::size_t>(shared.level)], shared.newTime);
     return enterRanking(table, shared.level, shared.newTime, "");
 }
 

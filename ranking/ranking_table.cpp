@@ -32,8 +32,8 @@ RankRecord decodeRecord(std::string_view recordBytes) {
 RankingTable readRankingTable(std::string_view fileBytes) {
     static const RankRecord kEmptyRecord{std::string(kNameCharacters, ' '), 0};
     RankingTable table;
-    for (int row = 0; row < kRankingRows; ++row) {
-        const std::size_t offset = static_cast<std::size_t>(row) * kRecordBytes;
+    for (std::size_t row = 0; row < kRankingRows; ++row) {
+        const std::size_t offset = row * kRecordBytes;
         RankRecord record = kEmptyRecord;
         if (offset + kRecordBytes <= fileBytes.size()) {
             table.storedRecords[row] = fileBytes.substr(offset, kRecordBytes);
@@ -47,7 +47,7 @@ RankingTable readRankingTable(std::string_view fileBytes) {
 
 std::string rankingFileBytes(const RankingTable& table, std::string_view oldFileBytes) {
     std::string bytes;
-    for (int row = 0; row < kRankingRows; ++row) {
+    for (std::size_t row = 0; row < kRankingRows; ++row) {
         const std::string& stored = table.storedRecords[row];
         bytes +=
             stored.empty() ? encodeRecord({table.rankNames[row], table.rankTimes[row]}) : stored;

@@ -7,17 +7,18 @@ namespace sorarito {
 ResultsLabels resultsLabels(const RunRecords& shared, const RankingTable& table,
                             std::optional<int> entryRow) {
     ResultsLabels labels;
-    const int firstRow = kRanksPerLevel * shared.level;
-    for (int rank = 0; rank < kRanksPerLevel; ++rank) {
-        labels.ranks[rank] = numberText(rank + 1);
+    const auto level = static_cast<std::size_t>(shared.level);
+    const std::size_t firstRow = kRanksPerLevel * level;
+    for (std::size_t rank = 0; rank < kRanksPerLevel; ++rank) {
+        labels.ranks[rank] = numberText(static_cast<int>(rank) + 1);
         labels.names[rank] = table.rankNames[firstRow + rank];
         labels.times[rank] = timeDisplay(table.rankTimes[firstRow + rank]);
     }
-    for (int slot = 0; slot < kRunRanksShown; ++slot) {
+    for (std::size_t slot = 0; slot < kRunRanksShown; ++slot) {
         if (slot > 0) {
-            labels.runRanks[slot] = numberText(slot + 1);
+            labels.runRanks[slot] = numberText(static_cast<int>(slot) + 1);
         }
-        labels.runTimes[slot] = timeDisplay(shared.yourBest[shared.level][slot]);
+        labels.runTimes[slot] = timeDisplay(shared.yourBest[level][slot]);
     }
     labels.newTime = timeDisplay(shared.newTime);
     if (entryRow) {

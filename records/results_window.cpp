@@ -196,21 +196,23 @@ void ResultsWindow::buildControls(const ResultsLabels& labels, int level) {
     shrinkFontToFit(*addLabel(this, kLevelLabel, levelName(level)),
                     {levelName(0), levelName(1), levelName(2)});
     for (int rank = 0; rank < kRanksPerLevel; ++rank) {
-        addLabel(this, kRankLabel, fromUtf8(labels.ranks[rank]), rank);
+        const auto r = static_cast<std::size_t>(rank);
+        addLabel(this, kRankLabel, fromUtf8(labels.ranks[r]), rank);
         //: Shown in the new time's row until the player types a name.
         const QString name =
-            rank == labels.entryRank ? tr("ここです！") : shownName(fromUtf8(labels.names[rank]));
-        nameLabels_[rank] = addLabel(this, kNameLabel, name, rank);
-        addLabel(this, kTimeLabel, fromUtf8(labels.times[rank]), rank);
+            rank == labels.entryRank ? tr("ここです！") : shownName(fromUtf8(labels.names[r]));
+        nameLabels_[r] = addLabel(this, kNameLabel, name, rank);
+        addLabel(this, kTimeLabel, fromUtf8(labels.times[r]), rank);
     }
     addLine(this, Control::DoubleLineTop, 8, 264, 192);
     addLine(this, Control::DoubleLineBottom, 8, 264, 200);
     shrinkFontToFit(*addLabel(this, kRunHeadingLabel, tr("あなたの記録")));
     for (int slot = 0; slot < kRunRanksShown; ++slot) {
+        const auto s = static_cast<std::size_t>(slot);
         //: The first rank of the run's three best: a full-width digit, as designed.
-        const QString rank = slot == 0 ? tr("１") : fromUtf8(labels.runRanks[slot]);
+        const QString rank = slot == 0 ? tr("１") : fromUtf8(labels.runRanks[s]);
         addLabel(this, kRunRankLabel, rank, slot);
-        addLabel(this, kRunTimeLabel, fromUtf8(labels.runTimes[slot]), slot);
+        addLabel(this, kRunTimeLabel, fromUtf8(labels.runTimes[s]), slot);
     }
     shrinkFontToFit(*addLabel(this, kNewTimeHeadingLabel, tr("今回の記録")));
     addLabel(this, kNewTimeLabel, fromUtf8(labels.newTime));
@@ -252,7 +254,7 @@ void ResultsWindow::buildControls(const ResultsLabels& labels, int level) {
 
 void ResultsWindow::showTypedName(const QString& name) {
     if (entryRank_) {
-        nameLabels_[*entryRank_]->setText(shownName(name));
+        nameLabels_[static_cast<std::size_t>(*entryRank_)]->setText(shownName(name));
     }
 }
 

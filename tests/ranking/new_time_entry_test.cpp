@@ -17,11 +17,11 @@ using Block = std::array<std::int16_t, kRanksPerLevel>;
 // other levels hold times and names of their own.
 RankingTable tableWithLevel1(const Block& times) {
     RankingTable table;
-    for (int row = 0; row < kRankingRows; ++row) {
+    for (std::size_t row = 0; row < kRankingRows; ++row) {
         table.rankTimes[row] = static_cast<std::int16_t>(10 + row);
         table.rankNames[row] = "other" + std::to_string(row);
     }
-    for (int rank = 0; rank < kRanksPerLevel; ++rank) {
+    for (std::size_t rank = 0; rank < kRanksPerLevel; ++rank) {
         table.rankTimes[5 + rank] = times[rank];
         table.rankNames[5 + rank] = std::string(1, static_cast<char>('a' + rank));
     }
@@ -56,7 +56,8 @@ TEST_P(RankingEntry, ShiftsOnlyTheLevelsBlock) {
     EXPECT_EQ(enterRanking(table, 1, c.seconds, "new"), c.row);
     EXPECT_EQ(level1Times(table), c.after);
     EXPECT_EQ(level1Names(table), c.names);
-    for (int row : {0, 1, 2, 3, 4, 10, 11, 12, 13, 14}) {
+    for (const std::size_t row :
+         std::initializer_list<std::size_t>{0, 1, 2, 3, 4, 10, 11, 12, 13, 14}) {
         EXPECT_EQ(table.rankTimes[row], untouched.rankTimes[row]) << row;
         EXPECT_EQ(table.rankNames[row], untouched.rankNames[row]) << row;
     }

@@ -45,7 +45,7 @@ TEST(RankRecordBytes, ReadsTheSecondsAsASigned16BitNumber) {
 TEST(RankingTableReading, ReadsAMissingOrClearedFileAsFifteenEmptyRows) {
     for (const std::string& file : {std::string{}, clearedRankingFileBytes("")}) {
         const RankingTable table = readRankingTable(file);
-        for (int row = 0; row < kRankingRows; ++row) {
+        for (std::size_t row = 0; row < kRankingRows; ++row) {
             EXPECT_EQ(table.rankTimes[row], 3600) << row;
             EXPECT_EQ(table.rankNames[row], kBlankName) << row;
         }
@@ -72,7 +72,7 @@ TEST(RankingTableReading, ReadsRecordsBeyondTheEndOfAShortFileAsEmpty) {
     const RankingTable table = readRankingTable(file);
     EXPECT_EQ(table.rankNames[0], "ABC       ");
     EXPECT_EQ(table.rankTimes[0], 75);
-    for (int row = 1; row < kRankingRows; ++row) {
+    for (std::size_t row = 1; row < kRankingRows; ++row) {
         EXPECT_EQ(table.rankTimes[row], 3600) << row;
         EXPECT_EQ(table.rankNames[row], kBlankName) << row;
     }
@@ -83,7 +83,7 @@ TEST(RankingTableReading, KeepsTheOtherRecordsOfADamagedFile) {
     file.replace(12, 10, "\x82\xFF\x81\xFF\xFF\xFF\xFF\xFF\xFF\xFF");
     const RankingTable table = readRankingTable(file);
     EXPECT_EQ(table.rankNames[1].substr(0, 3), "\xEF\xBF\xBD");
-    for (int row = 0; row < kRankingRows; ++row) {
+    for (std::size_t row = 0; row < kRankingRows; ++row) {
         EXPECT_EQ(table.rankTimes[row], 300) << row;
         if (row != 1) {
             EXPECT_EQ(table.rankNames[row], "GOOD      ") << row;

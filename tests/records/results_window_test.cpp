@@ -47,7 +47,7 @@ RunRecords runRecords(std::int16_t level, std::int16_t newTime) {
 // Level 1 full with 100 to 500 seconds for "p1" to "p5"; the other levels empty.
 std::string level1FullFile() {
     std::string bytes = fileOf(recordBytes(kBlank, 0));
-    for (int rank = 0; rank < 5; ++rank) {
+    for (std::size_t rank = 0; rank < 5; ++rank) {
         bytes.replace((5 + rank) * 12, 12,
                       recordBytes("p" + std::to_string(rank + 1) + std::string(8, ' '),
                                   static_cast<std::int16_t>(100 * (rank + 1))));
@@ -385,7 +385,7 @@ class ResultsWindowTest : public QObject {
              [](const TemporaryRankingFile& f) { mkfifo(QFile::encodeName(f.path()), 0666); }},
         };
         for (const auto& place : places) {
-            for (const std::int16_t newTime : {0, 100}) {
+            for (const std::int16_t newTime : std::initializer_list<std::int16_t>{0, 100}) {
                 QTest::ignoreMessage(QtWarningMsg,
                                      QRegularExpression("^Could not read the ranking file "));
                 const Watchdog watchdog(10);

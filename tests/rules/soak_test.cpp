@@ -150,7 +150,8 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
         } else if (kind < 45) {
             const Cell cell = cellAt(pick(100));
             const MouseButton button =
-                std::array{MouseButton::Left, MouseButton::Right, MouseButton::Other}[pick(3)];
+                std::array{MouseButton::Left, MouseButton::Right,
+                           MouseButton::Other}[static_cast<std::size_t>(pick(3))];
             game.pressCell(cell, button);
             event = "press " + std::to_string(cellIndex(cell)) + " button " +
                     std::to_string(static_cast<int>(button));
