@@ -27,12 +27,6 @@ namespace {
 // The player's options, kept in the user's configuration directory.
 constexpr std::string_view kOneAnswerOption = "onlyPuzzlesWithOneAnswer";
 
-void setFontPoints(QWidget& control, int points) {
-    if (control.font().pointSizeF() != points) {
-        control.setFont(japaneseFont(points));
-    }
-}
-
 }  // namespace
 
 GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
@@ -79,7 +73,8 @@ void GameWindow::render() {
     }
     for (std::size_t i = 0; i < form_.palette.size(); ++i) {
         form_.palette[i]->setVisible(screen.paletteVisible[i]);
-        setFontPoints(*form_.palette[i], paletteFontPoints(screen.paletteDrawnSelected[i]));
+        // Qt keeps a font equal to the one set, so nothing is laid out again.
+        form_.palette[i]->setFont(japaneseFont(paletteFontPoints(screen.paletteDrawnSelected[i])));
         form_.xReadouts[i]->setText(readoutText(screen.readouts[i], &Cell::x));
         form_.yReadouts[i]->setText(readoutText(screen.readouts[i], &Cell::y));
         form_.xReadouts[i]->setVisible(screen.readoutsVisible[i]);
