@@ -143,16 +143,36 @@ def read_results(game):
     return Results(game.results_window())
 
 
+def type_character(game, row, wanted):
+    """Types the last character of `wanted` and waits until the row shows
+    all of it. xdotool types a character the keyboard lacks through a key it
+    maps for it and maps back; a game slow to read the new mapping (under the
+    sanitizers, on a busy machine) may take the key for another character or
+    none, so a character that does not show is taken back and typed again."""
+    for attempt in range(3):
+        game.session.type_text(wanted[-1])
+        try:
+            wait_until(lambda: read_results(game).names[row] == wanted,
+                       f"the typed name {wanted!r} in row {row + 1}",
+                       timeout=10)
+            return
+        except StepFailed:
+            shown = read_results(game).names[row]
+            if attempt == 2:
+                raise
+            if shown != wanted[:-1]:
+                game.session.press_key("BackSpace")
+
+
 def enter_name(game, name):
     """Types the name into the results window's box, where its row shows it
     as typed, and leaves the window with Enter."""
     results = read_results(game)
     check(results.name_box is not None, "the results window shows no name box")
     game.click_control(results.name_box)
-    game.session.type_text(name)
     row = results.prompt_row()
-    wait_until(lambda: read_results(game).names[row] == name,
-               f"the typed name {name!r} in row {row + 1}")
+    for typed in range(1, len(name) + 1):
+        type_character(game, row, name[:typed])
     game.session.press_key("Return")
     game.wait_for_window_gone(RESULTS_WINDOW_TITLE)
 
