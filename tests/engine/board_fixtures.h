@@ -23,5 +23,7 @@ inline Board boardWith(std::initializer_list<Placement> placements) {
 
 using fixtures::boardFromPicture;
 using fixtures::kBoxHidingEightCells;
+using fixtures::kCrossingLinesPuzzle;
+using fixtures::kNeedsATrial;
 
 }  // namespace sorarito::test

@@ -59,17 +59,6 @@ constexpr const char* kSeenOnce = R"(
 ........
 D.......)";
 
-// A logic solve needs a trial to finish this one-answer puzzle.
-constexpr const char* kNeedsATrial = R"(
-.......\
-\.\B...D
-...\....
-/..A.../
-E..../..
-...C....
-........
-.../....)";
-
 // The knowledge of the puzzle laid out in `picture` from its mirrors and its
 // views, with the persons at `placed` already placed.
 inline Knowledge knowledgeOf(const char* picture, const std::vector<Cell>& placed = {}) {

@@ -39,16 +39,8 @@ A./.....
 .......C
 ........)",
                                 1, numberOf(Technique::kOnlyPlaceLeft)},
-                    KnownRating{"CrossingLines", R"(
-...D....
-........
-........
-........
-......E.
-....A..B
-\.C.../.
-...../..)",
-                                1, numberOf(Technique::kCrossingLines)},
+                    KnownRating{"CrossingLines", test::kCrossingLinesPuzzle, 1,
+                                numberOf(Technique::kCrossingLines)},
                     KnownRating{"WhatIf", test::kNeedsATrial, 1, numberOf(Technique::kWhatIf)},
                     KnownRating{"TwoAnswers", R"(
 .A\..E/.
