@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/answer_count.h"
+#include "engine/difficulty.h"
 #include "engine/generation.h"
 #include "engine/puzzle.h"
 #include "engine/sight.h"
@@ -124,8 +125,14 @@ Outcome Game::showAnswerCount() {
         views = sorarito::views(model_.play.board);
     }
     const int answers = countAnswers(model_.play.board, views, kAnswerCountLimit);
-    return told(answers < kAnswerCountLimit ? GameMessage{MessageKind::AnswerCount, answers}
-                                            : GameMessage{MessageKind::ManyAnswers, answers});
+    if (answers >= kAnswerCountLimit) {
+        return told({MessageKind::ManyAnswers, answers});
+    }
+    GameMessage counted{MessageKind::AnswerCount, answers};
+    if (answers == 1) {
+        counted.technique = rateDifficulty(model_.play.board, views);
+    }
+    return told(counted);
 }
 
 namespace {

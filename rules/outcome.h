@@ -24,6 +24,9 @@ enum class MessageKind {
 struct GameMessage {
     MessageKind kind = MessageKind::AnswerWrong;
     int number = 0;
+    // A technique's number (engine/techniques.h): with an AnswerCount of one
+    // answer, the puzzle's rating (engine/difficulty.h); 0 for none.
+    int technique = 0;
 
     friend bool operator==(const GameMessage&, const GameMessage&) = default;
 };

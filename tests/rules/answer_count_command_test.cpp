@@ -6,6 +6,7 @@
 
 #include "engine/board.h"
 #include "engine/puzzle.h"
+#include "engine/techniques.h"
 #include "rules/game.h"
 #include "tests/engine/board_fixtures.h"
 #include "tests/rules/game_fixture.h"
@@ -19,13 +20,21 @@ GameMessage answers(int n) {
     return {MessageKind::AnswerCount, n};
 }
 
+// One answer, and how hard the puzzle is.
+GameMessage oneAnswerRated(Technique hardest) {
+    GameMessage message = answers(1);
+    message.technique = numberOf(hardest);
+    return message;
+}
+
 TEST_F(AnswerCount, DoesNothingInIdle) {
     place(kPersonA, 2, 2);
     game.showAnswerCount();
     EXPECT_TRUE(shell.calls.empty());
 }
 
-// The standard puzzle has two answers: "Ｄ" at (1, 5) or at (1, 8).
+// The standard puzzle has two answers: "Ｄ" at (1, 5) or at (1, 8). With more
+// than one answer the message rates nothing.
 TEST_F(AnswerCount, CountsThePublishedViewsWhilePlayingAndOnceSolved) {
     startStandardPuzzle();
     place(kPersonD, 2, 2);  // the player's persons do not count
@@ -36,12 +45,20 @@ TEST_F(AnswerCount, CountsThePublishedViewsWhilePlayingAndOnceSolved) {
     EXPECT_EQ(shell.messages().back(), answers(2));
 }
 
-TEST_F(AnswerCount, CountsAPuzzleWithOneAnswer) {
+TEST_F(AnswerCount, CountsAndRatesAPuzzleWithOneAnswer) {
     startPuzzle(kOneAnswerMirrors, kOneAnswerPersons);
     const GameModel before = model();
     game.showAnswerCount();
-    EXPECT_EQ(shell.messages(), std::vector<GameMessage>{answers(1)});
+    EXPECT_EQ(shell.messages(),
+              std::vector<GameMessage>{oneAnswerRated(Technique::kOnlyPlaceLeft)});
     EXPECT_EQ(model(), before);  // counting changes nothing
+}
+
+TEST_F(AnswerCount, RatesByTheHardestTechniqueTheLogicSolveNeeds) {
+    startPicture(fixtures::kNeedsATrial);
+    place(kPersonA, 2, 2);  // the player's persons give nothing away
+    game.showAnswerCount();
+    EXPECT_EQ(shell.messages(), std::vector<GameMessage>{oneAnswerRated(Technique::kWhatIf)});
 }
 
 TEST_F(AnswerCount, WhileComposingRefusesAMissingPersonAsTheFinishDoes) {
@@ -58,7 +75,7 @@ TEST_F(AnswerCount, WhileComposingCountsTheCompositionsOwnViews) {
     placeAll(kOneAnswerMirrors);
     placeAll(kOneAnswerPersons);
     game.showAnswerCount();
-    EXPECT_EQ(shell.messages().back(), answers(1));
+    EXPECT_EQ(shell.messages().back(), oneAnswerRated(Technique::kOnlyPlaceLeft));
     EXPECT_EQ(model().play.phase, Phase::Composing);
 }
 

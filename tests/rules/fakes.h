@@ -20,6 +20,9 @@ namespace sorarito {
 
 inline void PrintTo(const GameMessage& m, std::ostream* os) {
     *os << "message " << static_cast<int>(m.kind) << " (" << m.number << ")";
+    if (m.technique != 0) {
+        *os << " technique " << m.technique;
+    }
 }
 
 inline void PrintTo(const Cell& c, std::ostream* os) {

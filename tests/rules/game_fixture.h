@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
+#include "engine/puzzle.h"
+#include "engine/puzzle_id.h"
+#include "fixtures/board_pictures.h"
 #include "rules/game.h"
 #include "tests/rules/fakes.h"
 
@@ -61,6 +64,11 @@ class GameTest : public ::testing::Test {
         }
     }
     void startStandardPuzzle() { startPuzzle(kPuzzleMirrors, kPuzzlePersons); }
+    // Starts the puzzle laid out in `picture` (fixtures/board_pictures.h), as
+    // a paste of its ID does.
+    void startPicture(const char* picture) {
+        ASSERT_TRUE(game.pastePuzzle(puzzleId(publish(fixtures::boardFromPicture(picture)))));
+    }
     // Delete on (x, y).
     void clearWithKey(int x, int y) {
         walkCursorTo(game, {x, y});
