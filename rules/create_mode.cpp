@@ -15,6 +15,7 @@ std::optional<Cell>& mirrorReadout(GameModel& model, CellCode mirror) {
 }  // namespace
 
 Outcome Game::enterCreateMode() {
+    forgetHint();
     model_.play.phase = Phase::Composing;
     model_.play.board = Board{};
     model_.ui.mirrorReadouts = {};
@@ -61,6 +62,7 @@ Outcome Game::finishComposing() {
 }
 
 Outcome Game::handOverComposition() {
+    forgetHint();
     if (model_.play.phase != Phase::Composing || !allPersonsPlaced()) {
         return {};
     }

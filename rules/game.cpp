@@ -13,6 +13,7 @@ namespace sorarito {
 Game::Game(RandomSource& random, MonotonicClock& clock) : random_(random), clock_(clock) {}
 
 Outcome Game::startPuzzle() {
+    forgetHint();
     if (model_.play.phase == Phase::Composing) {
         return {};
     }
@@ -33,6 +34,7 @@ void Game::publishPuzzle(const Board& laidOut) {
 }
 
 Outcome Game::chooseLevel(int level) {
+    forgetHint();
     if (level < 0 || level >= kLevelCount) {
         return {};
     }
@@ -52,6 +54,7 @@ void Game::select(CellCode symbol) {
 }
 
 Outcome Game::selectSymbol(int paletteIndex) {
+    forgetHint();
     // The buttons beyond the persons are shown only while composing.
     const bool shown = paletteIndex >= 0 && paletteIndex < kPaletteSize &&
                        (paletteIndex < kPersonCount || model_.play.phase == Phase::Composing);
@@ -63,6 +66,7 @@ Outcome Game::selectSymbol(int paletteIndex) {
 }
 
 Outcome Game::pressCell(Cell cell, MouseButton button) {
+    forgetHint();
     model_.ui.cursorShown = false;
     pressBoard(cell, button);
     return {};
@@ -95,6 +99,7 @@ void Game::moveSelected(Cell cell) {
 }
 
 Outcome Game::checkAnswer() {
+    forgetHint();
     // A composition has no puzzle of its own to be judged against yet.
     if (model_.play.phase == Phase::Composing || model_.play.phase == Phase::Solved ||
         !personPlaces(model_.play.board)[0]) {
@@ -113,6 +118,7 @@ Outcome Game::checkAnswer() {
 }
 
 Outcome Game::showAnswerCount() {
+    forgetHint();
     if (model_.play.phase == Phase::Idle) {
         return {};
     }
@@ -161,33 +167,44 @@ void Game::forgetSteps() {
     model_.round.history = {};
 }
 
+void Game::forgetHint() {
+    model_.ui.hint = {};
+}
+
 Outcome Game::undo() {
+    forgetHint();
     stepThroughHistory(model_, model_.round.history.undoable, model_.round.history.redoable);
     return {};
 }
 
 Outcome Game::redo() {
+    forgetHint();
     stepThroughHistory(model_, model_.round.history.redoable, model_.round.history.undoable);
     return {};
 }
 
 Outcome Game::showKeyList() {
+    forgetHint();
     return told({MessageKind::KeyList});
 }
 
 Outcome Game::showResults() {
+    forgetHint();
     return requested(Request::ShowResults);  // the lists of the current level
 }
 
 Outcome Game::showHelp() {
+    forgetHint();
     return requested(Request::ShowHelp);
 }
 
 Outcome Game::quit() {
+    forgetHint();
     return requested(Request::Quit);
 }
 
 Outcome Game::setOnlyPuzzlesWithOneAnswer(bool on) {
+    forgetHint();
     model_.round.onlyPuzzlesWithOneAnswer = on;
     return {};
 }

@@ -33,6 +33,7 @@ enum class Key {
     Start,
     Check,
     Help,
+    Hint,
 };
 
 // The most answers the answer count tells apart: more are "that many or more".
@@ -41,7 +42,8 @@ inline constexpr int kAnswerCountLimit = 100;
 // The play- and create-mode rules of the game window. It keeps the game as a
 // GameModel and changes it command by command. Each command returns what the
 // window has to present besides the new screen(); the rules never call the
-// window, and the window decides nothing itself.
+// window, and the window decides nothing itself. Every command but tick()
+// and pointAt() takes the last hint's marks off the board.
 class Game final {
   public:
     // The game window at start-up: no puzzle, level 0, the clock stopped.
@@ -62,8 +64,13 @@ class Game final {
     // Take back the player's last step, or make an undone one again.
     Outcome undo();
     Outcome redo();
-    // How many placements of the persons give the puzzle's views.
+    // How many placements of the persons give the puzzle's views, and with
+    // one, how hard the puzzle is.
     Outcome showAnswerCount();
+    // In play: what is wrong with the placed persons, or the next placement
+    // and why. It frames a cell and may light lines of sight until the next
+    // press, key or command, and places nothing.
+    Outcome showHint();
     Outcome showKeyList();
     // Puts the shown puzzle's ID on the clipboard; while composing, the ID the
     // composition would be published with, once all persons are placed.
@@ -103,6 +110,8 @@ class Game final {
     // the steps that could be redone.
     void recordStep();
     void forgetSteps();
+    // Takes the last hint's frame and lines off the board.
+    void forgetHint();
 
     GameModel model_;
     RandomSource& random_;

@@ -28,6 +28,21 @@ struct PlayState {
 // Where each of the persons "Ａ" to "Ｅ" stands on `board`, if anywhere.
 std::array<std::optional<Cell>, kPersonCount> personPlaces(const Board& board);
 
+// The person whose place stands at `index` of personPlaces().
+constexpr CellCode personAt(std::size_t index) {
+    return static_cast<CellCode>(kPersonA + index);
+}
+
+// What the last hint shows on the board, until the next press, key or
+// command: the cell it frames, and the viewing cells whose lines of sight it
+// lights across the player's mirrors.
+struct HintMarks {
+    std::optional<Cell> frame;
+    std::vector<Cell> litSightLines;
+
+    friend bool operator==(const HintMarks&, const HintMarks&) = default;
+};
+
 // What the window shows beyond the game: the palette's selection, the
 // keyboard cursor, the pointer, the level and the create-mode readouts.
 struct InterfaceState {
@@ -47,6 +62,7 @@ struct InterfaceState {
     // that kind placed last. A right press blanks those of the selected kind,
     // whichever mirror it removes, so they may name a removed mirror's cell.
     std::array<std::optional<Cell>, 2> mirrorReadouts{};
+    HintMarks hint;
 
     friend bool operator==(const InterfaceState&, const InterfaceState&) = default;
 };

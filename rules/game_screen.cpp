@@ -21,6 +21,9 @@ std::array<bool, kCellCount> litCells(const GameModel& model) {
     if (model.ui.cursorShown) {
         highlightSight(model.ui.cursor);
     }
+    for (const Cell viewingCell : model.ui.hint.litSightLines) {
+        highlightSight(viewingCell);
+    }
     return highlighted;
 }
 
@@ -65,6 +68,7 @@ GameScreen gameScreen(const GameModel& model) {
     if (model.ui.cursorShown) {
         screen.cursorFrame = model.ui.cursor;
     }
+    screen.hintFrame = model.ui.hint.frame;
     return screen;
 }
 

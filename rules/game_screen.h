@@ -15,9 +15,9 @@ inline constexpr int kPaletteSize = 8;  // "Ａ"-"Ｅ", "／", "＼", "終"
 struct GameScreen {
     // The code each board cell shows, by cell index 10x + y; 0 shows nothing.
     std::array<CellCode, kCellCount> cells{};
-    // The cells drawn lit, by cell index: the line of sight of the viewing
-    // cell under the mouse pointer and of the one the shown cursor stands on,
-    // across the mirrors of the player's board.
+    // The cells drawn lit, by cell index: the lines of sight of the viewing
+    // cell under the mouse pointer, of the one the shown cursor stands on and
+    // of those the last hint rests on, across the mirrors of the player's board.
     std::array<bool, kCellCount> lit{};
     // Readout row i: the cell shown for the symbol with code i + 1, if any.
     std::array<std::optional<Cell>, kPaletteSize> readouts{};
@@ -33,6 +33,8 @@ struct GameScreen {
     bool onlyPuzzlesWithOneAnswer = false;  // checked in the level menu
     // The cell the keyboard cursor's frame is drawn on, while it is shown.
     std::optional<Cell> cursorFrame;
+    // The cell the last hint frames, until the next press, key or command.
+    std::optional<Cell> hintFrame;
 
     friend bool operator==(const GameScreen&, const GameScreen&) = default;
 };

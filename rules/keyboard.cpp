@@ -5,6 +5,7 @@
 namespace sorarito {
 
 Outcome Game::pressKey(Key key) {
+    forgetHint();
     switch (key) {
         case Key::Up:
             moveCursor(0, 1);
@@ -40,6 +41,8 @@ Outcome Game::pressKey(Key key) {
             return checkAnswer();
         case Key::Help:
             return showHelp();
+        case Key::Hint:
+            return showHint();
     }
     return {};
 }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/board.h"
+
 namespace sorarito {
 
 // What the rules have to tell the player; the window words it.
@@ -19,14 +21,32 @@ enum class MessageKind {
     ManyAnswers,           // `number`: the answer count's limit, which the puzzle reaches
     KeyList,               // what the keys do
     UnreadablePuzzle,      // a pasted text is no ID of a puzzle with an answer
+    // The hints. Each names a `person` and the inner `cell` it frames, but
+    // for HintAlreadySolved.
+    HintNotThere,  // the placed `person` stands where no answer puts it
+    // Each placed person agrees with an answer, but not all together:
+    // `person` is the one placed last, unless those placed before it already
+    // agree with no answer.
+    HintIncompatible,
+    // `person` stands in `cell` by `technique`, for what `viewingCells` show:
+    // the first two the deduction read, none when it read no view.
+    HintDeduction,
+    // No technique places anyone, the puzzle having several answers: `person`
+    // in `cell` gives one of those that keep the placed persons.
+    HintOneOfSeveralAnswers,
+    HintAlreadySolved,  // all five placed and every view agrees: check the answer
 };
 
 struct GameMessage {
     MessageKind kind = MessageKind::AnswerWrong;
     int number = 0;
-    // A technique's number (engine/techniques.h): with an AnswerCount of one
-    // answer, the puzzle's rating (engine/difficulty.h); 0 for none.
+    // A technique's number (engine/techniques.h): a HintDeduction's, or with
+    // an AnswerCount of one answer, the puzzle's rating (engine/difficulty.h);
+    // 0 for none.
     int technique = 0;
+    CellCode person = kEmpty;
+    std::optional<Cell> cell{};
+    std::vector<Cell> viewingCells{};
 
     friend bool operator==(const GameMessage&, const GameMessage&) = default;
 };

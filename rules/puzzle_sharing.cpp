@@ -35,6 +35,7 @@ std::string_view trimmed(std::string_view text) {
 }  // namespace
 
 Outcome Game::copyPuzzle() {
+    forgetHint();
     switch (model_.play.phase) {
         case Phase::Idle:
             break;
@@ -51,6 +52,7 @@ Outcome Game::copyPuzzle() {
 }
 
 Outcome Game::pastePuzzle(std::string_view text) {
+    forgetHint();
     if (model_.play.phase == Phase::Composing) {
         return {};
     }

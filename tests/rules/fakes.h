@@ -18,15 +18,26 @@
 
 namespace sorarito {
 
+inline void PrintTo(const Cell& c, std::ostream* os) {
+    *os << "(" << c.x << ", " << c.y << ")";
+}
+
 inline void PrintTo(const GameMessage& m, std::ostream* os) {
     *os << "message " << static_cast<int>(m.kind) << " (" << m.number << ")";
     if (m.technique != 0) {
         *os << " technique " << m.technique;
     }
-}
-
-inline void PrintTo(const Cell& c, std::ostream* os) {
-    *os << "(" << c.x << ", " << c.y << ")";
+    if (m.person != kEmpty) {
+        *os << " person " << static_cast<int>(m.person);
+    }
+    if (m.cell) {
+        *os << " at ";
+        PrintTo(*m.cell, os);
+    }
+    for (const Cell& viewingCell : m.viewingCells) {
+        *os << " seen from ";
+        PrintTo(viewingCell, os);
+    }
 }
 
 }  // namespace sorarito
@@ -124,6 +135,7 @@ class PresentedGame {
     void undo() { run(game_.undo()); }
     void redo() { run(game_.redo()); }
     void showAnswerCount() { run(game_.showAnswerCount()); }
+    void showHint() { run(game_.showHint()); }
     void showKeyList() { run(game_.showKeyList()); }
     void copyPuzzle() { run(game_.copyPuzzle()); }
     bool pastePuzzle(std::string_view text) {

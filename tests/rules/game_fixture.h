@@ -42,6 +42,14 @@ inline const std::vector<Placement> kOneAnswerMirrors = {
 inline const std::vector<Placement> kOneAnswerPersons = {
     {5, 4, 1}, {3, 7, 2}, {3, 8, 3}, {8, 7, 4}, {3, 5, 5}};
 
+// A level-0 puzzle with four answers: "Ｃ" at (3, 3) with "Ｄ" at (3, 5), (4, 3)
+// or (4, 4), and "Ｃ" at (3, 4) with "Ｄ" at (3, 5). So "Ｃ" at (3, 4) and "Ｄ"
+// at (4, 3) each agree with an answer, but not both together.
+inline const std::vector<Placement> kFourAnswersMirrors = {
+    {4, 5, kBackslashMirror}, {7, 3, kSlashMirror}, {7, 4, kBackslashMirror}};
+inline const std::vector<Placement> kFourAnswersPersons = {
+    {7, 6, 1}, {3, 6, 2}, {3, 3, 3}, {3, 5, 4}, {2, 4, 5}};
+
 // A game window's rules with scripted surroundings.
 // Its members are public, so that a table of cases can hold steps that use them.
 class GameTest : public ::testing::Test {
@@ -61,6 +69,13 @@ class GameTest : public ::testing::Test {
     void placeAll(const std::vector<Placement>& placements) {
         for (const Placement& p : placements) {
             place(p.code, p.x, p.y);
+        }
+    }
+    void placeAllBut(const std::vector<Placement>& placements, CellCode left) {
+        for (const Placement& p : placements) {
+            if (p.code != left) {
+                place(p.code, p.x, p.y);
+            }
         }
     }
     void startStandardPuzzle() { startPuzzle(kPuzzleMirrors, kPuzzlePersons); }

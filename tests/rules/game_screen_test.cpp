@@ -10,6 +10,7 @@
 
 #include "engine/puzzle.h"
 #include "engine/sight.h"
+#include "tests/rules/lit_cells.h"
 
 namespace sorarito {
 namespace {
@@ -191,46 +192,45 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](GameScreen& s) { s.onlyPuzzlesWithOneAnswer = true; }}),
     [](const ::testing::TestParamInfo<ScreenCase>& param) { return param.param.name; });
 
+using testing::linesOf;
+
+std::vector<Cell> litBy(const GameModel& model) {
+    return testing::litCells(gameScreen(model));
+}
+
 // The pointer and the shown cursor light the lines of sight of the viewing
 // cells they stand on, across the player's mirrors; an inner cell lights
 // nothing, and neither does a hidden cursor.
 TEST(GameScreenLight, FollowsThePointerAndTheShownCursor) {
     GameModel model;
     model.play.board.set({2, 6}, kSlashMirror);
-    const auto litBy = [](const GameModel& m) {
-        std::vector<Cell> lit;
-        const GameScreen screen = gameScreen(m);
-        for (int i = 0; i < kCellCount; ++i) {
-            if (screen.lit[static_cast<std::size_t>(i)]) {
-                lit.push_back(cellAt(i));
-            }
-        }
-        return lit;
-    };
-    const auto sorted = [](std::vector<Cell> cells) {
-        std::sort(cells.begin(), cells.end(),
-                  [](Cell a, Cell b) { return cellIndex(a) < cellIndex(b); });
-        return cells;
-    };
     EXPECT_TRUE(litBy(model).empty());
 
     model.ui.pointed = Cell{0, 6};  // the left end of row 6, turned up at the mirror
-    EXPECT_EQ(litBy(model), sorted(sightPath(model.play.board, {0, 6})));
+    EXPECT_EQ(litBy(model), linesOf(model.play.board, {{0, 6}}));
     model.ui.pointed = Cell{4, 4};
     EXPECT_TRUE(litBy(model).empty());
 
     model.ui.cursor = Cell{2, 0};
     EXPECT_TRUE(litBy(model).empty());  // the cursor is hidden
     model.ui.cursorShown = true;
-    EXPECT_EQ(litBy(model), sorted(sightPath(model.play.board, {2, 0})));
+    EXPECT_EQ(litBy(model), linesOf(model.play.board, {{2, 0}}));
     model.ui.pointed = Cell{0, 6};
-    std::vector<Cell> both = sightPath(model.play.board, {0, 6});
-    for (const Cell cell : sightPath(model.play.board, {2, 0})) {
-        if (std::find(both.begin(), both.end(), cell) == both.end()) {
-            both.push_back(cell);
-        }
-    }
-    EXPECT_EQ(litBy(model), sorted(both));
+    EXPECT_EQ(litBy(model), linesOf(model.play.board, {{0, 6}, {2, 0}}));
+}
+
+// A hint frames its cell and lights the lines of sight it rests on, with the
+// pointer's.
+TEST(GameScreenLight, ShowsTheHintsFrameAndLines) {
+    GameModel model;
+    model.play.board.set({2, 6}, kSlashMirror);
+    model.ui.hint.frame = Cell{2, 3};
+    model.ui.hint.litSightLines = {{0, 6}, {9, 6}};
+    EXPECT_EQ(gameScreen(model).hintFrame, (Cell{2, 3}));
+    EXPECT_EQ(litBy(model), linesOf(model.play.board, {{0, 6}, {9, 6}}));
+
+    model.ui.pointed = Cell{4, 0};
+    EXPECT_EQ(litBy(model), linesOf(model.play.board, {{0, 6}, {9, 6}, {4, 0}}));
 }
 
 }  // namespace

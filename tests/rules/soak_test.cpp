@@ -92,7 +92,8 @@ constexpr std::array kEveryKey = {Key::Up,
                                   Key::Clear,
                                   Key::Start,
                                   Key::Check,
-                                  Key::Help};
+                                  Key::Help,
+                                  Key::Hint};
 
 TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
     std::mt19937 engine(20261222);    // picks the events
@@ -112,6 +113,7 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
     BoardSnapshot lastStart = snapshotOf(game.model());
     int undone = 0;
     int pastes = 0;  // that started a puzzle
+    int hints = 0;   // in play
     for (int step = 0; step < 10000; ++step) {
         const Puzzle puzzleBefore = game.model().round.puzzle;
         const Phase phaseBefore = game.model().play.phase;
@@ -159,8 +161,14 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
             const Key key = kEveryKey[static_cast<std::size_t>(pick(kEveryKey.size()))];
             mayPublish = (composing && key == Key::Finish) || (!composing && key == Key::Start);
             starts = !composing && key == Key::Start;
+            const PlayState playBefore = game.model().play;
             game.pressKey(key);
             event = "key " + std::to_string(static_cast<int>(key));
+            if (key == Key::Hint) {
+                hints += phaseBefore == Phase::Playing ? 1 : 0;
+                ASSERT_EQ(game.model().play, playBefore)
+                    << "a hint changed the game at step " << step;
+            }
         } else if (kind < 62) {
             undone += game.screen().canUndo ? 1 : 0;
             game.undo();
@@ -243,6 +251,7 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
     EXPECT_FALSE(shell.messages().empty());
     EXPECT_GT(undone, 0);
     EXPECT_GT(pastes, 0);
+    EXPECT_GT(hints, 0);
 }
 
 }  // namespace
