@@ -176,6 +176,7 @@ MessageBoxRequest messageBox(const GameMessage& message) {
             break;
         // Worded with the hint's menu item, which the window does not offer
         // yet.
+        case MessageKind::NotRanked:
         case MessageKind::HintNotThere:
         case MessageKind::HintIncompatible:
         case MessageKind::HintDeduction:

@@ -31,6 +31,7 @@ void Game::publishPuzzle(const Board& laidOut) {
     select(kPersonA);
     model_.play.phase = Phase::Playing;
     model_.round.clockStart = wholeSeconds(clock_.secondsNow());
+    model_.round.hintUsed = false;
 }
 
 Outcome Game::chooseLevel(int level) {
@@ -112,6 +113,11 @@ Outcome Game::checkAnswer() {
     model_.play.phase = Phase::Solved;
     forgetSteps();
     const Solve solve{model_.ui.level, handedOverTime(model_.round.elapsedSeconds)};
+    if (model_.round.hintUsed) {
+        Outcome unranked = told({MessageKind::Solved, solve.seconds});
+        unranked.messages.push_back({MessageKind::NotRanked});
+        return unranked;
+    }
     Outcome solved = told({MessageKind::Solved, solve.seconds}, Request::ShowResults);
     solved.solve = solve;
     return solved;

@@ -69,7 +69,8 @@ class Game final {
     Outcome showAnswerCount();
     // In play: what is wrong with the placed persons, or the next placement
     // and why. It frames a cell and may light lines of sight until the next
-    // press, key or command, and places nothing.
+    // press, key or command, and places nothing; a solve after it enters no
+    // ranking.
     Outcome showHint();
     Outcome showKeyList();
     // Puts the shown puzzle's ID on the clipboard; while composing, the ID the

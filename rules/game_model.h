@@ -97,6 +97,8 @@ struct Round {
     int elapsedSeconds = 0;
     // While on, every start lays out puzzles until one has exactly one answer.
     bool onlyPuzzlesWithOneAnswer = false;
+    // A hint was shown since the start: a solve then enters no ranking.
+    bool hintUsed = false;
 
     friend bool operator==(const Round&, const Round&) = default;
 };

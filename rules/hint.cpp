@@ -161,6 +161,7 @@ Outcome Game::showHint() {
     }
     Hint hint = hintFor(model_.play.board, model_.round.puzzle.views, model_.round.history);
     model_.ui.hint = std::move(hint.marks);
+    model_.round.hintUsed = true;
     return told(hint.message);
 }
 

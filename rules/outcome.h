@@ -21,6 +21,7 @@ enum class MessageKind {
     ManyAnswers,           // `number`: the answer count's limit, which the puzzle reaches
     KeyList,               // what the keys do
     UnreadablePuzzle,      // a pasted text is no ID of a puzzle with an answer
+    NotRanked,             // after Solved: a hint was used, so the time enters no ranking
     // The hints. Each names a `person` and the inner `cell` it frames, but
     // for HintAlreadySolved.
     HintNotThere,  // the placed `person` stands where no answer puts it

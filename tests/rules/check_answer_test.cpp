@@ -1,5 +1,6 @@
 // The answer check behind "評価".
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -130,6 +131,72 @@ TEST_F(CheckAnswer, AcceptsADifferentPlacementWithTheSameViews) {
     EXPECT_EQ(shell.messages()[0].kind, MessageKind::Solved);
     EXPECT_EQ(model().play.phase, Phase::Solved);
 }
+
+struct HintCase {
+    const char* name;
+    std::function<void(GameTest&)> beforeTheGame;  // then the standard puzzle starts
+    std::function<void(GameTest&)> whilePlaying;   // then its persons are placed
+    bool ranked;
+};
+
+void PrintTo(const HintCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CheckAnswerAfterHints : public GameTest, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(CheckAnswerAfterHints, RanksOnlyAGameWithoutAHint) {
+    GetParam().beforeTheGame(*this);
+    clock.now = 1000.0;
+    startStandardPuzzle();
+    GetParam().whilePlaying(*this);
+    clock.now = 1075.0;
+    game.tick();
+    shell.calls.clear();
+    placeAll(kPuzzlePersons);
+    game.checkAnswer();
+
+    ASSERT_FALSE(shell.calls.empty());
+    EXPECT_EQ(shell.calls[0].message, (GameMessage{MessageKind::Solved, 75}));
+    EXPECT_EQ(model().play.phase, Phase::Solved);
+    EXPECT_FALSE(game.screen().clockRunning);
+    if (GetParam().ranked) {
+        ASSERT_EQ(shell.calls.size(), 2u);
+        EXPECT_EQ(shell.calls[1].kind, ShellCall::Kind::Results);
+        EXPECT_EQ(shell.newTime(), 75);
+    } else {
+        EXPECT_EQ(shell.messages(),
+                  (std::vector<GameMessage>{{MessageKind::Solved, 75}, {MessageKind::NotRanked}}));
+        EXPECT_EQ(shell.calls.size(), 2u);  // no results window
+        EXPECT_EQ(shell.lastSolve, std::nullopt);
+    }
+}
+
+const auto kNothing = [](GameTest&) {};
+const auto kHint = [](GameTest& test) { test.game.showHint(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckAnswerAfterHints,
+    ::testing::Values(HintCase{"NoHint", kNothing, kNothing, true},
+                      HintCase{"AHint", kNothing, kHint, false},
+                      // The hint's marks go at the next press; its mark on the game stays.
+                      HintCase{"AHintAndThenAPress", kNothing,
+                               [](GameTest& test) {
+                                   test.game.showHint();
+                                   test.press(0, 3);
+                               },
+                               false},
+                      HintCase{"AHintInTheGameBefore",
+                               [](GameTest& test) {
+                                   test.startStandardPuzzle();
+                                   test.game.showHint();
+                               },
+                               kNothing, true},
+                      // Outside play there is no hint.
+                      HintCase{"TheHintKeyBeforeAnyPuzzle",
+                               [](GameTest& test) { test.game.pressKey(Key::Hint); }, kNothing,
+                               true}),
+    [](const auto& testCase) { return testCase.param.name; });
 
 struct HandOverCase {
     double solvedAt;  // seconds after a start at clock reading 0

@@ -77,6 +77,7 @@ TEST_P(HintCases, TellsFramesAndLightsWithoutPlacingAnyone) {
     EXPECT_EQ(litCells(game.screen()), linesOf(model().play.board, GetParam().lit));
     EXPECT_EQ(model().play, before.play);
     EXPECT_EQ(model().round.history, before.round.history);
+    EXPECT_TRUE(model().round.hintUsed);
     EXPECT_TRUE(game.screen().clockRunning);
 }
 
