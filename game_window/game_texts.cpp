@@ -174,14 +174,15 @@ MessageBoxRequest messageBox(const GameMessage& message) {
                                                         "この文字列は問題として読めません。")));
         case MessageKind::ComposeHandOver:
             break;
-        // Worded with the hint's menu item, which the window does not offer
-        // yet.
+        // Worded with the hint's and the reveal's menu items, which the
+        // window does not offer yet.
         case MessageKind::NotRanked:
         case MessageKind::HintNotThere:
         case MessageKind::HintIncompatible:
         case MessageKind::HintDeduction:
         case MessageKind::HintOneOfSeveralAnswers:
         case MessageKind::HintAlreadySolved:
+        case MessageKind::ShowAnswerQuestion:
             break;
     }
     return request(MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),

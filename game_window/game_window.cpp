@@ -119,6 +119,8 @@ void GameWindow::present(const Outcome& outcome) {
         case Request::HandOverComposition:
             run(&Game::handOverComposition);
             break;
+        case Request::ShowAnswerOnOk:
+            break;  // asked by the reveal's menu item, which the window does not offer yet
     }
 }
 

@@ -72,6 +72,12 @@ class Game final {
     // press, key or command, and places nothing; a solve after it enters no
     // ranking.
     Outcome showHint();
+    // In play: asks whether to give up, then goes on with showAnswer().
+    Outcome askToShowAnswer();
+    // In play: puts the answer that keeps most of the placed persons on the
+    // board and ends the game as a solve does, without its messages and
+    // without a time for the ranking.
+    Outcome showAnswer();
     Outcome showKeyList();
     // Puts the shown puzzle's ID on the clipboard; while composing, the ID the
     // composition would be published with, once all persons are placed.

@@ -36,6 +36,9 @@ enum class MessageKind {
     // in `cell` gives one of those that keep the placed persons.
     HintOneOfSeveralAnswers,
     HintAlreadySolved,  // all five placed and every view agrees: check the answer
+    // Whether to show an answer and end the game: asked with OK and Cancel,
+    // Cancel the default.
+    ShowAnswerQuestion,
 };
 
 struct GameMessage {
@@ -69,6 +72,9 @@ enum class Request {
     // The composition's hand-over goes on with Game::handOverComposition(),
     // after the player has read that it is handed over.
     HandOverComposition,
+    // The last message is a question with OK and Cancel: on OK the window
+    // goes on with Game::showAnswer(), on Cancel with nothing.
+    ShowAnswerOnOk,
 };
 
 // What a command did beyond changing the game's state. The window shows the

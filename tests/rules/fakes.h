@@ -57,9 +57,11 @@ struct ShellCall {
 
 // Presents each outcome as the game window does, in its order, and records
 // every request with the game's state at that moment; a composition's
-// hand-over goes on once its message is recorded, as after the box.
+// hand-over goes on once its message is recorded, as after the box, and so
+// does the reveal of an answer when the player answers its question with OK.
 class FakeShell {
   public:
+    bool answersOk = true;  // how the player answers a question
     std::vector<ShellCall> calls;
     std::vector<std::string> copied;  // every text put on the clipboard
     std::optional<Solve> lastSolve;   // of the latest outcome that had one
@@ -89,6 +91,11 @@ class FakeShell {
                 break;
             case Request::HandOverComposition:
                 present(game, game.handOverComposition());
+                break;
+            case Request::ShowAnswerOnOk:
+                if (answersOk) {
+                    present(game, game.showAnswer());
+                }
                 break;
         }
     }
@@ -136,6 +143,8 @@ class PresentedGame {
     void redo() { run(game_.redo()); }
     void showAnswerCount() { run(game_.showAnswerCount()); }
     void showHint() { run(game_.showHint()); }
+    void askToShowAnswer() { run(game_.askToShowAnswer()); }
+    void showAnswer() { run(game_.showAnswer()); }
     void showKeyList() { run(game_.showKeyList()); }
     void copyPuzzle() { run(game_.copyPuzzle()); }
     bool pastePuzzle(std::string_view text) {

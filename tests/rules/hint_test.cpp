@@ -1,6 +1,7 @@
 // The hint of "ヒント": the placed persons' mistakes, the next placement and
 // what it rests on, a placement of one answer when nothing is forced, and a
 // solved board; its frame and lit lines until the next press, key or command.
+// Neither the hint nor the reveal of "答えを見る" works outside play.
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -231,12 +232,14 @@ inline const std::vector<OutsidePlay> kOutsidePlay = {
 
 class OutsidePlayCases : public GameTest, public ::testing::WithParamInterface<OutsidePlay> {};
 
-TEST_P(OutsidePlayCases, TheHintDoesNothing) {
+TEST_P(OutsidePlayCases, TheHintAndTheRevealDoNothing) {
     GetParam().enter(*this);
     shell.calls.clear();
     const GameModel before = model();
     game.showHint();
     game.pressKey(Key::Hint);
+    game.askToShowAnswer();
+    game.showAnswer();
     EXPECT_TRUE(shell.calls.empty());
     EXPECT_EQ(model(), before);
 }

@@ -103,17 +103,18 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
     testing::PresentedGame game(random, clock, shell);
 
     auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(engine); };
-    // Copies and pastes draw from an engine of their own, so that the other
-    // events come in the same order as without them.
-    std::mt19937 sharingEngine(1222);
-    auto pickForSharing = [&](int below) {
-        return std::uniform_int_distribution<int>(0, below - 1)(sharingEngine);
+    // Copies, pastes and reveals of the answer draw from an engine of their
+    // own, so that the other events come in the same order as without them.
+    std::mt19937 sideEngine(1222);
+    auto pickSide = [&](int below) {
+        return std::uniform_int_distribution<int>(0, below - 1)(sideEngine);
     };
     // The board of the last start, entry into create mode, finish or solve.
     BoardSnapshot lastStart = snapshotOf(game.model());
     int undone = 0;
-    int pastes = 0;  // that started a puzzle
-    int hints = 0;   // in play
+    int pastes = 0;   // that started a puzzle
+    int hints = 0;    // in play
+    int reveals = 0;  // that ended a game
     for (int step = 0; step < 10000; ++step) {
         const Puzzle puzzleBefore = game.model().round.puzzle;
         const Phase phaseBefore = game.model().play.phase;
@@ -121,25 +122,31 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
         bool mayPublish = false;
         bool starts = false;  // a start or an entry into create mode, whatever the board
         std::string event;
-        const int sharing = pickForSharing(100);  // 0: a copy, 1: a paste, else another event
-        const int kind = sharing < 2 ? -1 : pick(100);
-        if (sharing == 0) {
+        // 0: a copy, 1: a paste, 2: a reveal of the answer, else another event
+        const int side = pickSide(100);
+        const int kind = side < 3 ? -1 : pick(100);
+        if (side == 2) {
+            shell.answersOk = pickSide(2) == 0;
+            game.askToShowAnswer();
+            reveals += phaseBefore == Phase::Playing && shell.answersOk ? 1 : 0;
+            event = shell.answersOk ? "reveal" : "reveal cancelled";
+        } else if (side == 0) {
             game.copyPuzzle();
             event = "copy";
-        } else if (sharing == 1) {
+        } else if (side == 1) {
             // The last copied ID, as it is, with white space or with one
             // character changed, or random bytes.
             std::string text = shell.copied.empty() ? std::string() : shell.copied.back();
-            const int variant = pickForSharing(4);
+            const int variant = pickSide(4);
             if (variant == 1) {
                 text = " " + text + "\n";
             } else if (variant == 2 && !text.empty()) {
-                text[static_cast<std::size_t>(pickForSharing(static_cast<int>(text.size())))] ^=
-                    static_cast<char>(1 << pickForSharing(7));
+                text[static_cast<std::size_t>(pickSide(static_cast<int>(text.size())))] ^=
+                    static_cast<char>(1 << pickSide(7));
             } else if (variant == 3) {
-                text.assign(static_cast<std::size_t>(pickForSharing(50)), ' ');
+                text.assign(static_cast<std::size_t>(pickSide(50)), ' ');
                 for (char& c : text) {
-                    c = static_cast<char>(pickForSharing(256));
+                    c = static_cast<char>(pickSide(256));
                 }
             }
             const bool started = game.pastePuzzle(text);
@@ -252,6 +259,7 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
     EXPECT_GT(undone, 0);
     EXPECT_GT(pastes, 0);
     EXPECT_GT(hints, 0);
+    EXPECT_GT(reveals, 0);
 }
 
 }  // namespace
