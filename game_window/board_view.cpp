@@ -13,8 +13,7 @@ namespace sorarito {
 
 namespace {
 
-const QColor kCursorOrange(255, 128, 0);
-constexpr int kCursorFrameWidth = 2;
+constexpr int kFrameWidth = 2;
 constexpr int kLastRow = kBoardSize - 1;
 
 // The cells' indexes in the order accessibility lists them: the template,
@@ -40,16 +39,16 @@ int listPosition(int index) {
 }
 
 // The frame lies along the inside of the cell's edge.
-void drawCursorFrame(QPainter& painter, const QRect& cell) {
-    const int w = kCursorFrameWidth;
+void drawFrame(QPainter& painter, const QRect& cell, const QColor& colour) {
+    const int w = kFrameWidth;
     const int left = cell.left();
     const int top = cell.top();
     const int width = cell.width();
     const int height = cell.height();
-    painter.fillRect(QRect(left, top, width, w), kCursorOrange);
-    painter.fillRect(QRect(left, top + height - w, width, w), kCursorOrange);
-    painter.fillRect(QRect(left, top + w, w, height - 2 * w), kCursorOrange);
-    painter.fillRect(QRect(left + width - w, top + w, w, height - 2 * w), kCursorOrange);
+    painter.fillRect(QRect(left, top, width, w), colour);
+    painter.fillRect(QRect(left, top + height - w, width, w), colour);
+    painter.fillRect(QRect(left, top + w, w, height - 2 * w), colour);
+    painter.fillRect(QRect(left + width - w, top + w, w, height - 2 * w), colour);
 }
 
 // A filled box with its caption centred, as a label draws it: in the
@@ -211,10 +210,10 @@ void BoardView::setFill(int index, const QColor& fill) {
     }
 }
 
-void BoardView::setCursorFrame(int index, bool shown) {
+void BoardView::setFrame(int index, const std::optional<QColor>& frame) {
     CellLook& cell = cells_[slot(index)];
-    if (cell.cursorFrame != shown) {
-        cell.cursorFrame = shown;
+    if (cell.frame != frame) {
+        cell.frame = frame;
         update(cellRect(index));
     }
 }
@@ -228,7 +227,7 @@ void BoardView::announceCaption(int index) {
     QAccessible::updateAccessibility(&event);
 }
 
-// Each element is drawn as its label would be; the cursor's frame goes over
+// Each element is drawn as its label would be; a cell's frame goes over
 // a cell's background but clear of its caption.
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
@@ -240,8 +239,8 @@ void BoardView::paintEvent(QPaintEvent* event) {
         }
         const CellLook& look = cells_[slot(index)];
         drawLabel(painter, cell, look.fill, look.caption);
-        if (look.cursorFrame) {
-            drawCursorFrame(painter, cell);
+        if (look.frame) {
+            drawFrame(painter, cell, *look.frame);
         }
     }
     painter.setFont(numberFont_);

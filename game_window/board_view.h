@@ -44,15 +44,15 @@ class BoardView final : public QWidget {
 
     QSize pitch() const { return pitch_; }
 
-    // The cell's caption, its fill and whether it carries the cursor frame; a
-    // change repaints that cell alone.
+    // The cell's caption, its fill and the colour of the frame along the
+    // inside of its edge, if it has one; a change repaints that cell alone.
     void setCaption(int index, const QString& caption);
     void setFill(int index, const QColor& fill);
-    void setCursorFrame(int index, bool shown);
+    void setFrame(int index, const std::optional<QColor>& frame);
 
     const QString& caption(int index) const { return cells_[slot(index)].caption; }
     QColor fill(int index) const { return cells_[slot(index)].fill; }
-    bool hasCursorFrame(int index) const { return cells_[slot(index)].cursorFrame; }
+    const std::optional<QColor>& frame(int index) const { return cells_[slot(index)].frame; }
     // Every cell but the template is shown.
     static bool isShown(int index) { return index != 0; }
     // The cell's place in this widget.
@@ -103,7 +103,7 @@ class BoardView final : public QWidget {
     struct CellLook {
         QString caption;
         QColor fill;
-        bool cursorFrame = false;
+        std::optional<QColor> frame;
     };
     struct Number {
         QString caption;

@@ -59,6 +59,8 @@ const QColor kTemplateGrey(128, 128, 128);
 const QColor kViewingCellMagenta(255, 0, 255);
 const QColor kInnerCellCyan(0, 255, 255);
 const QColor kSightYellow(255, 255, 160);
+const QColor kCursorOrange(255, 128, 0);
+const QColor kHintBlue(0, 0, 255);
 
 // The design's name of every control, in one place: tests and tools find the
 // controls by these object names. An element of a control array adds its
@@ -103,6 +105,8 @@ constexpr const char* kUndoItem = "undoItem";
 constexpr const char* kRedoItem = "redoItem";
 constexpr const char* kEditSeparator = "editSeparator";
 constexpr const char* kAnswerCountItem = "answerCountItem";
+constexpr const char* kHintItem = "hintItem";
+constexpr const char* kShowAnswerItem = "showAnswerItem";
 constexpr const char* kShareSeparator = "shareSeparator";
 constexpr const char* kCopyPuzzleItem = "copyPuzzleItem";
 constexpr const char* kPastePuzzleItem = "pastePuzzleItem";
@@ -324,6 +328,8 @@ void FormBuilder::buildMenus() {
     form_.redoItem->setShortcuts(keySequences(EditItem::Redo));
     addSeparator(editMenu, addedName::kEditSeparator);
     addItem(editMenu, addedName::kAnswerCountItem, &Game::showAnswerCount);
+    addItem(editMenu, addedName::kHintItem, &Game::showHint);
+    addItem(editMenu, addedName::kShowAnswerItem, &Game::askToShowAnswer);
     addSeparator(editMenu, addedName::kShareSeparator);
     addItem(editMenu, addedName::kCopyPuzzleItem, &Game::copyPuzzle)
         ->setShortcuts(keySequences(EditItem::CopyPuzzle));
@@ -409,6 +415,17 @@ QColor cellFill(Cell cell, bool lit) {
         return kSightYellow;
     }
     return isViewingCell(cell) ? kViewingCellMagenta : kInnerCellCyan;
+}
+
+std::optional<QColor> cellFrame(Cell cell, const GameScreen& screen) {
+    // The hint's frame is the one the player has just asked for.
+    if (screen.hintFrame == cell) {
+        return kHintBlue;
+    }
+    if (screen.cursorFrame == cell) {
+        return kCursorOrange;
+    }
+    return std::nullopt;
 }
 
 int paletteFontPoints(bool drawnSelected) {

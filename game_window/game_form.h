@@ -3,6 +3,7 @@
 #include <QColor>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "engine/board.h"
 #include "engine/generation.h"
@@ -46,8 +47,9 @@ struct GameForm {
 };
 
 // How the design draws a board cell: lit along a line of sight, or in the
-// colour of its kind.
+// colour of its kind; framed for the last hint, or for the keyboard cursor.
 QColor cellFill(Cell cell, bool lit);
+std::optional<QColor> cellFrame(Cell cell, const GameScreen& screen);
 // The palette's font, larger for the button drawn as selected.
 int paletteFontPoints(bool drawnSelected);
 

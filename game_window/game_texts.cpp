@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "game_window/hint_texts.h"
 #include "game_window/key_table.h"
 #include "window_common/level_names.h"
 #include "window_common/text_format.h"
@@ -72,6 +73,8 @@ constexpr NamedWords kControlWords[] = {
     {"undoItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "元に戻す"), nullptr},
     {"redoItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "やり直し"), nullptr},
     {"answerCountItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えの数"), nullptr},
+    {"hintItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "ヒント"), nullptr},
+    {"showAnswerItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えを見る"), nullptr},
     {"copyPuzzleItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "問題をコピー"), nullptr},
     {"pastePuzzleItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "問題を貼り付け"), nullptr},
     {"menu4", QT_TRANSLATE_NOOP("sorarito::GameWindow", "ヘルプ"),
@@ -131,6 +134,10 @@ MessageBoxRequest messageBox(const GameMessage& message) {
         return MessageBoxRequest{icon, MessageButtons::Ok, translated(title).toStdString(),
                                  text.toStdString()};
     };
+    const auto question = [](const char* title, const QString& text) {
+        return MessageBoxRequest{MessageIcon::Question, MessageButtons::OkCancelDefaultCancel,
+                                 translated(title).toStdString(), text.toStdString()};
+    };
     switch (message.kind) {
         case MessageKind::AnswerWrong:
             return request(MessageIcon::Exclamation,
@@ -152,12 +159,20 @@ MessageBoxRequest messageBox(const GameMessage& message) {
                 MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),
                 translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
                                              "アルファベットをすべてセットしてください。")));
-        case MessageKind::AnswerCount:
-            return request(MessageIcon::Exclamation,
-                           QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えの数"),
-                           translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
+        case MessageKind::AnswerCount: {
+            QString text = translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
                                                         "この問題の答えは %1 通りです。"))
-                               .arg(message.number));
+                               .arg(message.number);
+            if (message.technique != 0) {
+                text +=
+                    QStringLiteral("\r\n") +
+                    translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "推理の難しさ：%1（%2）"))
+                        .arg(message.technique)
+                        .arg(techniqueName(message.technique));
+            }
+            return request(MessageIcon::Exclamation,
+                           QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えの数"), text);
+        }
         case MessageKind::ManyAnswers:
             return request(MessageIcon::Exclamation,
                            QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えの数"),
@@ -172,17 +187,24 @@ MessageBoxRequest messageBox(const GameMessage& message) {
                            QT_TRANSLATE_NOOP("sorarito::GameWindow", "問題"),
                            translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
                                                         "この文字列は問題として読めません。")));
-        case MessageKind::ComposeHandOver:
-            break;
-        // Worded with the hint's and the reveal's menu items, which the
-        // window does not offer yet.
         case MessageKind::NotRanked:
+            return request(
+                MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "記録"),
+                translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
+                                             "ヒントを使ったので、この時間は記録に残りません。")));
         case MessageKind::HintNotThere:
         case MessageKind::HintIncompatible:
         case MessageKind::HintDeduction:
         case MessageKind::HintOneOfSeveralAnswers:
         case MessageKind::HintAlreadySolved:
+            return request(MessageIcon::Question,
+                           QT_TRANSLATE_NOOP("sorarito::GameWindow", "ヒント"), hintText(message));
         case MessageKind::ShowAnswerQuestion:
+            return question(
+                QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えを見る"),
+                translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
+                                             "答えを表示して、このゲームを終わりにしますか？")));
+        case MessageKind::ComposeHandOver:
             break;
     }
     return request(MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),

@@ -68,7 +68,7 @@ void GameWindow::render() {
         form_.board->setCaption(index, symbolText(screen.cells[i]));
         if (BoardView::isShown(index)) {  // the template keeps its grey
             form_.board->setFill(index, cellFill(cellAt(index), screen.lit[i]));
-            form_.board->setCursorFrame(index, screen.cursorFrame == cellAt(index));
+            form_.board->setFrame(index, cellFrame(cellAt(index), screen));
         }
     }
     for (std::size_t i = 0; i < form_.palette.size(); ++i) {
@@ -101,8 +101,10 @@ void GameWindow::present(const Outcome& outcome) {
     if (outcome.clipboardText) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(*outcome.clipboardText));
     }
+    // A request may go on with the answer to the last box, a question.
+    MessageAnswer answer = MessageAnswer::Ok;
     for (const GameMessage& message : outcome.messages) {
-        boxes_.show(messageBox(message));
+        answer = boxes_.show(messageBox(message));
     }
     switch (outcome.request) {
         case Request::None:
@@ -120,7 +122,10 @@ void GameWindow::present(const Outcome& outcome) {
             run(&Game::handOverComposition);
             break;
         case Request::ShowAnswerOnOk:
-            break;  // asked by the reveal's menu item, which the window does not offer yet
+            if (answer == MessageAnswer::Ok) {
+                run(&Game::showAnswer);
+            }
+            break;
     }
 }
 

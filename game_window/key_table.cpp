@@ -67,6 +67,8 @@ std::span<const KeyBinding> keyTable() {
          {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
          EditItem::Redo,
          QT_TRANSLATE_NOOP("sorarito::KeyTable", "Ctrl+Shift+Z，Ctrl+Y：やり直し")},
+        {std::nullopt, letter(Qt::Key_H), Key::Hint,
+         QT_TRANSLATE_NOOP("sorarito::KeyTable", "H：ヒント")},
         // The menu shows these beside its items, as every desktop does.
         {QKeySequence::Copy, {}, EditItem::CopyPuzzle, nullptr},
         {QKeySequence::Paste, {}, EditItem::PastePuzzle, nullptr},

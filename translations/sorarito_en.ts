@@ -265,6 +265,30 @@ When you are done, click “終”.</translation>
         <source>ヘルプのメニュー</source>
         <translation>The help menu</translation>
     </message>
+    <message>
+        <source>ヒント</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>答えを見る</source>
+        <translation>Show Answer</translation>
+    </message>
+    <message>
+        <source>推理の難しさ：%1（%2）</source>
+        <translation>Difficulty: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>Ranking</translation>
+    </message>
+    <message>
+        <source>ヒントを使ったので、この時間は記録に残りません。</source>
+        <translation>Not ranked: you used a hint.</translation>
+    </message>
+    <message>
+        <source>答えを表示して、このゲームを終わりにしますか？</source>
+        <translation>Show an answer and end this game?</translation>
+    </message>
 </context>
 <context>
     <name>sorarito::HelpWindow</name>
@@ -338,6 +362,129 @@ When you are done, click “終”.</translation>
     </message>
 </context>
 <context>
+    <name>sorarito::HintTexts</name>
+    <message>
+        <source>%1 と%2 からは誰も見えません。残った %3 の置き場所はここだけです。</source>
+        <translation>Nobody is seen from %1 or %2. This is the only place left for %3.</translation>
+    </message>
+    <message>
+        <source>%1 からは誰も見えません。残った %2 の置き場所はここだけです。</source>
+        <translation>Nobody is seen from %1. This is the only place left for %2.</translation>
+    </message>
+    <message>
+        <source>%1 から最初に見えるのは %2 です。%2 が立てるマスはここだけです。</source>
+        <translation>The first person seen from %1 is %2. This is the only cell where %2 can stand.</translation>
+    </message>
+    <message>
+        <source>%1 から見えるのは %2 で、その線の上で %2 が立てるマスはここだけです。</source>
+        <translation>%2 is seen from %1, and this is the only cell on that line where %2 can stand.</translation>
+    </message>
+    <message>
+        <source>%1 と%2 から見えるのは %3 で、二本の線が交わる空いたマスはここだけです。</source>
+        <translation>%3 is seen from %1 and %2, and this is the only free cell where their lines meet.</translation>
+    </message>
+    <message>
+        <source>%1 はどこからも見えないので、ほかの人の陰になるマスにしか立てません。そういうマスはここだけです。</source>
+        <translation>%1 is seen from nowhere, so it stands only where others hide it. This is the only such cell.</translation>
+    </message>
+    <message>
+        <source>%1 をほかのマスに置くと、どこかの見え方が成り立たなくなります。</source>
+        <translation>In any other cell, %1 would make some view impossible.</translation>
+    </message>
+    <message>
+        <source>%1 が立てるマスは、ほかに残っていません。</source>
+        <translation>No other cell is left where %1 can stand.</translation>
+    </message>
+    <message>
+        <source>横%1、縦%2</source>
+        <translation>x%1, y%2</translation>
+    </message>
+    <message>
+        <source>下の%1</source>
+        <translation>bottom%1</translation>
+    </message>
+    <message>
+        <source>上の%1</source>
+        <translation>top%1</translation>
+    </message>
+    <message>
+        <source>左の%1</source>
+        <translation>left%1</translation>
+    </message>
+    <message>
+        <source>右の%1</source>
+        <translation>right%1</translation>
+    </message>
+    <message>
+        <source>誰も見えない線</source>
+        <translation>Nobody seen</translation>
+    </message>
+    <message>
+        <source>最初に見える人</source>
+        <translation>Seen first</translation>
+    </message>
+    <message>
+        <source>残る一マス</source>
+        <translation>Only place left</translation>
+    </message>
+    <message>
+        <source>交わる線</source>
+        <translation>Crossing lines</translation>
+    </message>
+    <message>
+        <source>隠れた人</source>
+        <translation>Hidden person</translation>
+    </message>
+    <message>
+        <source>仮に置く</source>
+        <translation>What if</translation>
+    </message>
+    <message>
+        <source>論理を超える</source>
+        <translation>More than logic</translation>
+    </message>
+    <message>
+        <source>%1 はそこにはいません。</source>
+        <translation>%1 is not there.</translation>
+    </message>
+    <message>
+        <source>%1 の置き場所は、ほかの人の置き場所と両立しません。</source>
+        <translation>%1&apos;s place does not fit with where the others stand.</translation>
+    </message>
+    <message>
+        <source>%1 は %2 にいます。</source>
+        <translation>%1 is at %2. </translation>
+    </message>
+    <message>
+        <source>この問題は答えが一つに決まりません。%1 を %2 に置くと答えの一つになります。</source>
+        <translation>This puzzle has more than one answer. %1 at %2 gives one of them.</translation>
+    </message>
+    <message>
+        <source>もう解けています。答え合わせをしてください。</source>
+        <translation>It is solved already. Check your answer.</translation>
+    </message>
+    <message>
+        <source>Ａ</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ｂ</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Ｃ</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Ｄ</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Ｅ</source>
+        <translation>E</translation>
+    </message>
+</context>
+<context>
     <name>sorarito::KeyTable</name>
     <message>
         <source>矢印キー：カーソルを動かす</source>
@@ -382,6 +529,10 @@ When you are done, click “終”.</translation>
     <message>
         <source>Ctrl+Shift+Z，Ctrl+Y：やり直し</source>
         <translation>Ctrl+Shift+Z, Ctrl+Y: Redo</translation>
+    </message>
+    <message>
+        <source>H：ヒント</source>
+        <translation>H: Hint</translation>
     </message>
 </context>
 <context>

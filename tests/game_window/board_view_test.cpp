@@ -73,14 +73,6 @@ QSize numberSize(int i) {
 class BoardViewTest final : public GameWindowFixture {
     Q_OBJECT
 
-    void key(Qt::Key qtKey) {
-        if (QApplication::activeWindow() != window_.get()) {
-            window_->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        }
-        QTest::keyClick(window_.get(), qtKey);
-    }
-
     // A left click on the middle of cell (x, y): the pointer is free again
     // afterwards, as a player's is.
     void click(int x, int y) {

@@ -105,6 +105,18 @@ class GameWindowFixture : public QObject {
         return control<QWidget>(name).sizeHint();
     }
 
+    // Keys go where the player's keyboard sends them: to the focused control.
+    // A closed message box gives the activation back to the game window, as a
+    // window manager does.
+    void key(Qt::Key qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (QApplication::activeWindow() != window_.get()) {
+            window_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        }
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : window_.get(), qtKey, modifiers);
+    }
+
     // A press on the middle of cell (x, y).
     void press(int x, int y, Qt::MouseButton mouseButton = Qt::LeftButton) {
         QTest::mousePress(&board(), mouseButton, {}, board().cellRect(cellIndex({x, y})).center());

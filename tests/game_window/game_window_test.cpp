@@ -241,6 +241,46 @@ class GameWindowTest final : public GameWindowFixture {
             "この問題の答えは 99 通りです。");
         row("100 or more", {ManyAnswers, 100}, exclamation, "答えの数",
             "この問題の答えは 100 通り以上です。");
+        row("rated", {AnswerCount, 1, 4}, exclamation, "答えの数",
+            "この問題の答えは 1 通りです。\r\n推理の難しさ：4（交わる線）");
+        row("not ranked", {NotRanked}, exclamation, "記録",
+            "ヒントを使ったので、この時間は記録に残りません。");
+
+        // The hints name the persons, the inner cells by their numbers and the
+        // viewing cells by their side and number.
+        const MessageIcon question = MessageIcon::Question;
+        const auto hint = [&](const char* name, GameMessage message, const char* text) {
+            row(name, std::move(message), question, "ヒント", text);
+        };
+        hint("crossing lines", {HintDeduction, 0, 4, 4, Cell{5, 3}, {{5, 0}, {9, 3}}},
+             "Ｄ は 横 5、縦 3 にいます。下の 5 と右の 3 から見えるのは Ｄ で、"
+             "二本の線が交わる空いたマスはここだけです。");
+        hint("nobody seen from two", {HintDeduction, 0, 1, 1, Cell{2, 2}, {{4, 9}, {0, 7}}},
+             "Ａ は 横 2、縦 2 にいます。上の 4 と左の 7 からは誰も見えません。"
+             "残った Ａ の置き場所はここだけです。");
+        hint("nobody seen from one", {HintDeduction, 0, 1, 1, Cell{2, 2}, {{4, 9}}},
+             "Ａ は 横 2、縦 2 にいます。上の 4 からは誰も見えません。"
+             "残った Ａ の置き場所はここだけです。");
+        hint("seen first", {HintDeduction, 0, 2, 5, Cell{8, 1}, {{9, 1}}},
+             "Ｅ は 横 8、縦 1 にいます。右の 1 から最初に見えるのは Ｅ です。"
+             "Ｅ が立てるマスはここだけです。");
+        hint("only place on a line", {HintDeduction, 0, 3, 2, Cell{1, 8}, {{0, 8}}},
+             "Ｂ は 横 1、縦 8 にいます。左の 8 から見えるのは Ｂ で、"
+             "その線の上で Ｂ が立てるマスはここだけです。");
+        hint("only place left", {HintDeduction, 0, 3, 2, Cell{1, 8}, {}},
+             "Ｂ は 横 1、縦 8 にいます。Ｂ が立てるマスは、ほかに残っていません。");
+        hint("hidden person", {HintDeduction, 0, 5, 3, Cell{4, 4}, {}},
+             "Ｃ は 横 4、縦 4 にいます。Ｃ はどこからも見えないので、"
+             "ほかの人の陰になるマスにしか立てません。そういうマスはここだけです。");
+        hint("what if", {HintDeduction, 0, 6, 3, Cell{4, 4}, {{4, 0}}},
+             "Ｃ は 横 4、縦 4 にいます。Ｃ をほかのマスに置くと、"
+             "どこかの見え方が成り立たなくなります。");
+        hint("not there", {HintNotThere, 0, 0, 3, Cell{6, 6}}, "Ｃ はそこにはいません。");
+        hint("incompatible", {HintIncompatible, 0, 0, 3, Cell{6, 6}},
+             "Ｃ の置き場所は、ほかの人の置き場所と両立しません。");
+        hint("several answers", {HintOneOfSeveralAnswers, 0, 0, 2, Cell{2, 6}},
+             "この問題は答えが一つに決まりません。Ｂ を 横 2、縦 6 に置くと答えの一つになります。");
+        hint("solved", {HintAlreadySolved}, "もう解けています。答え合わせをしてください。");
     }
 
     void messageBoxes() {
@@ -296,7 +336,8 @@ class GameWindowTest final : public GameWindowFixture {
              "oneAnswerItem=答えが一つの問題だけ+"},
             {"m3a=答え合わせ"},
             {"undoItem=元に戻す[Ctrl+Z]", "redoItem=やり直し[Ctrl+Shift+Z]", "editSeparator",
-             "answerCountItem=答えの数", "shareSeparator", "copyPuzzleItem=問題をコピー[Ctrl+C]",
+             "answerCountItem=答えの数", "hintItem=ヒント", "showAnswerItem=答えを見る",
+             "shareSeparator", "copyPuzzleItem=問題をコピー[Ctrl+C]",
              "pastePuzzleItem=問題を貼り付け[Ctrl+V]"},
             {"m4a=説明", "helpSeparator", "keyListItem=キー操作"},
         };

@@ -58,7 +58,8 @@ class KeyTableTest final : public QObject {
                                 "Ctrl+Enter：答え合わせ\r\n"
                                 "F1：説明\r\n"
                                 "Ctrl+Z：元に戻す\r\n"
-                                "Ctrl+Shift+Z，Ctrl+Y：やり直し"));
+                                "Ctrl+Shift+Z，Ctrl+Y：やり直し\r\n"
+                                "H：ヒント"));
     }
 
     void readmeListsEveryKey() {

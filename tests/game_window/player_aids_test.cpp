@@ -2,6 +2,7 @@
 // redo items, answer count and the option for puzzles with one answer.
 #include <QApplication>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <set>
@@ -29,18 +30,6 @@ using CellSet = std::set<std::pair<int, int>>;
 
 class PlayerAidsTest final : public GameWindowFixture {
     Q_OBJECT
-
-    // Keys go where the player's keyboard sends them: to the focused control.
-    // A closed message box gives the activation back to the game window, as a
-    // window manager does.
-    void key(Qt::Key qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        if (QApplication::activeWindow() != window_.get()) {
-            window_->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        }
-        QWidget* focused = QApplication::focusWidget();
-        QTest::keyClick(focused != nullptr ? focused : window_.get(), qtKey, modifiers);
-    }
 
     // The pointer moves onto cell (x, y), as the window system reports it.
     void pointAt(int x, int y) {
@@ -87,7 +76,7 @@ class PlayerAidsTest final : public GameWindowFixture {
     CellSet framedCells() {
         CellSet found;
         for (const int index : BoardView::cellIndexes()) {
-            if (board().hasCursorFrame(index)) {
+            if (board().frame(index) == QColor(255, 128, 0)) {  // the cursor's orange
                 const Cell place = cellAt(index);
                 found.insert({place.x, place.y});
             }
@@ -298,7 +287,15 @@ class PlayerAidsTest final : public GameWindowFixture {
         item(QStringLiteral("m2c")).trigger();  // "上級", which starts a puzzle
         for (int puzzle = 0; puzzle < 3; ++puzzle) {
             key(Qt::Key_F2);
-            QCOMPARE(answerCountText(), QStringLiteral("答えの数|この問題の答えは 1 通りです。"));
+            // A puzzle with one answer is also rated.
+            const QString text = answerCountText();
+            QVERIFY2(
+                QRegularExpression(
+                    QStringLiteral(
+                        "^答えの数\\|この問題の答えは 1 通りです。\r?\n推理の難しさ：[1-7]（.+）$"))
+                    .match(text)
+                    .hasMatch(),
+                qPrintable(text));
         }
 
         // The next run remembers the option.

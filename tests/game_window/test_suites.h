@@ -8,5 +8,6 @@ int runPlayerAidsTests(int argc, char** argv);
 int runPuzzleSharingTests(int argc, char** argv);
 int runBoardViewTests(int argc, char** argv);
 int runKeyTableTests(int argc, char** argv);
+int runHintTests(int argc, char** argv);
 
 }  // namespace sorarito::test

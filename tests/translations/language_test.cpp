@@ -171,9 +171,36 @@ class LanguageTest : public QObject {
              {MessageKind::AnswerWrong, MessageKind::Solved, MessageKind::ComposeStart,
               MessageKind::ComposeMissingPerson, MessageKind::ComposeHandOver,
               MessageKind::AnswerCount, MessageKind::ManyAnswers, MessageKind::KeyList,
-              MessageKind::UnreadablePuzzle}) {
+              MessageKind::UnreadablePuzzle, MessageKind::NotRanked, MessageKind::HintAlreadySolved,
+              MessageKind::ShowAnswerQuestion}) {
             checkMessage(messageBox({kind, 4}));
         }
+        // The rating, and a hint of each kind and technique, naming persons
+        // and cells.
+        checkMessage(messageBox({MessageKind::AnswerCount, 1, 7}));
+        for (MessageKind kind : {MessageKind::HintNotThere, MessageKind::HintIncompatible,
+                                 MessageKind::HintOneOfSeveralAnswers}) {
+            checkMessage(messageBox({kind, 0, 0, 3, Cell{6, 6}}));
+        }
+        for (int technique = 1; technique <= 6; ++technique) {
+            for (const std::vector<Cell>& seen :
+                 {std::vector<Cell>{}, {{5, 0}}, {{5, 0}, {9, 3}}, {{2, 9}, {0, 1}}}) {
+                checkMessage(
+                    messageBox({MessageKind::HintDeduction, 0, technique, 4, Cell{5, 3}, seen}));
+            }
+        }
+    }
+
+    // The hint of the crossing lines, word for word in each language.
+    void theCrossingHint() {
+        const MessageBoxRequest box =
+            messageBox({MessageKind::HintDeduction, 0, 4, 4, Cell{5, 3}, {{5, 0}, {9, 3}}});
+        QCOMPARE(QString::fromStdString(box.text),
+                 englishExpected()
+                     ? QStringLiteral("D is at x 5, y 3. D is seen from bottom 5 and right 3, and "
+                                      "this is the only free cell where their lines meet.")
+                     : QStringLiteral("Ｄ は 横 5、縦 3 にいます。下の 5 と右の 3 から見えるのは "
+                                      "Ｄ で、二本の線が交わる空いたマスはここだけです。"));
     }
 
     void resultsWindow_data() {

@@ -1,0 +1,167 @@
+#include "game_window/hint_texts.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <array>
+
+#include "engine/difficulty.h"
+#include "engine/techniques.h"
+#include "window_common/text_format.h"
+
+namespace sorarito {
+namespace {
+
+constexpr const char* kContext = "sorarito::HintTexts";
+
+QString translated(const char* text) {
+    return QCoreApplication::translate(kContext, text);
+}
+
+QString number(int n) {
+    return QString::fromStdString(numberText(n));
+}
+
+// A person as the hints name it: the board's symbol, a plain letter in English.
+QString personName(CellCode person) {
+    static constexpr std::array<const char*, kPersonCount> kNames = {
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ａ"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ｂ"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ｃ"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ｄ"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ｅ"),
+    };
+    return isPerson(person) ? translated(kNames[static_cast<std::size_t>(person - kPersonA)])
+                            : QString();
+}
+
+// Why `person` stands where the hint frames, by the technique that placed it
+// and the viewing cells it read (up to two).
+QString reason(const GameMessage& message) {
+    const QString person = personName(message.person);
+    const auto& seen = message.viewingCells;
+    const QString first = seen.empty() ? QString() : viewingCellName(seen[0]);
+    const QString second = seen.size() < 2 ? QString() : viewingCellName(seen[1]);
+    switch (static_cast<Technique>(message.technique)) {
+        case Technique::kNobodySeen:
+            if (!second.isEmpty()) {
+                return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts",
+                                                    "%1 と%2 からは誰も見えません。残った %3 "
+                                                    "の置き場所はここだけです。"))
+                    .arg(first, second, person);
+            }
+            if (!first.isEmpty()) {
+                return translated(
+                           QT_TRANSLATE_NOOP(
+                               "sorarito::HintTexts",
+                               "%1 からは誰も見えません。残った %2 の置き場所はここだけです。"))
+                    .arg(first, person);
+            }
+            break;
+        case Technique::kSeenFirst:
+            if (!first.isEmpty()) {
+                return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts",
+                                                    "%1 から最初に見えるのは %2 です。%2 "
+                                                    "が立てるマスはここだけです。"))
+                    .arg(first, person);
+            }
+            break;
+        case Technique::kOnlyPlaceLeft:
+            if (!first.isEmpty()) {
+                return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts",
+                                                    "%1 から見えるのは %2 で、その線の上で %2 "
+                                                    "が立てるマスはここだけです。"))
+                    .arg(first, person);
+            }
+            break;
+        case Technique::kCrossingLines:
+            if (!second.isEmpty()) {
+                return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts",
+                                                    "%1 と%2 から見えるのは %3 で、二本の線が"
+                                                    "交わる空いたマスはここだけです。"))
+                    .arg(first, second, person);
+            }
+            break;
+        case Technique::kHiddenPerson:
+            return translated(
+                       QT_TRANSLATE_NOOP("sorarito::HintTexts",
+                                         "%1 はどこからも見えないので、ほかの人の陰になる"
+                                         "マスにしか立てません。そういうマスはここだけです。"))
+                .arg(person);
+        case Technique::kWhatIf:
+            return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts",
+                                                "%1 をほかのマスに置くと、どこかの見え方が成り立た"
+                                                "なくなります。"))
+                .arg(person);
+    }
+    // Read off no single view: every other cell was ruled out before.
+    return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts",
+                                        "%1 が立てるマスは、ほかに残っていません。"))
+        .arg(person);
+}
+
+}  // namespace
+
+QString innerCellName(Cell cell) {
+    return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "横%1、縦%2"))
+        .arg(number(cell.x), number(cell.y));
+}
+
+QString viewingCellName(Cell cell) {
+    if (cell.y == 0) {
+        return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "下の%1")).arg(number(cell.x));
+    }
+    if (cell.y == kBoardSize - 1) {
+        return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "上の%1")).arg(number(cell.x));
+    }
+    if (cell.x == 0) {
+        return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "左の%1")).arg(number(cell.y));
+    }
+    return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "右の%1")).arg(number(cell.y));
+}
+
+QString techniqueName(int number) {
+    static constexpr std::array<const char*, kMoreThanLogic> kNames = {
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "誰も見えない線"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "最初に見える人"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "残る一マス"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "交わる線"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "隠れた人"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "仮に置く"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "論理を超える"),
+    };
+    return number >= 1 && number <= kMoreThanLogic
+               ? translated(kNames[static_cast<std::size_t>(number - 1)])
+               : QString();
+}
+
+QString hintText(const GameMessage& message) {
+    const QString person = personName(message.person);
+    const QString place = message.cell ? innerCellName(*message.cell) : QString();
+    switch (message.kind) {
+        case MessageKind::HintNotThere:
+            return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "%1 はそこにはいません。"))
+                .arg(person);
+        case MessageKind::HintIncompatible:
+            return translated(
+                       QT_TRANSLATE_NOOP("sorarito::HintTexts",
+                                         "%1 の置き場所は、ほかの人の置き場所と両立しません。"))
+                .arg(person);
+        case MessageKind::HintDeduction:
+            return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "%1 は %2 にいます。"))
+                       .arg(person, place) +
+                   reason(message);
+        case MessageKind::HintOneOfSeveralAnswers:
+            return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts",
+                                                "この問題は答えが一つに決まりません。%1 を %2 "
+                                                "に置くと答えの一つになります。"))
+                .arg(person, place);
+        case MessageKind::HintAlreadySolved:
+            return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts",
+                                                "もう解けています。答え合わせをしてください。"));
+        default:
+            break;
+    }
+    return {};
+}
+
+}  // namespace sorarito

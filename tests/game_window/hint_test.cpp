@@ -1,0 +1,221 @@
+// The hint, the shown answer and the ranking refused after a hint, as the game
+// window offers them: each box and mark against what the rules decide for the
+// same game.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "engine/puzzle.h"
+#include "engine/puzzle_id.h"
+#include "engine/sight.h"
+#include "fixtures/board_pictures.h"
+#include "game_window/game_texts.h"
+#include "tests/game_window/game_window_fixture.h"
+#include "tests/game_window/message_box_watcher.h"
+#include "tests/game_window/test_suites.h"
+
+namespace sorarito::test {
+namespace {
+
+using CellSet = std::set<std::pair<int, int>>;
+
+const QColor kSightYellow(255, 255, 160);
+const QColor kHintBlue(0, 0, 255);
+
+// The one-answer puzzle whose logic solve places "Ａ" where three lines meet.
+const Board kLaidOut = fixtures::boardFromPicture(fixtures::kCrossingLinesPuzzle);
+
+class HintTest final : public GameWindowFixture {
+    Q_OBJECT
+
+    // The same game in the rules alone, for what the window must show.
+    ManualClock rulesClock_;
+    StandardRandom rulesRandom_{1};
+    Game rules_{rulesRandom_, rulesClock_};
+
+    void startTheSamePuzzleInBoth() {
+        const std::string id = puzzleId(publish(kLaidOut));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(id));
+        item(QStringLiteral("pastePuzzleItem")).trigger();
+        (void)rules_.pastePuzzle(id);
+    }
+
+    CellSet litCells() {
+        CellSet found;
+        for (const int index : BoardView::cellIndexes()) {
+            if (BoardView::isShown(index) && board().fill(index) == kSightYellow) {
+                found.insert({cellAt(index).x, cellAt(index).y});
+            }
+        }
+        return found;
+    }
+    CellSet framedCells() {
+        CellSet found;
+        for (const int index : BoardView::cellIndexes()) {
+            if (board().frame(index) == kHintBlue) {
+                found.insert({cellAt(index).x, cellAt(index).y});
+            }
+        }
+        return found;
+    }
+    static CellSet cellsOf(const std::array<bool, kCellCount>& marked) {
+        CellSet found;
+        for (int i = 0; i < kCellCount; ++i) {
+            if (marked[static_cast<std::size_t>(i)]) {
+                found.insert({cellAt(i).x, cellAt(i).y});
+            }
+        }
+        return found;
+    }
+
+    ShownMessageBox hintBox() {
+        MessageBoxWatcher watcher(Qt::Key_Return);
+        key(Qt::Key_H);
+        return watcher.box();
+    }
+
+    // Places every person where the answer has them, through the palette.
+    void placeTheAnswer() {
+        for (int i = 0; i < kCellCount; ++i) {
+            const CellCode code = kLaidOut.cells()[static_cast<std::size_t>(i)];
+            if (isPerson(code)) {
+                QTest::mouseClick(&button(QStringLiteral("kigou%1").arg(code - 1)), Qt::LeftButton);
+                press(cellAt(i).x, cellAt(i).y);
+            }
+        }
+    }
+
+  private slots:
+    void init() { openWindow(); }
+    void cleanup() { window_.reset(); }
+
+    // The box, the framed cell and the lit lines are the rules' own, until
+    // the next key.
+    void theHintKeyShowsTheRulesHint() {
+        startTheSamePuzzleInBoth();
+        const Outcome expected = rules_.showHint();
+        QCOMPARE(expected.messages.size(), std::size_t{1});
+        const MessageBoxRequest expectedBox = messageBox(expected.messages[0]);
+
+        const ShownMessageBox shown = hintBox();
+        QCOMPARE(shown.title, QStringLiteral("ヒント"));
+        QCOMPARE(shown.icon, QMessageBox::Question);
+        QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(shown.text, QString::fromStdString(expectedBox.text));
+        QVERIFY(shown.text.startsWith(QStringLiteral("Ｂ は 横")));
+
+        const std::optional<Cell> frame = rules_.screen().hintFrame;
+        QVERIFY(frame.has_value());
+        QCOMPARE(framedCells(), CellSet({{frame->x, frame->y}}));
+        QCOMPARE(litCells(), cellsOf(rules_.screen().lit));
+        QVERIFY(!litCells().empty());
+
+        key(Qt::Key_Right);  // the cursor onto an inner cell
+        QCOMPARE(framedCells(), CellSet());
+        QCOMPARE(litCells(), CellSet());
+    }
+
+    // The example of a crossing: "Ａ" is placed where the lines of the views
+    // that show it meet, and the hint says so.
+    void aHintNamesTheViewingCellsItReads() {
+        startTheSamePuzzleInBoth();
+        ShownMessageBox shown;
+        for (int hint = 0; hint < kPersonCount && !shown.text.startsWith(QStringLiteral("Ａ"));
+             ++hint) {
+            const Outcome expected = rules_.showHint();
+            shown = hintBox();
+            QCOMPARE(shown.text, QString::fromStdString(messageBox(expected.messages[0]).text));
+            // Place the person the hint names, where it frames.
+            const GameMessage& told = expected.messages[0];
+            QTest::mouseClick(&button(QStringLiteral("kigou%1").arg(told.person - 1)),
+                              Qt::LeftButton);
+            press(told.cell->x, told.cell->y);
+            (void)rules_.selectSymbol(told.person - 1);
+            (void)rules_.pressCell(*told.cell, MouseButton::Left);
+        }
+        QVERIFY2(shown.text.contains(QStringLiteral("から見えるのは Ａ で")),
+                 qPrintable(shown.text));
+    }
+
+    // A time solved after a hint enters no ranking: "正答", then "記録",
+    // and no results window.
+    void aSolveAfterAHintIsNotRanked() {
+        startTheSamePuzzleInBoth();
+        hintBox();
+        placeTheAnswer();
+        std::unique_ptr<MessageBoxWatcher> second;
+        MessageBoxWatcher first(
+            Qt::Key_Return, [&] { second = std::make_unique<MessageBoxWatcher>(Qt::Key_Return); });
+        bool resultsShown = false;
+        QTimer::singleShot(5000, this, [&resultsShown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                resultsShown = true;
+                modal->close();
+            }
+        });
+        QTest::mouseClick(&button(QStringLiteral("hyouka")), Qt::LeftButton);
+        QCOMPARE(first.box().title, QStringLiteral("正答"));
+        QVERIFY(second != nullptr);
+        QCOMPARE(second->box().title, QStringLiteral("記録"));
+        QCOMPARE(second->box().icon, QMessageBox::Warning);
+        QCOMPARE(second->box().text,
+                 QStringLiteral("ヒントを使ったので、この時間は記録に残りません。"));
+        QVERIFY(!resultsShown);
+    }
+
+    // "答えを見る" asks first: Cancel changes nothing, OK shows the answer and
+    // ends the game with the clock stopped.
+    void showingTheAnswerAsksFirst() {
+        startTheSamePuzzleInBoth();
+        {
+            MessageBoxWatcher watcher(Qt::Key_Escape);
+            item(QStringLiteral("showAnswerItem")).trigger();
+            QCOMPARE(watcher.box().title, QStringLiteral("答えを見る"));
+            QCOMPARE(watcher.box().icon, QMessageBox::Question);
+            QCOMPARE(watcher.box().text,
+                     QStringLiteral("答えを表示して、このゲームを終わりにしますか？"));
+            QCOMPARE(watcher.box().buttons, QMessageBox::Ok | QMessageBox::Cancel);
+            QCOMPARE(watcher.box().defaultButton, QMessageBox::Cancel);
+        }
+        QCOMPARE(caption(1, 1), QString());  // no person placed
+        for (int i = 0; i < kCellCount; ++i) {
+            if (isInnerCell(cellAt(i))) {
+                QVERIFY(!isPerson(kLaidOut.cells()[static_cast<std::size_t>(i)]) ||
+                        caption(cellAt(i).x, cellAt(i).y).isEmpty());
+            }
+        }
+        QVERIFY(timer().isActive());
+        {
+            // Cancel is the default: the player clicks OK.
+            MessageBoxWatcher watcher(Qt::Key_Return, [] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                box->button(QMessageBox::Ok)->click();
+            });
+            item(QStringLiteral("showAnswerItem")).trigger();
+            QVERIFY(watcher.box().shown);
+        }
+        for (int i = 0; i < kCellCount; ++i) {
+            const CellCode code = kLaidOut.cells()[static_cast<std::size_t>(i)];
+            if (isPerson(code)) {
+                QCOMPARE(caption(cellAt(i).x, cellAt(i).y), symbolText(code));
+            }
+        }
+        QVERIFY(!timer().isActive());
+        QVERIFY(!item(QStringLiteral("undoItem")).isEnabled());
+    }
+};
+
+}  // namespace
+
+int runHintTests(int argc, char** argv) {
+    HintTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace sorarito::test
+
+#include "hint_test.moc"
