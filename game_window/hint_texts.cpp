@@ -34,6 +34,15 @@ QString personName(CellCode person) {
                             : QString();
 }
 
+// A sentence that may begin with a viewing cell's name begins with a capital
+// in the languages that have them.
+QString capitalised(QString sentence) {
+    if (!sentence.isEmpty()) {
+        sentence[0] = sentence[0].toUpper();
+    }
+    return sentence;
+}
+
 // Why `person` stands where the hint frames, by the technique that placed it
 // and the viewing cells it read (up to two).
 QString reason(const GameMessage& message) {
@@ -149,7 +158,7 @@ QString hintText(const GameMessage& message) {
         case MessageKind::HintDeduction:
             return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "%1 は %2 にいます。"))
                        .arg(person, place) +
-                   reason(message);
+                   capitalised(reason(message));
         case MessageKind::HintOneOfSeveralAnswers:
             return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts",
                                                 "この問題は答えが一つに決まりません。%1 を %2 "

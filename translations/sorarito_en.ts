@@ -365,23 +365,23 @@ When you are done, click “終”.</translation>
     <name>sorarito::HintTexts</name>
     <message>
         <source>%1 と%2 からは誰も見えません。残った %3 の置き場所はここだけです。</source>
-        <translation>Nobody is seen from %1 or %2. This is the only place left for %3.</translation>
+        <translation>%1 and %2 see nobody. This is the only place left for %3.</translation>
     </message>
     <message>
         <source>%1 からは誰も見えません。残った %2 の置き場所はここだけです。</source>
-        <translation>Nobody is seen from %1. This is the only place left for %2.</translation>
+        <translation>%1 sees nobody. This is the only place left for %2.</translation>
     </message>
     <message>
         <source>%1 から最初に見えるのは %2 です。%2 が立てるマスはここだけです。</source>
-        <translation>The first person seen from %1 is %2. This is the only cell where %2 can stand.</translation>
+        <translation>%1 sees %2 first. This is the only cell where %2 can stand.</translation>
     </message>
     <message>
         <source>%1 から見えるのは %2 で、その線の上で %2 が立てるマスはここだけです。</source>
-        <translation>%2 is seen from %1, and this is the only cell on that line where %2 can stand.</translation>
+        <translation>%1 sees %2, and this is the only cell on its line where %2 can stand.</translation>
     </message>
     <message>
         <source>%1 と%2 から見えるのは %3 で、二本の線が交わる空いたマスはここだけです。</source>
-        <translation>%3 is seen from %1 and %2, and this is the only free cell where their lines meet.</translation>
+        <translation>%1 and %2 both see %3, and this is the only free cell where their lines meet.</translation>
     </message>
     <message>
         <source>%1 はどこからも見えないので、ほかの人の陰になるマスにしか立てません。そういうマスはここだけです。</source>

@@ -197,8 +197,8 @@ class LanguageTest : public QObject {
             messageBox({MessageKind::HintDeduction, 0, 4, 4, Cell{5, 3}, {{5, 0}, {9, 3}}});
         QCOMPARE(QString::fromStdString(box.text),
                  englishExpected()
-                     ? QStringLiteral("D is at x 5, y 3. D is seen from bottom 5 and right 3, and "
-                                      "this is the only free cell where their lines meet.")
+                     ? QStringLiteral("D is at x 5, y 3. Bottom 5 and right 3 both see D, and this "
+                                      "is the only free cell where their lines meet.")
                      : QStringLiteral("Ｄ は 横 5、縦 3 にいます。下の 5 と右の 3 から見えるのは "
                                       "Ｄ で、二本の線が交わる空いたマスはここだけです。"));
     }
