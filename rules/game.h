@@ -8,6 +8,7 @@
 #include "rules/game_model.h"
 #include "rules/game_screen.h"
 #include "rules/outcome.h"
+#include "rules/saved_game.h"
 
 namespace sorarito {
 
@@ -95,6 +96,13 @@ class Game final {
     // The mouse pointer is on the shown cell `cell`, or on none; it lights
     // the line of sight of a viewing cell.
     Outcome pointAt(std::optional<Cell> cell);
+
+    // The game to keep in a file: in play, after a solve and while composing;
+    // none in Idle.
+    std::optional<SavedGame> savedGame() const;
+    // Goes on with a kept game: its board, puzzle, steps and level, the clock
+    // running on from its seconds while in play.
+    Outcome resumeGame(const SavedGame& game);
 
     const GameModel& model() const { return model_; }
     GameScreen screen() const { return gameScreen(model_); }

@@ -156,6 +156,8 @@ class PresentedGame {
 
     void setOnlyPuzzlesWithOneAnswer(bool on) { run(game_.setOnlyPuzzlesWithOneAnswer(on)); }
     void pointAt(std::optional<Cell> cell) { run(game_.pointAt(cell)); }
+    void resumeGame(const SavedGame& kept) { run(game_.resumeGame(kept)); }
+    std::optional<SavedGame> savedGame() const { return game_.savedGame(); }
 
     const GameModel& model() const { return game_.model(); }
     GameScreen screen() const { return game_.screen(); }
