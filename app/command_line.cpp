@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace sorarito {
 
@@ -52,9 +53,10 @@ CommandLine readCommandLine(const QStringList& arguments) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    parser.addPositionalArgument(QStringLiteral("ID"),
-                                 QStringLiteral("Start the puzzle of this puzzle ID."),
-                                 QStringLiteral("[ID]"));
+    parser.addPositionalArgument(
+        QStringLiteral("ID | FILE"),
+        QStringLiteral("Start the puzzle of this puzzle ID, or open this saved game (*.sorarito)."),
+        QStringLiteral("[ID | FILE]"));
     const QString tryHelp =
         QStringLiteral("Try '%1 --help'.\n").arg(QCoreApplication::applicationName());
 
@@ -77,11 +79,17 @@ CommandLine readCommandLine(const QStringList& arguments) {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
         return endingWith(kUsageError,
-                          QStringLiteral("Only one puzzle ID can be given.\n") + tryHelp, true);
+                          QStringLiteral("Only one puzzle ID or file can be given.\n") + tryHelp,
+                          true);
     }
     CommandLine commandLine;
     if (!positional.isEmpty()) {
-        commandLine.puzzleId = positional.first();
+        const QString& given = positional.first();
+        if (given.endsWith(QLatin1String(".sorarito")) || QFileInfo::exists(given)) {
+            commandLine.gameFile = given;
+        } else {
+            commandLine.puzzleId = given;
+        }
     }
     return commandLine;
 }

@@ -16,9 +16,13 @@ struct CommandLine {
     bool outputIsError = false;
     // The puzzle ID to start with, when one was given.
     std::optional<QString> puzzleId;
+    // The saved game to open, when a file was given instead.
+    std::optional<QString> gameFile;
 };
 
-// `arguments` as the program received them, its own name first.
+// `arguments` as the program received them, its own name first. The one
+// argument is a saved game's file when it ends in ".sorarito" or names an
+// existing file, else a puzzle ID.
 CommandLine readCommandLine(const QStringList& arguments);
 
 }  // namespace sorarito

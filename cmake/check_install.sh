@@ -24,6 +24,7 @@ usr="$prefix/usr"
 for file in bin/sorarito \
     share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml \
+    share/mime/packages/$id.xml \
     share/doc/sorarito/LICENSE \
     share/icons/hicolor/scalable/apps/$id.svg \
     share/icons/hicolor/{48x48,128x128,256x256}/apps/$id.png; do
@@ -42,11 +43,29 @@ done
 
 desktop="$usr/share/applications/$id.desktop"
 desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
-for line in 'Name=ソラリト' 'Name[ja]=ソラリト' 'Categories=Game;LogicGame;' 'Exec=sorarito' "Icon=$id"; do
+for line in 'Name=ソラリト' 'Name[ja]=ソラリト' 'Categories=Game;LogicGame;' 'Exec=sorarito %f' \
+    "Icon=$id" 'MimeType=application/x-sorarito-game;'; do
     grep -Fxq "$line" "$desktop" || fail "the desktop entry lacks the line $line"
 done
 grep -Eq '^(GenericName|Comment)=.*Sorarito' "$desktop" ||
     fail "the desktop entry gives no Latin name Sorarito"
+
+# The file type: well-formed, taken into a MIME database of the prefix's own,
+# and a file named *.sorarito is typed with it there.
+mime="$usr/share/mime"
+xmllint --noout "$mime/packages/$id.xml" || fail "the MIME type's package is not well-formed XML"
+update-mime-database "$mime" || fail "update-mime-database refuses the MIME type's package"
+grep -Fq 'application/x-sorarito-game:*.sorarito' "$mime/globs2" 2>/dev/null ||
+    fail "the MIME database has no glob *.sorarito"
+echo '{"format": "sorarito-game"}' >"$prefix/kept.sorarito"
+typed="$(XDG_DATA_DIRS="$usr/share" XDG_DATA_HOME="$prefix/no-user-data" \
+    gio info -a standard::content-type "$prefix/kept.sorarito" 2>/dev/null |
+    sed -n 's/^ *standard::content-type: //p')"
+[ "$typed" = application/x-sorarito-game ] || fail "a .sorarito file is typed ${typed:-nothing}"
+grep -Fq '<mediatype>application/x-sorarito-game</mediatype>' "$usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the AppStream metainfo does not name the file type"
+# The database built above is the system's to build, not part of the tree.
+find "$mime" -mindepth 1 -maxdepth 1 ! -name packages -exec rm -rf {} +
 
 appstreamcli validate-tree --no-net --strict "$prefix" || fail "the AppStream metainfo does not validate"
 grep -Fq "<release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" ||

@@ -1,5 +1,5 @@
-# `cmake --install`: the game into bin/, and its desktop entry, icons and
-# AppStream metainfo where desktops and software centres look for them.
+# `cmake --install`: the game into bin/, and its desktop entry, icons, file
+# type and AppStream metainfo where desktops and software centres look for them.
 include(GNUInstallDirs)
 
 set(sorarito_data ${PROJECT_SOURCE_DIR}/data)
@@ -10,6 +10,8 @@ install(FILES ${sorarito_data}/${SORARITO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${sorarito_data}/${SORARITO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The type of a saved game's file, for the desktop's file managers.
+install(FILES ${sorarito_data}/${SORARITO_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${sorarito_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 

@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/app/test_suites.h"
@@ -26,7 +28,7 @@ class CommandLineTest final : public QObject {
             << QStringList{"sorarito", "-style", "fusion", "-reverse", "SAbc"} << -1 << false << ""
             << "SAbc";
         QTest::newRow("--help") << QStringList{"sorarito", "--help"} << 0 << false
-                                << "[options] [ID]"
+                                << "[options] [ID | FILE]"
                                 << "";
         QTest::newRow("-h") << QStringList{"sorarito", "-h"} << 0 << false << "Show the version."
                             << "";
@@ -56,6 +58,24 @@ class CommandLineTest final : public QObject {
         QVERIFY2(read.output.contains(printed), qPrintable(read.output));
         QCOMPARE(read.output.isEmpty(), printed.isEmpty());
         QCOMPARE(read.puzzleId.value_or(QString()), puzzleId);
+        QVERIFY(!read.gameFile.has_value());
+    }
+
+    // A saved game is told from a puzzle ID by its suffix, or by being a file.
+    void aFileOpensASavedGame() {
+        QTemporaryDir directory;
+        const QString unsuffixed = directory.filePath(QStringLiteral("kept"));
+        QFile file(unsuffixed);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        for (const QString& given :
+             {QStringLiteral("kept.sorarito"), directory.filePath(QStringLiteral("a.sorarito")),
+              unsuffixed}) {
+            const CommandLine read = readCommandLine({QStringLiteral("sorarito"), given});
+            QVERIFY(!read.exitStatus.has_value());
+            QCOMPARE(read.gameFile.value_or(QString()), given);
+            QVERIFY(!read.puzzleId.has_value());
+        }
     }
 };
 
