@@ -233,6 +233,23 @@ std::optional<FileFailure> writeOverStart(const std::string& path, const std::st
     return writeAtStart(file.descriptor(), bytes);
 }
 
+std::optional<FileFailure> removeFile(const std::string& path) {
+    switch (standingAt(path)) {
+        case PathStanding::Missing:
+            return std::nullopt;
+        case PathStanding::Other:
+            return FileFailure{FileFailure::Kind::NotRegularFile};
+        case PathStanding::RegularFile:
+        case PathStanding::SymbolicLink:
+            break;
+    }
+    // unlink() takes the name away, a link's target stays.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        return systemFailure();
+    }
+    return std::nullopt;
+}
+
 void removeLeftoverTemporaryFiles(const std::string& path, std::chrono::seconds age) {
     const std::string directory = directoryOf(path);
     const std::string fileName = std::filesystem::path(path).filename().string();

@@ -58,6 +58,11 @@ std::optional<FileFailure> replaceFile(const std::string& path, const std::strin
 // rest as it is.
 std::optional<FileFailure> writeOverStart(const std::string& path, const std::string& bytes);
 
+// Removes the regular file at `path`, or the symbolic link there itself,
+// never its target. Anything else is left and refused; nothing standing
+// there is no failure.
+std::optional<FileFailure> removeFile(const std::string& path);
+
 // Removes the temporary files of interrupted replacements of `path` (regular
 // files named as replaceFile names them) last changed more than `age` ago.
 void removeLeftoverTemporaryFiles(const std::string& path, std::chrono::seconds age);

@@ -125,6 +125,27 @@ TEST(RegularFile, ReportsTheSystemsReason) {
     EXPECT_EQ(*failure, (FileFailure{FileFailure::Kind::SystemError, ENOENT}));
 }
 
+TEST(RegularFile, RemovesAFileOrALinkItselfAndNothingElse) {
+    for (const Stand& stand : kStands) {
+        SCOPED_TRACE(stand.what);
+        const ScratchDirectory dir;
+        const std::string path = dir.path("file");
+        stand.make(dir, path);
+        const bool isLink = stand.failure == FileFailure::Kind::SymbolicLink;
+        EXPECT_EQ(removeFile(path),
+                  isLink ? std::nullopt : std::optional{FileFailure{stand.failure}});
+        EXPECT_EQ(standingAt(path) == PathStanding::Missing, isLink);
+        if (std::filesystem::exists(dir.path("target"))) {
+            EXPECT_EQ(ScratchDirectory::read(dir.path("target")), kTargetBytes);
+        }
+    }
+    const ScratchDirectory dir;
+    ScratchDirectory::write(dir.path("file"), "bytes");
+    EXPECT_FALSE(removeFile(dir.path("file")));
+    EXPECT_EQ(standingAt(dir.path("file")), PathStanding::Missing);
+    EXPECT_FALSE(removeFile(dir.path("file")));  // nothing there: nothing to do
+}
+
 void makeOld(const std::string& path, std::chrono::seconds age) {
     timeval times[2];
     gettimeofday(&times[0], nullptr);
