@@ -21,7 +21,7 @@ inline void inChildProcess(const std::function<void()>& body) {
     if (child == 0) {
         body();
         std::fflush(nullptr);
-        _exit(testing::Test::HasFailure() ? 1 : testing::Test::IsSkipped() ? kSkipped : 0);
+        _exit(::testing::Test::HasFailure() ? 1 : ::testing::Test::IsSkipped() ? kSkipped : 0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

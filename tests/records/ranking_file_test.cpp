@@ -178,24 +178,13 @@ TEST(RankingFile, SaysWhyASaveOnAFullFileSystemFailsAndKeepsTheOldFile) {
     const QTemporaryDir mountPoint;
     const QString path = QDir(mountPoint.path()).filePath(QStringLiteral("73526.rnk"));
     inChildProcess([&] {
-        if (geteuid() != 0) {
-            GTEST_SKIP() << "mounting a file system needs root";
-        }
-        usePrivateMounts();
-        if (testing::Test::IsSkipped()) {
+        mountSmallFileSystem(mountPoint.path());
+        if (::testing::Test::IsSkipped() || ::testing::Test::HasFailure()) {
             return;
         }
-        ASSERT_EQ(mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", 0,
-                        "size=64k"),
-                  0)
-            << std::strerror(errno);
         const std::string old = fileOf(recordBytes("OLD       ", 500));
         TemporaryRankingFile::writeTo(path, old);
-        QFile filler(QDir(mountPoint.path()).filePath(QStringLiteral("filler")));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
+        fillUp(mountPoint.path());
 
         const SaveResult save = saveRanking(path, {RankingEntry{0, 100, "NEW"}});
         EXPECT_FALSE(save.saved);

@@ -5,6 +5,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -31,7 +32,7 @@ inline void makeReadOnly(const QString& path) {
         return;
     }
     usePrivateMounts();
-    if (testing::Test::IsSkipped()) {
+    if (::testing::Test::IsSkipped()) {
         return;
     }
     const QByteArray name = QFile::encodeName(path);
@@ -40,6 +41,29 @@ inline void makeReadOnly(const QString& path) {
     ASSERT_EQ(mount(nullptr, name.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr),
               0)
         << std::strerror(errno);
+}
+
+// Mounts a file system of 64 KiB at `mountPoint`, in mounts of this
+// process's own: call it in a child process. Skips the test unless root.
+inline void mountSmallFileSystem(const QString& mountPoint) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "mounting a file system needs root";
+    }
+    usePrivateMounts();
+    if (::testing::Test::IsSkipped()) {
+        return;
+    }
+    ASSERT_EQ(mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k"), 0)
+        << std::strerror(errno);
+}
+
+// Fills the file system of `directory` up with a file "filler" there.
+inline void fillUp(const QString& directory) {
+    QFile filler(QDir(directory).filePath(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
 }
 
 // Undoes what makeReadOnly() did to the permissions, so that the place can be
