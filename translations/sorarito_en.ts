@@ -13,6 +13,93 @@
     </message>
 </context>
 <context>
+    <name>GameFile</name>
+    <message>
+        <source>The file is larger than 64 KiB</source>
+        <translation>The file is larger than 64 KiB</translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; is malformed</source>
+        <translation>The member &quot;%1&quot; is malformed</translation>
+    </message>
+    <message>
+        <source>A mirror stands outside the grid</source>
+        <translation>A mirror stands outside the grid</translation>
+    </message>
+    <message>
+        <source>Two mirrors stand in one cell</source>
+        <translation>Two mirrors stand in one cell</translation>
+    </message>
+    <message>
+        <source>A person other than A to E</source>
+        <translation>A person other than A to E</translation>
+    </message>
+    <message>
+        <source>%1 stands outside the grid</source>
+        <translation>%1 stands outside the grid</translation>
+    </message>
+    <message>
+        <source>%1 stands on a mirror</source>
+        <translation>%1 stands on a mirror</translation>
+    </message>
+    <message>
+        <source>Two persons stand in one cell</source>
+        <translation>Two persons stand in one cell</translation>
+    </message>
+    <message>
+        <source>Only a composition lists mirrors of its own</source>
+        <translation>Only a composition lists mirrors of its own</translation>
+    </message>
+    <message>
+        <source>Not a Sorarito game file</source>
+        <translation>Not a Sorarito game file</translation>
+    </message>
+    <message>
+        <source>Written by a newer version of the game</source>
+        <translation>Written by a newer version of the game</translation>
+    </message>
+    <message>
+        <source>No version of the game file this game knows</source>
+        <translation>No version of the game file this game knows</translation>
+    </message>
+    <message>
+        <source>The state is not playing, solved or composing</source>
+        <translation>The state is not playing, solved or composing</translation>
+    </message>
+    <message>
+        <source>No puzzle ID</source>
+        <translation>No puzzle ID</translation>
+    </message>
+    <message>
+        <source>A broken puzzle ID</source>
+        <translation>A broken puzzle ID</translation>
+    </message>
+    <message>
+        <source>The level is not 0, 1 or 2</source>
+        <translation>The level is not 0, 1 or 2</translation>
+    </message>
+    <message>
+        <source>The seconds are not a whole number from 0 to 32,767</source>
+        <translation>The seconds are not a whole number from 0 to 32,767</translation>
+    </message>
+    <message>
+        <source>Undo step %1: %2</source>
+        <translation>Undo step %1: %2</translation>
+    </message>
+    <message>
+        <source>Redo step %1: %2</source>
+        <translation>Redo step %1: %2</translation>
+    </message>
+    <message>
+        <source>Not JSON: %1 at byte %2</source>
+        <translation>Not JSON: %1 at byte %2</translation>
+    </message>
+    <message>
+        <source>Not a JSON object</source>
+        <translation>Not a JSON object</translation>
+    </message>
+</context>
+<context>
     <name>Level</name>
     <message>
         <source>初級</source>

@@ -1,0 +1,68 @@
+#include "saved_games/game_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <cerrno>
+
+#include "files/regular_file.h"
+#include "window_common/file_failure_text.h"
+
+namespace sorarito {
+namespace {
+
+// Temporary files of a save cut short, older than this, are its leftovers.
+constexpr std::chrono::seconds kLeftoverAge{60};
+
+std::string localPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+GameFileChange changeResult(const std::optional<FileFailure>& failure) {
+    if (failure) {
+        return {false, fileFailureText(*failure)};
+    }
+    return {};
+}
+
+}  // namespace
+
+QString currentGamePath() {
+    const QString directory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(directory);
+    return QDir(directory).filePath(QStringLiteral("current-game.sorarito"));
+}
+
+GameFileRead loadGameFile(const QString& path) {
+    const std::string file = localPath(path);
+    // One byte past the most a game file holds tells a longer file.
+    const FileRead read = readFileStart(file, static_cast<std::int64_t>(kGameFileBytes) + 1);
+    if (!read.start) {
+        return {std::nullopt, fileFailureText(read.failure)};
+    }
+    if (read.start->size > static_cast<std::int64_t>(kGameFileBytes)) {
+        return {std::nullopt,
+                QCoreApplication::translate("GameFile", "The file is larger than 64 KiB")};
+    }
+    // A missing file reads as no bytes.
+    if (read.start->bytes.empty() && standingAt(file) == PathStanding::Missing) {
+        return {std::nullopt, fileFailureText({FileFailure::Kind::SystemError, ENOENT})};
+    }
+    return readGameFileText(read.start->bytes);
+}
+
+GameFileChange saveGameFile(const QString& path, const SavedGame& game) {
+    const std::string file = localPath(path);
+    const std::optional<FileFailure> failure = replaceFile(file, gameFileText(game));
+    if (!failure) {
+        removeLeftoverTemporaryFiles(file, kLeftoverAge);
+    }
+    return changeResult(failure);
+}
+
+GameFileChange removeGameFile(const QString& path) {
+    return changeResult(removeFile(localPath(path)));
+}
+
+}  // namespace sorarito

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "rules/saved_game.h"
+
+namespace sorarito {
+
+// A game file is UTF-8 JSON, one member a line and each step of the undo and
+// redo lists a line of its own:
+//
+//   {
+//       "format": "sorarito-game",
+//       "version": 1,
+//       "state": "playing",
+//       "puzzle": "<the puzzle's ID>",
+//       "level": 0,
+//       "seconds": 42,
+//       "hintUsed": false,
+//       "persons": {"A":[5,8],"B":[8,6]},
+//       "undo": [
+//           {"persons":{}},
+//           {"persons":{"A":[5,8]}}
+//       ],
+//       "redo": []
+//   }
+//
+// "state" is "playing", "solved" or "composing"; a cell is [x, y] as the
+// board counts them, 1-8 inside the grid; "persons" names each placed person
+// "A" to "E". In play and once solved the mirrors are the puzzle's. While
+// composing, the composition's own are listed as "mirrors": [[x, y, "/"],
+// [x, y, "\\"], ...], with "mirrorReadouts": {"/": [x, y], "\\": [x, y]},
+// and each step holds its "mirrors" and "mirrorReadouts" too; "puzzle" is
+// then the one published last, left out when there is none yet. A step holds
+// the board as it was before a move (undo) or an undo (redo), the latest
+// last. Members this version does not know are ignored.
+
+// The most a game file holds; a game whose steps would make it longer keeps
+// only the latest of them.
+inline constexpr std::size_t kGameFileBytes = 64 * 1024;
+
+// The text of the game file that keeps `game`, at most kGameFileBytes long:
+// the oldest undo steps are left out first, then the redo steps farthest
+// from the board.
+std::string gameFileText(const SavedGame& game);
+
+// The game a file's bytes hold, or the reason they hold none.
+struct GameFileRead {
+    std::optional<SavedGame> game;
+    QString reason;  // translated, when there is no game
+};
+GameFileRead readGameFileText(std::string_view bytes);
+
+}  // namespace sorarito

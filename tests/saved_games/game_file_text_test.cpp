@@ -1,0 +1,387 @@
+#include "saved_games/game_file_text.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <span>
+
+#include "engine/puzzle_id.h"
+#include "sample_games.h"
+
+namespace sorarito::testing {
+namespace {
+
+QJsonObject jsonOf(const std::string& text) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+}
+
+std::string textOf(const QJsonObject& object) {
+    return QJsonDocument(object).toJson().toStdString();
+}
+
+QString reasonFor(const std::string& bytes) {
+    const GameFileRead read = readGameFileText(bytes);
+    EXPECT_FALSE(read.game.has_value());
+    return read.reason;
+}
+
+// A game in the rules, kept, written, read and taken up again by a second
+// game: the kept game and the parts of the model a file keeps come back.
+class GameFileRoundTrip : public GameTest {
+  public:
+    void expectSameAfterFile() {
+        const std::optional<SavedGame> kept = game.savedGame();
+        ASSERT_TRUE(kept.has_value());
+        const GameFileRead read = readGameFileText(gameFileText(*kept));
+        ASSERT_TRUE(read.game.has_value()) << read.reason.toStdString();
+        EXPECT_EQ(*read.game, *kept);
+
+        ScriptedClock laterClock;
+        laterClock.now = clock.now + 1000.0;
+        FakeShell laterShell;
+        PresentedGame later(random, laterClock, laterShell);
+        later.resumeGame(*read.game);
+        EXPECT_EQ(later.model().play, model().play);
+        EXPECT_EQ(later.model().round.puzzle, model().round.puzzle);
+        EXPECT_EQ(later.model().round.history, model().round.history);
+        EXPECT_EQ(later.model().round.hintUsed, model().round.hintUsed);
+        EXPECT_EQ(later.model().ui.level, model().ui.level);
+        EXPECT_EQ(later.model().ui.mirrorReadouts, model().ui.mirrorReadouts);
+        EXPECT_EQ(later.screen().clockSeconds, game.screen().clockSeconds);
+    }
+    void startOneAnswerPuzzle() { startPuzzle(kOneAnswerMirrors, kOneAnswerPersons); }
+};
+
+TEST_F(GameFileRoundTrip, AGameInPlayWithItsStepsAndHint) {
+    clock.now = 10.0;
+    startOneAnswerPuzzle();
+    place(kPersonA, 5, 4);
+    place(kPersonB, 1, 1);
+    place(kPersonB, 3, 7);
+    game.undo();
+    game.showHint();
+    clock.now = 87.0;
+    game.tick();
+    ASSERT_TRUE(model().round.hintUsed);
+    ASSERT_FALSE(model().round.history.redoable.empty());
+    expectSameAfterFile();
+}
+
+TEST_F(GameFileRoundTrip, ASolvedGame) {
+    startOneAnswerPuzzle();
+    placeAll(kOneAnswerPersons);
+    game.checkAnswer();
+    ASSERT_EQ(model().play.phase, Phase::Solved);
+    expectSameAfterFile();
+}
+
+// A mirror taken away leaves its readout on its cell; an undone step waits
+// to be redone.
+TEST_F(GameFileRoundTrip, ACompositionAfterAPuzzle) {
+    startOneAnswerPuzzle();
+    game.enterCreateMode();
+    place(kSlashMirror, 2, 2);
+    place(kBackslashMirror, 3, 5);
+    place(kSlashMirror, 6, 6);
+    press(2, 2, kRight);
+    place(kPersonC, 4, 4);
+    place(kPersonE, 8, 8);
+    game.undo();
+    expectSameAfterFile();
+}
+
+TEST_F(GameFileRoundTrip, ACompositionBeforeAnyPuzzle) {
+    game.enterCreateMode();
+    place(kBackslashMirror, 7, 1);
+    place(kPersonA, 1, 8);
+    ASSERT_EQ(model().round.puzzle, Puzzle{});
+    expectSameAfterFile();
+}
+
+// The text as a person reads it, member by member in the order written.
+TEST(GameFileText, IsOneMemberALineAndOneStepALine) {
+    SavedGame game;
+    game.phase = Phase::Composing;
+    game.seconds = 12;
+    game.board.set({2, 2}, kSlashMirror);
+    game.board.set({3, 5}, kBackslashMirror);
+    game.board.set({4, 4}, kPersonC);
+    game.mirrorReadouts = {Cell{2, 2}, Cell{3, 5}};
+    game.history.undoable.push_back({});
+    BoardSnapshot before = {game.board, {Cell{2, 2}, std::nullopt}};
+    before.board.set({3, 5}, kEmpty);
+    before.board.set({4, 4}, kEmpty);
+    game.history.undoable.push_back(before);
+    EXPECT_EQ(gameFileText(game), R"({
+    "format": "sorarito-game",
+    "version": 1,
+    "state": "composing",
+    "level": 0,
+    "seconds": 12,
+    "hintUsed": false,
+    "persons": {"C":[4,4]},
+    "mirrors": [[2,2,"/"],[3,5,"\\"]],
+    "mirrorReadouts": {"/":[2,2],"\\":[3,5]},
+    "undo": [
+        {"mirrorReadouts":{},"mirrors":[],"persons":{}},
+        {"mirrorReadouts":{"/":[2,2]},"mirrors":[[2,2,"/"]],"persons":{}}
+    ],
+    "redo": []
+}
+)");
+}
+
+TEST(GameFileText, ReadsAFileOfTheRequiredMembersOnly) {
+    const SavedGame kept = gameInPlay(5);
+    const std::string id = puzzleId(kept.puzzle);
+    const GameFileRead read = readGameFileText(R"({"format": "sorarito-game", "version": 1.0,
+        "state": "playing", "puzzle": ")" + id +
+                                               R"(", "level": 2, "seconds": 0})");
+    ASSERT_TRUE(read.game.has_value()) << read.reason.toStdString();
+    EXPECT_EQ(read.game->phase, Phase::Playing);
+    EXPECT_EQ(read.game->puzzle, kept.puzzle);
+    EXPECT_EQ(read.game->board, withoutPersons(kept.puzzle.board));  // the puzzle's mirrors
+    EXPECT_EQ(read.game->level, 2);
+    EXPECT_FALSE(read.game->hintUsed);
+    EXPECT_EQ(read.game->history, BoardHistory{});
+}
+
+TEST(GameFileText, IgnoresMembersItDoesNotKnow) {
+    const SavedGame kept = gameInPlay(5, 2);
+    QJsonObject file = jsonOf(gameFileText(kept));
+    file["comment"] = "from a later version";
+    file["clock"] = QJsonObject{{"running", true}};
+    QJsonArray undo = file["undo"].toArray();
+    QJsonObject step = undo[0].toObject();
+    step["note"] = 3;
+    undo[0] = step;
+    file["undo"] = undo;
+    const GameFileRead read = readGameFileText(textOf(file));
+    ASSERT_TRUE(read.game.has_value()) << read.reason.toStdString();
+    EXPECT_EQ(*read.game, kept);
+}
+
+struct BadFile {
+    const char* what;
+    std::function<void(QJsonObject&)> change;
+    const char* reason;
+};
+
+// Each of `cases` changes the good file `good` into a bad one.
+void expectEachRefused(const std::string& good, std::span<const BadFile> cases) {
+    ASSERT_TRUE(readGameFileText(good).game.has_value());
+    for (const BadFile& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        QJsonObject file = jsonOf(good);
+        bad.change(file);
+        EXPECT_EQ(reasonFor(textOf(file)), QString::fromUtf8(bad.reason));
+    }
+}
+
+void setUndo(QJsonObject& file, QJsonArray steps) {
+    file["undo"] = steps;
+}
+
+// Each fault of a file in play, changed into a good one.
+TEST(GameFileText, RefusesEachFaultOfAGameInPlayWithItsReason) {
+    const BadFile cases[] = {
+        {"another format", [](QJsonObject& f) { f["format"] = "sorarito-ranking"; },
+         "Not a Sorarito game file"},
+        {"no format", [](QJsonObject& f) { f.remove("format"); }, "Not a Sorarito game file"},
+        {"a newer version", [](QJsonObject& f) { f["version"] = 2; },
+         "Written by a newer version of the game"},
+        {"a version as text", [](QJsonObject& f) { f["version"] = "1"; },
+         "No version of the game file this game knows"},
+        {"version 0", [](QJsonObject& f) { f["version"] = 0; },
+         "No version of the game file this game knows"},
+        {"another state", [](QJsonObject& f) { f["state"] = "paused"; },
+         "The state is not playing, solved or composing"},
+        {"no puzzle", [](QJsonObject& f) { f.remove("puzzle"); }, "No puzzle ID"},
+        {"a mistyped puzzle ID",
+         [](QJsonObject& f) {
+             QString id = f["puzzle"].toString();
+             id[5] = id[5] == 'A' ? 'B' : 'A';
+             f["puzzle"] = id;
+         },
+         "A broken puzzle ID"},
+        {"a puzzle ID as a number", [](QJsonObject& f) { f["puzzle"] = 42; }, "A broken puzzle ID"},
+        {"level 3", [](QJsonObject& f) { f["level"] = 3; }, "The level is not 0, 1 or 2"},
+        {"no level", [](QJsonObject& f) { f.remove("level"); }, "The level is not 0, 1 or 2"},
+        {"32,768 seconds", [](QJsonObject& f) { f["seconds"] = 32768; },
+         "The seconds are not a whole number from 0 to 32,767"},
+        {"-1 seconds", [](QJsonObject& f) { f["seconds"] = -1; },
+         "The seconds are not a whole number from 0 to 32,767"},
+        {"1.5 seconds", [](QJsonObject& f) { f["seconds"] = 1.5; },
+         "The seconds are not a whole number from 0 to 32,767"},
+        {"a hint used as text", [](QJsonObject& f) { f["hintUsed"] = "yes"; },
+         "The member \"hintUsed\" is malformed"},
+        {"persons as a list", [](QJsonObject& f) { f["persons"] = QJsonArray{}; },
+         "The member \"persons\" is malformed"},
+        {"mirrors of its own",
+         [](QJsonObject& f) {
+             f["mirrors"] = QJsonArray{QJsonArray{2, 2, "/"}};
+         },
+         "Only a composition lists mirrors of its own"},
+        {"mirror readouts", [](QJsonObject& f) { f["mirrorReadouts"] = QJsonObject{}; },
+         "Only a composition lists mirrors of its own"},
+        {"undo as an object", [](QJsonObject& f) { f["undo"] = QJsonObject{}; },
+         "The member \"undo\" is malformed"},
+        {"a step as a number",
+         [](QJsonObject& f) {
+             setUndo(f, {QJsonObject{}, 5});
+         },
+         "Undo step 2: The member \"undo\" is malformed"},
+        {"a step's person off the grid",
+         [](QJsonObject& f) {
+             setUndo(f, {QJsonObject{{"persons", QJsonObject{{"E", QJsonArray{9, 9}}}}}});
+         },
+         "Undo step 1: E stands outside the grid"},
+        {"a step with mirrors",
+         [](QJsonObject& f) {
+             f["redo"] = QJsonArray{QJsonObject{{"mirrors", QJsonArray{}}}};
+         },
+         "Redo step 1: Only a composition lists mirrors of its own"},
+    };
+    const std::string good = gameFileText(gameInPlay(30, 3));
+    expectEachRefused(good, cases);
+}
+
+// Each fault of a placed person, set into a good file in play.
+TEST(GameFileText, RefusesEachFaultOfAPersonWithItsReason) {
+    const struct {
+        const char* what;
+        const char* name;
+        QJsonArray place;
+        const char* reason;
+    } cases[] = {
+        {"a person in the ring", "B", {0, 5}, "B stands outside the grid"},
+        {"a person beyond the board", "B", {4, 10}, "B stands outside the grid"},
+        {"a person between cells", "B", {2.5, 2}, "B stands outside the grid"},
+        {"a person on a mirror", "C", {3, 6}, "C stands on a mirror"},
+        {"two persons in one cell", "D", {5, 4}, "Two persons stand in one cell"},
+        {"an unknown person", "F", {2, 2}, "A person other than A to E"},
+        {"a lower-case person", "a", {2, 2}, "A person other than A to E"},
+        {"a place of three numbers", "B", {2, 2, 2}, "The member \"persons\" is malformed"},
+    };
+    const std::string good = gameFileText(gameInPlay(30));
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        QJsonObject file = jsonOf(good);
+        QJsonObject persons = file["persons"].toObject();
+        persons[bad.name] = bad.place;
+        file["persons"] = persons;
+        EXPECT_EQ(reasonFor(textOf(file)), QString::fromUtf8(bad.reason));
+    }
+}
+
+// A composition's own mirrors and readouts, changed into a good one.
+TEST(GameFileText, RefusesEachFaultOfACompositionsMirrorsWithItsReason) {
+    const auto setMirrors = [](QJsonObject& f, QJsonArray mirrors) { f["mirrors"] = mirrors; };
+    const BadFile cases[] = {
+        {"two mirrors in one cell",
+         [&](QJsonObject& f) {
+             setMirrors(f, {QJsonArray{2, 2, "/"}, QJsonArray{2, 2, "\\"}});
+         },
+         "Two mirrors stand in one cell"},
+        {"a mirror in the ring",
+         [&](QJsonObject& f) {
+             setMirrors(f, {QJsonArray{0, 2, "/"}});
+         },
+         "A mirror stands outside the grid"},
+        {"an unknown kind of mirror",
+         [&](QJsonObject& f) {
+             setMirrors(f, {QJsonArray{2, 2, "|"}});
+         },
+         "The member \"mirrors\" is malformed"},
+        {"a mirror without its kind",
+         [&](QJsonObject& f) {
+             setMirrors(f, {QJsonArray{2, 2}});
+         },
+         "The member \"mirrors\" is malformed"},
+        {"a person on the composition's mirror",
+         [&](QJsonObject& f) {
+             setMirrors(f, {QJsonArray{4, 4, "\\"}});
+         },
+         "C stands on a mirror"},
+        {"a readout off the grid",
+         [](QJsonObject& f) {
+             f["mirrorReadouts"] = QJsonObject{{"/", QJsonArray{0, 0}}};
+         },
+         "The member \"mirrorReadouts\" is malformed"},
+        {"a step's mirror in the ring",
+         [](QJsonObject& f) {
+             setUndo(f, {QJsonObject{{"mirrors", QJsonArray{QJsonArray{9, 1, "/"}}}}});
+         },
+         "Undo step 1: A mirror stands outside the grid"},
+    };
+    SavedGame composing;
+    composing.phase = Phase::Composing;
+    composing.board.set({2, 2}, kSlashMirror);
+    composing.board.set({4, 4}, kPersonC);
+    const std::string good = gameFileText(composing);
+    expectEachRefused(good, cases);
+}
+
+TEST(GameFileText, RefusesWhatIsNoJsonObject) {
+    EXPECT_TRUE(reasonFor("").startsWith("Not JSON: "));
+    EXPECT_TRUE(reasonFor(R"({"format": "sorarito-game",)").startsWith("Not JSON: "));
+    EXPECT_TRUE(reasonFor("{\"format\": \"\xff\"}").startsWith("Not JSON: "));
+    EXPECT_EQ(reasonFor(R"(["sorarito-game", 1])"), "Not a JSON object");
+}
+
+// A game of more steps than a file holds keeps the latest: the oldest undo
+// steps go first, then the redo steps farthest from the board.
+TEST(GameFileText, KeepsTheLatestStepsThatFit) {
+    const struct {
+        const char* what;
+        int undoCount;
+        int redoCount;
+    } cases[] = {{"many undo steps", 3000, 3}, {"many redo steps", 3, 3000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedGame game = gameInPlay(30, c.undoCount);
+        game.history.redoable = gameInPlay(30, c.redoCount).history.undoable;
+        const std::string text = gameFileText(game);
+        EXPECT_LE(text.size(), kGameFileBytes);
+        EXPECT_GT(text.size(), kGameFileBytes - 100) << "more steps left out than needed";
+        const GameFileRead read = readGameFileText(text);
+        ASSERT_TRUE(read.game.has_value()) << read.reason.toStdString();
+        const BoardHistory& kept = read.game->history;
+        const BoardHistory& all = game.history;
+        ASSERT_LE(kept.undoable.size(), all.undoable.size());
+        ASSERT_LE(kept.redoable.size(), all.redoable.size());
+        EXPECT_TRUE(std::equal(kept.undoable.begin(), kept.undoable.end(),
+                               all.undoable.end() - std::ssize(kept.undoable)));
+        EXPECT_TRUE(std::equal(kept.redoable.begin(), kept.redoable.end(),
+                               all.redoable.end() - std::ssize(kept.redoable)));
+        if (c.undoCount < c.redoCount) {
+            EXPECT_TRUE(kept.undoable.empty());
+        } else {
+            EXPECT_EQ(kept.redoable, all.redoable);
+        }
+    }
+}
+
+// The fuzzer starts from these.
+TEST(GameFileText, TheSeedsAreGoodFiles) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(SORARITO_GAME_FILE_SEEDS)) {
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        const GameFileRead read = readGameFileText(bytes);
+        ASSERT_TRUE(read.game.has_value()) << read.reason.toStdString();
+        EXPECT_EQ(gameFileText(*read.game), bytes);
+        ++count;
+    }
+    EXPECT_GT(count, 0) << "no seeds found";
+}
+
+}  // namespace
+}  // namespace sorarito::testing
