@@ -37,5 +37,8 @@ int main(int argc, char* argv[]) {
     if (commandLine.puzzleId) {
         window.startSharedPuzzle(*commandLine.puzzleId);
     }
+    if (commandLine.gameFile) {
+        window.openGameFile(*commandLine.gameFile);
+    }
     return QApplication::exec();
 }

@@ -8,7 +8,8 @@
 #                     [ENVIRONMENT_MODIFICATION <variable=operation:value>...]
 #                     [FIXTURES_REQUIRED <fixture>...])
 #       WINDOWS: the test's windows are drawn offscreen, without a display,
-#       and a failing Qt test reports at once instead of waiting for a stack dump.
+#       a failing Qt test reports at once instead of waiting for a stack dump,
+#       and the user's data directory is one of the test's own.
 #       RECORD_TEXTS: the test, which links text_recorder, records every text
 #       its windows translate, for the check that lupdate finds them all
 #       (tests/window_common/).
@@ -32,7 +33,10 @@ function(sorarito_add_test)
     add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
     set(environment ${arg_ENVIRONMENT})
     if(arg_WINDOWS)
-        list(APPEND environment QT_QPA_PLATFORM=offscreen QTEST_DISABLE_STACK_DUMP=1)
+        # The game keeps its game in progress in the user's data directory:
+        # each test has one of its own.
+        list(APPEND environment QT_QPA_PLATFORM=offscreen QTEST_DISABLE_STACK_DUMP=1
+             XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data/${arg_NAME})
     endif()
     if(arg_RECORD_TEXTS)
         list(APPEND environment

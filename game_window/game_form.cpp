@@ -106,6 +106,10 @@ constexpr const char* kRedoItem = "redoItem";
 constexpr const char* kEditSeparator = "editSeparator";
 constexpr const char* kAnswerCountItem = "answerCountItem";
 constexpr const char* kHintItem = "hintItem";
+constexpr const char* kResumeItem = "resumeItem";
+constexpr const char* kOpenItem = "openItem";
+constexpr const char* kSaveItem = "saveItem";
+constexpr const char* kGameFileSeparator = "gameFileSeparator";
 constexpr const char* kShowAnswerItem = "showAnswerItem";
 constexpr const char* kShareSeparator = "shareSeparator";
 constexpr const char* kCopyPuzzleItem = "copyPuzzleItem";
@@ -301,6 +305,12 @@ void FormBuilder::buildMenus() {
     const auto addSeparator = [](QMenu* menu, const char* designName) {
         giveDesignName(*menu->addSeparator(), designName);
     };
+    // An item whose command is the window's own.
+    const auto addWindowItem = [](QMenu* menu, const char* name) {
+        QAction* item = menu->addAction(controlWords(name).caption);
+        giveDesignName(*item, name);
+        return item;
+    };
 
     QMenu* gameMenu = addMenu(designName::kGameMenu);
     addItem(gameMenu, designName::kStartItem, &Game::startPuzzle);
@@ -308,6 +318,14 @@ void FormBuilder::buildMenus() {
     addSeparator(gameMenu, designName::kFirstSeparator);
     addItem(gameMenu, designName::kResultsItem, &Game::showResults);
     addSeparator(gameMenu, designName::kSecondSeparator);
+    // The game files' group stands before "終了", which ends the menu as a
+    // desktop's menu ends with its quit item.
+    form_.resumeItem = addWindowItem(gameMenu, addedName::kResumeItem);
+    form_.openItem = addWindowItem(gameMenu, addedName::kOpenItem);
+    form_.openItem->setShortcuts(keySequences(MenuItem::OpenGame));
+    form_.saveItem = addWindowItem(gameMenu, addedName::kSaveItem);
+    form_.saveItem->setShortcuts(keySequences(MenuItem::SaveGame));
+    addSeparator(gameMenu, addedName::kGameFileSeparator);
     addItem(gameMenu, designName::kQuitItem, &Game::quit);
 
     QMenu* levelMenu = addMenu(designName::kLevelMenu);
@@ -323,19 +341,19 @@ void FormBuilder::buildMenus() {
 
     QMenu* editMenu = addMenu(addedName::kEditMenu);
     form_.undoItem = addItem(editMenu, addedName::kUndoItem, &Game::undo);
-    form_.undoItem->setShortcuts(keySequences(EditItem::Undo));
+    form_.undoItem->setShortcuts(keySequences(MenuItem::Undo));
     form_.redoItem = addItem(editMenu, addedName::kRedoItem, &Game::redo);
-    form_.redoItem->setShortcuts(keySequences(EditItem::Redo));
+    form_.redoItem->setShortcuts(keySequences(MenuItem::Redo));
     addSeparator(editMenu, addedName::kEditSeparator);
     addItem(editMenu, addedName::kAnswerCountItem, &Game::showAnswerCount);
     addItem(editMenu, addedName::kHintItem, &Game::showHint);
     addItem(editMenu, addedName::kShowAnswerItem, &Game::askToShowAnswer);
     addSeparator(editMenu, addedName::kShareSeparator);
     addItem(editMenu, addedName::kCopyPuzzleItem, &Game::copyPuzzle)
-        ->setShortcuts(keySequences(EditItem::CopyPuzzle));
+        ->setShortcuts(keySequences(MenuItem::CopyPuzzle));
     addItem(editMenu, addedName::kPastePuzzleItem, [](Game& game) {
         return game.pastePuzzle(QGuiApplication::clipboard()->text().toStdString());
-    })->setShortcuts(keySequences(EditItem::PastePuzzle));
+    })->setShortcuts(keySequences(MenuItem::PastePuzzle));
 
     QMenu* helpMenu = addMenu(designName::kHelpMenu);
     addItem(helpMenu, designName::kHelpItem, &Game::showHelp);
@@ -343,8 +361,7 @@ void FormBuilder::buildMenus() {
     addItem(helpMenu, addedName::kKeyListItem, &Game::showKeyList);
 
     addSeparator(levelMenu, addedName::kLevelSeparator);
-    form_.oneAnswerItem = levelMenu->addAction(controlWords(addedName::kOneAnswerItem).caption);
-    giveDesignName(*form_.oneAnswerItem, addedName::kOneAnswerItem);
+    form_.oneAnswerItem = addWindowItem(levelMenu, addedName::kOneAnswerItem);
     form_.oneAnswerItem->setCheckable(true);
 }
 

@@ -43,6 +43,10 @@ struct GameForm {
     QAction* redoItem = nullptr;
     // The one-answer option's item, checkable; its command is the window's.
     QAction* oneAnswerItem = nullptr;
+    // The game files' items, whose commands are the window's.
+    QAction* resumeItem = nullptr;
+    QAction* openItem = nullptr;
+    QAction* saveItem = nullptr;
     QTimer* clockTimer = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "game_window/game_texts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -62,6 +63,9 @@ constexpr NamedWords kControlWords[] = {
     {"m1b", QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"), nullptr},
     {"m1c", QT_TRANSLATE_NOOP("sorarito::GameWindow", "一覧"), nullptr},
     {"m1d", QT_TRANSLATE_NOOP("sorarito::GameWindow", "終了"), nullptr},
+    {"resumeItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "続きから"), nullptr},
+    {"openItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "開く…"), nullptr},
+    {"saveItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "保存…"), nullptr},
     {"menu2", QT_TRANSLATE_NOOP("sorarito::GameWindow", "レベル"),
      QT_TRANSLATE_NOOP("sorarito::GameWindow", "レベルのメニュー")},
     {"oneAnswerItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えが一つの問題だけ"), nullptr},
@@ -210,6 +214,43 @@ MessageBoxRequest messageBox(const GameMessage& message) {
     return request(MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),
                    translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
                                                 "[OK]をクリックして，誰かに解かせましょう。")));
+}
+
+namespace {
+
+MessageBoxRequest fileBox(const char* title, const char* text, const QString& path,
+                          const QString& reason) {
+    const QString lines = translated(text) + QStringLiteral("\r\n") +
+                          QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+    return {MessageIcon::Exclamation, MessageButtons::Ok, translated(title).toStdString(),
+            lines.toStdString()};
+}
+
+}  // namespace
+
+QString gameFileFilter() {
+    return translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "ソラリトのゲーム (*.sorarito)"));
+}
+
+QString openDialogTitle() {
+    return translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "開く"));
+}
+
+QString saveDialogTitle() {
+    return translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "保存"));
+}
+
+MessageBoxRequest unreadableGameFileBox(const QString& path, const QString& reason) {
+    return fileBox(QT_TRANSLATE_NOOP("sorarito::GameWindow", "開く"),
+                   QT_TRANSLATE_NOOP("sorarito::GameWindow",
+                                     "このファイルはソラリトのゲームとして読めません。"),
+                   path, reason);
+}
+
+MessageBoxRequest unsavedGameFileBox(const QString& path, const QString& reason) {
+    return fileBox(QT_TRANSLATE_NOOP("sorarito::GameWindow", "保存"),
+                   QT_TRANSLATE_NOOP("sorarito::GameWindow", "ゲームを保存できませんでした。"),
+                   path, reason);
 }
 
 }  // namespace sorarito

@@ -34,4 +34,12 @@ QString readoutText(const std::optional<Cell>& place, int Cell::*coordinate);
 // The message box that tells the player `message`.
 MessageBoxRequest messageBox(const GameMessage& message);
 
+// The saved games' files: the file dialogs' filter, and the boxes that tell
+// that the file at `path` could not be read as a game or written, and why.
+QString gameFileFilter();
+QString openDialogTitle();
+QString saveDialogTitle();
+MessageBoxRequest unreadableGameFileBox(const QString& path, const QString& reason);
+MessageBoxRequest unsavedGameFileBox(const QString& path, const QString& reason);
+
 }  // namespace sorarito

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "help_window/help_window.h"
 #include "records/ranking_location.h"
 #include "records/results_visit.h"
+#include "saved_games/game_file.h"
 #include "window_common/japanese_font.h"
 
 namespace sorarito {
@@ -30,13 +32,36 @@ constexpr std::string_view kOneAnswerOption = "onlyPuzzlesWithOneAnswer";
 }  // namespace
 
 GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
-    : game_(random, clock), form_(*this, [this](const GameCommand& command) { run(command); }) {
+    : game_(random, clock),
+      keptGame_(currentGamePath()),
+      form_(*this, [this](const GameCommand& command) { run(command); }) {
     connect(form_.clockTimer, &QTimer::timeout, this, [this] { run(&Game::tick); });
     // The option is the game's; the item and the settings file mirror it.
     (void)game_.setOnlyPuzzlesWithOneAnswer(options_.flag(kOneAnswerOption, false));
     connect(form_.oneAnswerItem, &QAction::triggered, this, [this](bool on) {
         options_.setFlag(kOneAnswerOption, on);
         run([on](Game& game) { return game.setOnlyPuzzlesWithOneAnswer(on); });
+    });
+    connect(form_.resumeItem, &QAction::triggered, this, &GameWindow::resumeKeptGame);
+    connect(form_.openItem, &QAction::triggered, this, [this] {
+        const QString path =
+            QFileDialog::getOpenFileName(this, openDialogTitle(), QString(), gameFileFilter());
+        if (!path.isEmpty()) {
+            openGameFile(path);
+        }
+    });
+    connect(form_.saveItem, &QAction::triggered, this, [this] {
+        if (!game_.savedGame()) {
+            return;
+        }
+        QString path =
+            QFileDialog::getSaveFileName(this, saveDialogTitle(), QString(), gameFileFilter());
+        if (!path.isEmpty() && !path.endsWith(QLatin1String(".sorarito"))) {
+            path += QLatin1String(".sorarito");
+        }
+        if (!path.isEmpty()) {
+            saveGameFile(path);
+        }
     });
     buildKeys();
     render();
@@ -56,6 +81,7 @@ void GameWindow::buildKeys() {
 
 void GameWindow::run(const GameCommand& command) {
     const Outcome outcome = command(game_);
+    keptGame_.follow(game_);
     render();
     present(outcome);
 }
@@ -86,6 +112,7 @@ void GameWindow::render() {
     form_.undoItem->setEnabled(screen.canUndo);
     form_.redoItem->setEnabled(screen.canRedo);
     form_.oneAnswerItem->setChecked(screen.onlyPuzzlesWithOneAnswer);
+    form_.resumeItem->setEnabled(keptGame_.resumable());
     form_.startButton->setText(startCaption(screen.level));
     form_.clockLabel->setText(clockCaption(screen.clockSeconds));
     form_.clockLabel->adjustSize();
@@ -135,6 +162,34 @@ void GameWindow::showResults(const std::optional<Solve>& solve) {
     openResults(runRecords_, unsavedTimes_, rankingFilePath(), boxes_, this)->exec();
 }
 
+void GameWindow::resumeKeptGame() {
+    if (const std::optional<SavedGame> kept = keptGame_.load()) {
+        run([&kept](Game& game) { return game.resumeGame(*kept); });
+    } else {
+        render();  // nothing readable is kept any more
+    }
+}
+
+void GameWindow::openGameFile(const QString& path) {
+    const GameFileRead read = loadGameFile(path);
+    if (!read.game) {
+        boxes_.show(unreadableGameFileBox(path, read.reason));
+        return;
+    }
+    run([&read](Game& game) { return game.resumeGame(*read.game); });
+}
+
+void GameWindow::saveGameFile(const QString& path) {
+    const std::optional<SavedGame> game = game_.savedGame();
+    if (!game) {
+        return;
+    }
+    const GameFileChange save = sorarito::saveGameFile(path, *game);
+    if (!save.done) {
+        boxes_.show(unsavedGameFileBox(path, save.reason));
+    }
+}
+
 void GameWindow::startSharedPuzzle(const QString& id) {
     run([&id](Game& game) { return game.pastePuzzle(id.toStdString()); });
 }
@@ -145,6 +200,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GameWindow::quit() {
+    keptGame_.keepForLater(game_);
     if (!unsavedTimes_.empty()) {
         const QString path = rankingFilePath();
         const SaveResult result =

@@ -5,6 +5,7 @@
 
 #include "engine/random_source.h"
 #include "game_window/game_form.h"
+#include "game_window/kept_game.h"
 #include "game_window/user_options.h"
 #include "ranking/run_records.h"
 #include "records/unsaved_times.h"
@@ -30,6 +31,12 @@ class GameWindow final : public QMainWindow {
 
     // Starts the puzzle of `id`, or tells the player that it is none.
     void startSharedPuzzle(const QString& id);
+    // Goes on with the game of the file at `path`, or tells the player why
+    // it cannot; "開く…" asks for the path.
+    void openGameFile(const QString& path);
+    // Keeps the game in the file at `path`, or tells the player why it could
+    // not; "保存…" asks for the path. In Idle there is nothing to keep.
+    void saveGameFile(const QString& path);
 
   protected:
     // Closing the window through its frame ends the program, as "終了" does.
@@ -46,6 +53,8 @@ class GameWindow final : public QMainWindow {
     // request; nothing of the rules is running meanwhile.
     void present(const Outcome& outcome);
     void showResults(const std::optional<Solve>& solve);
+    // "続きから": the game kept when the program last ended.
+    void resumeKeptGame();
     // Tries once more to save the times that earlier saves could not write,
     // then ends the program.
     void quit();
@@ -55,6 +64,7 @@ class GameWindow final : public QMainWindow {
     QtMessageBoxes boxes_{*this};
     RunRecords runRecords_;
     UnsavedTimes unsavedTimes_;
+    KeptGame keptGame_;
     GameForm form_;
 };
 

@@ -60,18 +60,20 @@ std::span<const KeyBinding> keyTable() {
          QT_TRANSLATE_NOOP("sorarito::KeyTable", "F1：説明")},
         {QKeySequence::Undo,
          {},
-         EditItem::Undo,
+         MenuItem::Undo,
          QT_TRANSLATE_NOOP("sorarito::KeyTable", "Ctrl+Z：元に戻す")},
         // Not every desktop redoes with both.
         {QKeySequence::Redo,
          {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
-         EditItem::Redo,
+         MenuItem::Redo,
          QT_TRANSLATE_NOOP("sorarito::KeyTable", "Ctrl+Shift+Z，Ctrl+Y：やり直し")},
         {std::nullopt, letter(Qt::Key_H), Key::Hint,
          QT_TRANSLATE_NOOP("sorarito::KeyTable", "H：ヒント")},
         // The menu shows these beside its items, as every desktop does.
-        {QKeySequence::Copy, {}, EditItem::CopyPuzzle, nullptr},
-        {QKeySequence::Paste, {}, EditItem::PastePuzzle, nullptr},
+        {QKeySequence::Copy, {}, MenuItem::CopyPuzzle, nullptr},
+        {QKeySequence::Paste, {}, MenuItem::PastePuzzle, nullptr},
+        {QKeySequence::Open, {Qt::CTRL | Qt::Key_O}, MenuItem::OpenGame, nullptr},
+        {QKeySequence::Save, {Qt::CTRL | Qt::Key_S}, MenuItem::SaveGame, nullptr},
     };
     return kTable;
 }
@@ -88,7 +90,7 @@ QList<QKeySequence> keySequences(const KeyBinding& binding) {
     return sequences;
 }
 
-QList<QKeySequence> keySequences(EditItem item) {
+QList<QKeySequence> keySequences(MenuItem item) {
     const std::span<const KeyBinding> table = keyTable();
     const auto binding = std::find_if(table.begin(), table.end(), [item](const KeyBinding& b) {
         return b.command == KeyCommand(item);

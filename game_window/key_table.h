@@ -11,11 +11,11 @@
 
 namespace sorarito {
 
-// The items of the "編集" menu that have keys.
-enum class EditItem { Undo, Redo, CopyPuzzle, PastePuzzle };
+// The menu items that have keys: of "編集", and the game files' of "ゲーム".
+enum class MenuItem { Undo, Redo, CopyPuzzle, PastePuzzle, OpenGame, SaveGame };
 
 // What a key does: one of the rules' keys, or the command of a menu item.
-using KeyCommand = std::variant<Key, EditItem>;
+using KeyCommand = std::variant<Key, MenuItem>;
 
 // One binding of the game window's keys.
 struct KeyBinding {
@@ -37,7 +37,7 @@ std::span<const KeyBinding> keyTable();
 // The binding's keys on this desktop, each once: its own keys first, then the
 // desktop's standard ones.
 QList<QKeySequence> keySequences(const KeyBinding& binding);
-QList<QKeySequence> keySequences(EditItem item);
+QList<QKeySequence> keySequences(MenuItem item);
 
 // The "キー操作" list: one translated line for each run of bindings that share
 // a line, the lines joined by "\r\n".

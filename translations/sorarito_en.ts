@@ -376,6 +376,38 @@ When you are done, click “終”.</translation>
         <source>答えを表示して、このゲームを終わりにしますか？</source>
         <translation>Show an answer and end this game?</translation>
     </message>
+    <message>
+        <source>続きから</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>開く…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>ソラリトのゲーム (*.sorarito)</source>
+        <translation>Sorarito games (*.sorarito)</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>このファイルはソラリトのゲームとして読めません。</source>
+        <translation>This file cannot be read as a Sorarito game.</translation>
+    </message>
+    <message>
+        <source>ゲームを保存できませんでした。</source>
+        <translation>The game could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>sorarito::HelpWindow</name>

@@ -10,6 +10,7 @@ import sys
 
 import scenarios_bad_input
 import scenarios_hint
+import scenarios_kept_game
 import scenarios_play
 import scenarios_share
 from harness import Session, StepFailed, current_step, step
@@ -18,6 +19,7 @@ SCENARIOS = {
     "compose-and-rank": scenarios_play.scenario_compose_and_rank,
     "generated-levels": scenarios_play.scenario_generated_levels,
     "hint": scenarios_hint.scenario_hint,
+    "kept-game": scenarios_kept_game.scenario_kept_game,
     "read-only-directory": scenarios_bad_input.scenario_read_only_directory,
     "share-a-puzzle": scenarios_share.scenario_share_a_puzzle,
 }

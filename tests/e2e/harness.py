@@ -10,6 +10,7 @@ import contextlib
 import ctypes
 import io
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -194,6 +195,26 @@ class Session:
 
     def press_key(self, key):
         self.xdotool("key", key)
+
+    def close_window(self, title):
+        """Asks the top-level window of that title to close, as a window
+        manager's close button does: with a WM_DELETE_WINDOW message."""
+        from Xlib import X, display, protocol
+
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                f"^{re.escape(title)}$"],
+                               capture_output=True, text=True, env=self.env)
+        windows = found.stdout.split()
+        check(len(windows) == 1, f"not one window titled {title!r}: {windows}")
+        screen = display.Display(self.env["DISPLAY"])
+        window = screen.create_resource_object("window", int(windows[0]))
+        protocols = screen.intern_atom("WM_PROTOCOLS")
+        delete = screen.intern_atom("WM_DELETE_WINDOW")
+        message = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                               data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(message, event_mask=X.NoEventMask)
+        screen.flush()
+        screen.close()
 
     def window_titles(self):
         """Titles of the mapped top-level X windows, as the X server has them."""

@@ -331,7 +331,8 @@ class GameWindowTest final : public GameWindowFixture {
         // mark as a trailing "*", a checkable item as "+" and the shortcut the
         // menu shows beside it in brackets (its other keys: editItemKeys).
         const QList<QStringList> expected = {
-            {"m1a=開始", "m1b=作成", "s1", "m1c=一覧", "s2", "m1d=終了"},
+            {"m1a=開始", "m1b=作成", "s1", "m1c=一覧", "s2", "resumeItem=続きから",
+             "openItem=開く…[Ctrl+O]", "saveItem=保存…[Ctrl+S]", "gameFileSeparator", "m1d=終了"},
             {"m2a=初級+*", "m2b=中級+", "m2c=上級+", "levelSeparator",
              "oneAnswerItem=答えが一つの問題だけ+"},
             {"m3a=答え合わせ"},

@@ -15,5 +15,6 @@ int main(int argc, char* argv[]) {
     failures += sorarito::test::runBoardViewTests(argc, argv);
     failures += sorarito::test::runKeyTableTests(argc, argv);
     failures += sorarito::test::runHintTests(argc, argv);
+    failures += sorarito::test::runKeptGameTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -9,5 +9,6 @@ int runPuzzleSharingTests(int argc, char** argv);
 int runBoardViewTests(int argc, char** argv);
 int runKeyTableTests(int argc, char** argv);
 int runHintTests(int argc, char** argv);
+int runKeptGameTests(int argc, char** argv);
 
 }  // namespace sorarito::test

@@ -69,6 +69,7 @@ class Settings : public testing::Test {
         inChildProcess([&] {
             const Watchdog watchdog(30);
             qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path()));
+            qputenv("XDG_DATA_HOME", QFile::encodeName(home_.filePath(QStringLiteral("data"))));
             qputenv("QT_QPA_PLATFORM", "offscreen");
             int argc = 1;
             char name[] = "sorarito";

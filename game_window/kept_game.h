@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "rules/game.h"
+#include "rules/saved_game.h"
+
+namespace sorarito {
+
+// The game in progress, kept in current-game.sorarito in the user's data
+// directory so that closing the window, a crash or a power cut never loses
+// it: written at every start and every change of the board while in play,
+// once more with the clock's latest seconds when the game ends, and removed
+// when the puzzle is solved or given up or composing begins.
+class KeptGame {
+  public:
+    // Keeps the game at `path`; what stands there is read at once.
+    explicit KeptGame(QString path);
+
+    // After each command of the rules: writes or removes the kept game as the
+    // game now stands.
+    void follow(const Game& game);
+    // When the program ends: the game in play with its latest seconds.
+    void keepForLater(const Game& game);
+
+    // Whether a readable game is kept, for "続きから".
+    bool resumable() const { return resumable_; }
+    // The kept game, if it can still be read.
+    std::optional<SavedGame> load();
+
+  private:
+    void write(const SavedGame& game);
+    void remove();
+
+    QString path_;
+    bool resumable_ = false;
+    // The game as last written, its seconds aside: a tick changes nothing
+    // worth a write.
+    std::optional<SavedGame> written_;
+};
+
+}  // namespace sorarito
