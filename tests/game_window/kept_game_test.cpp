@@ -78,6 +78,20 @@ class KeptGameTest final : public GameWindowFixture {
         QVERIFY(!item(QStringLiteral("resumeItem")).isEnabled());
     }
 
+    // Giving up, as a solve, ends the game in progress: nothing is kept.
+    void showingTheAnswerRemovesTheKeptGame() {
+        start();
+        QVERIFY(QFile::exists(keptPath()));
+        MessageBoxWatcher watcher(Qt::Key_Return, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            box->button(QMessageBox::Ok)->click();
+        });
+        item(QStringLiteral("showAnswerItem")).trigger();
+        QVERIFY(watcher.box().shown);
+        QVERIFY(!QFile::exists(keptPath()));
+        QVERIFY(!item(QStringLiteral("resumeItem")).isEnabled());
+    }
+
     // A second run finds the game where the first left it, the clock going
     // on from its seconds.
     void aSecondRunGoesOnWithTheKeptGame() {
