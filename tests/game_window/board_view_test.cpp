@@ -107,16 +107,6 @@ class BoardViewTest final : public GameWindowFixture {
         QCoreApplication::processEvents();
     }
 
-    std::set<std::pair<int, int>> litCells() {
-        std::set<std::pair<int, int>> lit;
-        for (const int index : BoardView::cellIndexes()) {
-            if (board().fill(index) == kSightYellow) {
-                lit.insert({cellAt(index).x, cellAt(index).y});
-            }
-        }
-        return lit;
-    }
-
     QAccessibleInterface& boardInterface() {
         return *QAccessible::queryAccessibleInterface(&board());
     }
@@ -242,9 +232,9 @@ class BoardViewTest final : public GameWindowFixture {
         QCOMPARE(cellsShowing(QStringLiteral("Ａ")), 0);
 
         pointAt(designPlace({0, 3}).center());
-        QCOMPARE(litCells().size(), std::size_t{10});
+        QCOMPARE(cellsFilled(kSightYellow).size(), std::size_t{10});
         pointAt(designPlace({0, 3}).topRight() + QPoint(2, 12));
-        QCOMPARE(litCells(), (std::set<std::pair<int, int>>{}));
+        QCOMPARE(cellsFilled(kSightYellow), (std::set<std::pair<int, int>>{}));
     }
 
     // Each element is a label named by its caption and known by its design

@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "engine/board.h"
 #include "game_window/board_view.h"
@@ -120,6 +123,24 @@ class GameWindowFixture : public QObject {
     // A press on the middle of cell (x, y).
     void press(int x, int y, Qt::MouseButton mouseButton = Qt::LeftButton) {
         QTest::mousePress(&board(), mouseButton, {}, board().cellRect(cellIndex({x, y})).center());
+    }
+
+    // The shown cells, as (x, y), filled with `colour`, and framed in it.
+    using CellSet = std::set<std::pair<int, int>>;
+    CellSet cellsFilled(const QColor& colour) {
+        return shownCellsWhere([&](int index) { return board().fill(index) == colour; });
+    }
+    CellSet cellsFramed(const QColor& colour) {
+        return shownCellsWhere([&](int index) { return board().frame(index) == colour; });
+    }
+    CellSet shownCellsWhere(const std::function<bool(int index)>& holds) {
+        CellSet found;
+        for (const int index : BoardView::cellIndexes()) {
+            if (BoardView::isShown(index) && holds(index)) {
+                found.insert({cellAt(index).x, cellAt(index).y});
+            }
+        }
+        return found;
     }
 
     // How many elements of the board, the template included, show `caption`.

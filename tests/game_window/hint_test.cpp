@@ -21,8 +21,6 @@
 namespace sorarito::test {
 namespace {
 
-using CellSet = std::set<std::pair<int, int>>;
-
 const QColor kSightYellow(255, 255, 160);
 const QColor kHintBlue(0, 0, 255);
 
@@ -44,24 +42,6 @@ class HintTest final : public GameWindowFixture {
         (void)rules_.pastePuzzle(id);
     }
 
-    CellSet litCells() {
-        CellSet found;
-        for (const int index : BoardView::cellIndexes()) {
-            if (BoardView::isShown(index) && board().fill(index) == kSightYellow) {
-                found.insert({cellAt(index).x, cellAt(index).y});
-            }
-        }
-        return found;
-    }
-    CellSet framedCells() {
-        CellSet found;
-        for (const int index : BoardView::cellIndexes()) {
-            if (board().frame(index) == kHintBlue) {
-                found.insert({cellAt(index).x, cellAt(index).y});
-            }
-        }
-        return found;
-    }
     static CellSet cellsOf(const std::array<bool, kCellCount>& marked) {
         CellSet found;
         for (int i = 0; i < kCellCount; ++i) {
@@ -110,13 +90,13 @@ class HintTest final : public GameWindowFixture {
 
         const std::optional<Cell> frame = rules_.screen().hintFrame;
         QVERIFY(frame.has_value());
-        QCOMPARE(framedCells(), CellSet({{frame->x, frame->y}}));
-        QCOMPARE(litCells(), cellsOf(rules_.screen().lit));
-        QVERIFY(!litCells().empty());
+        QCOMPARE(cellsFramed(kHintBlue), CellSet({{frame->x, frame->y}}));
+        QCOMPARE(cellsFilled(kSightYellow), cellsOf(rules_.screen().lit));
+        QVERIFY(!cellsFilled(kSightYellow).empty());
 
         key(Qt::Key_Right);  // the cursor onto an inner cell
-        QCOMPARE(framedCells(), CellSet());
-        QCOMPARE(litCells(), CellSet());
+        QCOMPARE(cellsFramed(kHintBlue), CellSet());
+        QCOMPARE(cellsFilled(kSightYellow), CellSet());
     }
 
     // The example of a crossing: "Ａ" is placed where the lines of the views

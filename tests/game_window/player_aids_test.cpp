@@ -26,8 +26,6 @@ QPoint cellCorner(Cell cell) {
 }
 constexpr int kCellSide = 25;
 
-using CellSet = std::set<std::pair<int, int>>;
-
 class PlayerAidsTest final : public GameWindowFixture {
     Q_OBJECT
 
@@ -54,34 +52,12 @@ class PlayerAidsTest final : public GameWindowFixture {
         return mirrors;
     }
 
-    CellSet cellsColoured(const QColor& colour) {
-        CellSet found;
-        for (int index = 0; index < kCellCount; ++index) {
-            const Cell place = cellAt(index);
-            if (!isCorner(place) && fill(place.x, place.y) == colour) {
-                found.insert({place.x, place.y});
-            }
-        }
-        return found;
-    }
-
     static CellSet sightOf(const Board& board, Cell viewingCell) {
         CellSet cells;
         for (const Cell c : sightPath(board, viewingCell)) {
             cells.insert({c.x, c.y});
         }
         return cells;
-    }
-
-    CellSet framedCells() {
-        CellSet found;
-        for (const int index : BoardView::cellIndexes()) {
-            if (board().frame(index) == QColor(255, 128, 0)) {  // the cursor's orange
-                const Cell place = cellAt(index);
-                found.insert({place.x, place.y});
-            }
-        }
-        return found;
     }
 
     bool selected(int paletteIndex) {
@@ -164,9 +140,9 @@ class PlayerAidsTest final : public GameWindowFixture {
     // The frame stands on the cursor's cell from the first arrow key to the next
     // press on the board, two pixels wide along the inside of the cell's edge.
     void arrowKeysMoveTheCursorFrame() {
-        QCOMPARE(framedCells(), CellSet());
+        QCOMPARE(cellsFramed(kOrange), CellSet());
         key(Qt::Key_Right);
-        QCOMPARE(framedCells(), CellSet({{2, 8}}));
+        QCOMPARE(cellsFramed(kOrange), CellSet({{2, 8}}));
         const Screenshot shot = screenshot();
         const QPoint corner = cellCorner({2, 8});
         for (const QPoint& edge : {QPoint(0, 12), QPoint(1, 12), QPoint(12, 0), QPoint(12, 1),
@@ -182,13 +158,13 @@ class PlayerAidsTest final : public GameWindowFixture {
             {Qt::Key_Left, {1, 9}}, {Qt::Key_Down, {1, 8}}, {Qt::Key_Left, {0, 8}}};
         for (const auto& [arrow, expected] : walk) {
             key(arrow);
-            QCOMPARE(framedCells(), CellSet({expected}));
+            QCOMPARE(cellsFramed(kOrange), CellSet({expected}));
         }
 
         press(5, 5);
-        QCOMPARE(framedCells(), CellSet());
+        QCOMPARE(cellsFramed(kOrange), CellSet());
         key(Qt::Key_Up);
-        QCOMPARE(framedCells(), CellSet({{0, 8}}));  // it kept its place
+        QCOMPARE(cellsFramed(kOrange), CellSet({{0, 8}}));  // it kept its place
     }
 
     void commandKeys() {
@@ -222,7 +198,7 @@ class PlayerAidsTest final : public GameWindowFixture {
         QTest::mouseClick(&button(QStringLiteral("sakusei")), Qt::LeftButton);
         QVERIFY(watcher.box().shown);
         QVERIFY(selected(0));
-        QCOMPARE(framedCells(), CellSet());
+        QCOMPARE(cellsFramed(kOrange), CellSet());
     }
 
     void undoAndRedo() {
@@ -251,14 +227,14 @@ class PlayerAidsTest final : public GameWindowFixture {
         const Board mirrors = shownMirrors();
         for (const Cell viewingCell : kViewingCells) {
             pointAt(viewingCell.x, viewingCell.y);
-            const CellSet lit = cellsColoured(kSightYellow);
+            const CellSet lit = cellsFilled(kSightYellow);
             QCOMPARE(lit, sightOf(mirrors, viewingCell));
             QVERIFY(lit.count({viewingCell.x, viewingCell.y}) == 1);
         }
         pointAt(4, 4);
-        QCOMPARE(cellsColoured(kSightYellow), CellSet());
-        QCOMPARE(cellsColoured(kMagenta).size(), std::size_t{32});
-        QCOMPARE(cellsColoured(kCyan).size(), std::size_t{64});
+        QCOMPARE(cellsFilled(kSightYellow), CellSet());
+        QCOMPARE(cellsFilled(kMagenta).size(), std::size_t{32});
+        QCOMPARE(cellsFilled(kCyan).size(), std::size_t{64});
 
         const Screenshot before = screenshot();
         pointAt(0, 3);
@@ -272,9 +248,9 @@ class PlayerAidsTest final : public GameWindowFixture {
         QTest::mouseClick(&button(QStringLiteral("kaisi")), Qt::LeftButton);
         pointAt(4, 4);
         key(Qt::Key_Up);  // onto (1, 9), above the top row
-        QCOMPARE(cellsColoured(kSightYellow), sightOf(shownMirrors(), {1, 9}));
+        QCOMPARE(cellsFilled(kSightYellow), sightOf(shownMirrors(), {1, 9}));
         key(Qt::Key_Down);
-        QCOMPARE(cellsColoured(kSightYellow), CellSet());
+        QCOMPARE(cellsFilled(kSightYellow), CellSet());
     }
 
     void answerCountAndPuzzlesWithOneAnswer() {
