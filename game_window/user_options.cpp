@@ -1,7 +1,6 @@
 #include "game_window/user_options.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -13,10 +12,6 @@ namespace {
 
 // The options take a few lines: a larger file is not the game's.
 constexpr std::int64_t kLargestOptionsFile = 64 * 1024;
-
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 QString standardPath() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QLockFile>
 #include <QTimer>
 #include <chrono>
@@ -32,10 +31,6 @@ constexpr auto kLockRetryPause = 25ms;
 
 // Temporary files of a save cut short, older than this, are its leftovers.
 constexpr auto kLeftoverAge = 60s;
-
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 void logFailure(const char* what, const QString& path, const QString& reason) {
     qWarning("Could not %s the ranking file %s: %s", what, qUtf8Printable(path),

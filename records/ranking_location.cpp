@@ -9,6 +9,7 @@
 
 #include "files/regular_file.h"
 #include "records/ranking_file.h"
+#include "window_common/file_failure_text.h"
 
 namespace sorarito {
 namespace {
@@ -20,7 +21,7 @@ bool mayWrite(const QString& path, int mode = W_OK) {
 }
 
 PathStanding standingOf(const QString& path) {
-    return standingAt(QFile::encodeName(path).toStdString());
+    return standingAt(localPath(path));
 }
 
 // A save writes a lock file and a temporary file beside the ranking file and

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <cerrno>
 
@@ -14,10 +13,6 @@ namespace {
 
 // Temporary files of a save cut short, older than this, are its leftovers.
 constexpr std::chrono::seconds kLeftoverAge{60};
-
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 GameFileChange changeResult(const std::optional<FileFailure>& failure) {
     if (failure) {

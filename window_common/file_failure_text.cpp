@@ -1,6 +1,7 @@
 #include "window_common/file_failure_text.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace sorarito {
 
@@ -14,6 +15,10 @@ QString fileFailureText(const FileFailure& failure) {
             break;
     }
     return qt_error_string(failure.systemError);
+}
+
+std::string localPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 }  // namespace sorarito
