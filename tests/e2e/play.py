@@ -67,6 +67,12 @@ def shown_views(game):
     return {cell: shown[cell] for cell, _, _ in viewing_cells()}
 
 
+def start_puzzle(game):
+    """Starts a puzzle with 開始 and returns its mirrors, once shown."""
+    game.click("kaisi")
+    return wait_until(lambda: shown_inner_cells(game) or None, "the puzzle's mirrors")
+
+
 def shown_inner_cells(game):
     shown = captions(game)
     return {(x, y): shown[(x, y)] for x in range(1, 9) for y in range(1, 9) if shown[(x, y)]}

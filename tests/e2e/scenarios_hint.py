@@ -45,8 +45,7 @@ def scenario_hint(session, binary):
     directory = fresh_game_directory(session, binary, "hint")
     with step("starting the game and a puzzle"):
         game = Game(session, directory)
-        game.click("kaisi")
-        mirrors = wait_until(lambda: play.shown_inner_cells(game) or None, "the puzzle's mirrors")
+        mirrors = play.start_puzzle(game)
     with step("asking for a hint with the H key"):
         person, x, y = read_hint(game)
         check(person in "ＡＢＣＤＥ", f"the hint names {person!r}")

@@ -12,8 +12,7 @@ def scenario_kept_game(session, binary):
     directory = fresh_game_directory(session, binary, "kept-game")
     with step("starting the game and a puzzle"):
         game = Game(session, directory)
-        game.click("kaisi")
-        mirrors = wait_until(lambda: play.shown_inner_cells(game) or None, "the puzzle's mirrors")
+        mirrors = play.start_puzzle(game)
     with step("placing a person and letting the clock run"):
         free = next((x, y) for x in range(1, 9) for y in range(1, 9) if (x, y) not in mirrors)
         play.place(game, "Ａ", *free)
