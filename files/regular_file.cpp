@@ -218,6 +218,7 @@ std::optional<FileFailure> replaceFile(const std::string& path, const std::strin
         return failure;
     }
     syncDirectory(directoryOf(path));
+    removeLeftoverTemporaryFiles(path);
     return std::nullopt;
 }
 

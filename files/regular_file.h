@@ -51,7 +51,8 @@ std::optional<FileFailure> createFileIfMissing(const std::string& path);
 // so the old file stays whole until the new one is complete. The new file
 // keeps the old one's permissions. Refused when anything but a regular file
 // stands at `path`; a link swapped in meanwhile is replaced itself, never
-// written through.
+// written through. Once it has replaced the file, it removes the leftover
+// temporary files of earlier replacements cut short.
 std::optional<FileFailure> replaceFile(const std::string& path, const std::string& bytes);
 
 // Writes `bytes` over the start of the regular file at `path`, leaving the
@@ -64,7 +65,10 @@ std::optional<FileFailure> writeOverStart(const std::string& path, const std::st
 std::optional<FileFailure> removeFile(const std::string& path);
 
 // Removes the temporary files of interrupted replacements of `path` (regular
-// files named as replaceFile names them) last changed more than `age` ago.
-void removeLeftoverTemporaryFiles(const std::string& path, std::chrono::seconds age);
+// files named as replaceFile names them) last changed more than `age` ago:
+// a replacement takes far less, so an older one was cut short.
+inline constexpr std::chrono::seconds kLeftoverTemporaryAge{60};
+void removeLeftoverTemporaryFiles(const std::string& path,
+                                  std::chrono::seconds age = kLeftoverTemporaryAge);
 
 }  // namespace sorarito

@@ -29,9 +29,6 @@ constexpr auto kNamelessLockStaleTime = 1s;
 constexpr auto kNamedLockStaleTime = 30s;
 constexpr auto kLockRetryPause = 25ms;
 
-// Temporary files of a save cut short, older than this, are its leftovers.
-constexpr auto kLeftoverAge = 60s;
-
 void logFailure(const char* what, const QString& path, const QString& reason) {
     qWarning("Could not %s the ranking file %s: %s", what, qUtf8Printable(path),
              qUtf8Printable(reason));
@@ -82,14 +79,17 @@ SaveResult rewriteFile(const QString& path, const LockWait& wait,
     if (!old.start) {
         return saveFailure(path, fileFailureText(old.failure));
     }
+    const bool inPlace = old.start->size > kRankingFileBytes + kCopiedExtraBytes;
     const std::optional<FileFailure> failure =
-        old.start->size > kRankingFileBytes + kCopiedExtraBytes
-            ? writeOverStart(file, newContents(old.start->bytes).substr(0, kRankingFileBytes))
-            : replaceFile(file, newContents(old.start->bytes));
+        inPlace ? writeOverStart(file, newContents(old.start->bytes).substr(0, kRankingFileBytes))
+                : replaceFile(file, newContents(old.start->bytes));
     if (failure) {
         return saveFailure(path, fileFailureText(*failure));
     }
-    removeLeftoverTemporaryFiles(file, kLeftoverAge);
+    // A replacement removes the leftovers of earlier ones itself.
+    if (inPlace) {
+        removeLeftoverTemporaryFiles(file);
+    }
     return {};
 }
 

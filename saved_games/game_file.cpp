@@ -11,9 +11,6 @@
 namespace sorarito {
 namespace {
 
-// Temporary files of a save cut short, older than this, are its leftovers.
-constexpr std::chrono::seconds kLeftoverAge{60};
-
 GameFileChange changeResult(const std::optional<FileFailure>& failure) {
     if (failure) {
         return {false, fileFailureText(*failure)};
@@ -48,12 +45,7 @@ GameFileRead loadGameFile(const QString& path) {
 }
 
 GameFileChange saveGameFile(const QString& path, const SavedGame& game) {
-    const std::string file = localPath(path);
-    const std::optional<FileFailure> failure = replaceFile(file, gameFileText(game));
-    if (!failure) {
-        removeLeftoverTemporaryFiles(file, kLeftoverAge);
-    }
-    return changeResult(failure);
+    return changeResult(replaceFile(localPath(path), gameFileText(game)));
 }
 
 GameFileChange removeGameFile(const QString& path) {
