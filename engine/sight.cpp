@@ -70,6 +70,29 @@ int walk(const Board::Cells& cells, Entry entry, Visit visit) {
     return cell;
 }
 
+// The path of `viewingCell`'s line, up to the first person met when
+// `stopAtPerson`, else to the viewing cell where it leaves the grid.
+std::vector<Cell> pathOf(const Board& board, Cell viewingCell, bool stopAtPerson) {
+    for (std::size_t i = 0; i < kViewCount; ++i) {
+        if (kViewingCells[i] == viewingCell) {
+            std::vector<Cell> path;
+            path.reserve(3 * kBoardSize);  // one allocation for all but the longest lines
+            path.push_back(viewingCell);
+            bool metPerson = false;
+            const int exit = walk(board.cells(), kEntries[i], [&](int cell, CellCode code) {
+                path.push_back(cellAt(cell));
+                metPerson = stopAtPerson && isPerson(code);
+                return !metPerson;
+            });
+            if (!metPerson) {
+                path.push_back(cellAt(exit));
+            }
+            return path;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 Views views(const Board& board) {
@@ -87,18 +110,11 @@ Views views(const Board& board) {
 }
 
 std::vector<Cell> sightPath(const Board& board, Cell viewingCell) {
-    for (std::size_t i = 0; i < kViewCount; ++i) {
-        if (kViewingCells[i] == viewingCell) {
-            std::vector<Cell> path = {viewingCell};
-            const int exit = walk(board.cells(), kEntries[i], [&path](int cell, CellCode) {
-                path.push_back(cellAt(cell));
-                return true;
-            });
-            path.push_back(cellAt(exit));
-            return path;
-        }
-    }
-    return {};
+    return pathOf(board, viewingCell, false);
+}
+
+std::vector<Cell> sightPathToFirstPerson(const Board& board, Cell viewingCell) {
+    return pathOf(board, viewingCell, true);
 }
 
 }  // namespace sorarito

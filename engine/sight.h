@@ -36,4 +36,8 @@ Views views(const Board& board);
 // persons passed through. Empty when `viewingCell` is not a viewing cell.
 std::vector<Cell> sightPath(const Board& board, Cell viewingCell);
 
+// The cells of sightPath() up to the first person the line meets, that
+// person's cell last; the whole of sightPath() when it meets nobody.
+std::vector<Cell> sightPathToFirstPerson(const Board& board, Cell viewingCell);
+
 }  // namespace sorarito

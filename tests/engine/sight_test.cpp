@@ -116,6 +116,9 @@ TEST(SightPath, TurnsAtMirrorsAndPassesPersons) {
         expected.push_back(cell);
     }
     EXPECT_EQ(sightPath(board, {0, 2}), expected);
+    // Cut after the first person met, "Ｂ" at (3, 6).
+    expected.resize(expected.size() - 3);
+    EXPECT_EQ(sightPathToFirstPerson(board, {0, 2}), expected);
     // A mirror in the first cell turns the line at once.
     EXPECT_EQ(sightPath(boardWith({{1, 5, kBackslashMirror}}), {0, 5}),
               (std::vector<Cell>{{0, 5}, {1, 5}, {1, 4}, {1, 3}, {1, 2}, {1, 1}, {1, 0}}));
@@ -129,6 +132,7 @@ TEST(SightPath, IsEmptyForEveryCellThatIsNoViewingCell) {
     for (const Cell cell :
          {Cell{0, 0}, Cell{9, 0}, Cell{4, 4}, Cell{1, 1}, Cell{-1, 5}, Cell{10, 5}, Cell{5, 100}}) {
         EXPECT_TRUE(sightPath(board, cell).empty()) << cell.x << ", " << cell.y;
+        EXPECT_TRUE(sightPathToFirstPerson(board, cell).empty()) << cell.x << ", " << cell.y;
     }
 }
 
@@ -147,7 +151,7 @@ Board randomBoard(std::mt19937& random, double fill) {
 }
 
 // The view of a viewing cell is the first person on its path; the path moves
-// one cell at a time and ends at another viewing cell.
+// one cell at a time and ends at another viewing cell, or at that person.
 TEST(SightPath, AgreesWithTheViewsOnRandomBoards) {
     std::mt19937 random(20261222);
     for (int round = 0; round < 2000; ++round) {
@@ -171,6 +175,16 @@ TEST(SightPath, AgreesWithTheViewsOnRandomBoards) {
                 }
             }
             ASSERT_EQ(int(seen[i]), int(firstPerson)) << "round " << round << ", view " << i;
+
+            // The path to the first person is this path up to that person.
+            std::vector<Cell> toFirstPerson = {path.front()};
+            for (std::size_t step = 1; step < path.size(); ++step) {
+                toFirstPerson.push_back(path[step]);
+                if (isPerson(board.at(path[step]))) {
+                    break;
+                }
+            }
+            ASSERT_EQ(sightPathToFirstPerson(board, kViewingCells[i]), toFirstPerson);
         }
     }
 }
