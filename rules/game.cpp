@@ -215,6 +215,12 @@ Outcome Game::setOnlyPuzzlesWithOneAnswer(bool on) {
     return {};
 }
 
+Outcome Game::setShowConflicts(bool on) {
+    forgetHint();
+    model_.ui.showConflicts = on;
+    return {};
+}
+
 Outcome Game::pointAt(std::optional<Cell> cell) {
     model_.ui.pointed = cell;
     return {};

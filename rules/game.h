@@ -93,6 +93,9 @@ class Game final {
 
     // While on, every start lays out puzzles until one has exactly one answer.
     Outcome setOnlyPuzzlesWithOneAnswer(bool on);
+    // While on, in play, the screen names the viewing cells whose views the
+    // placed persons already rule out.
+    Outcome setShowConflicts(bool on);
     // The mouse pointer is on the shown cell `cell`, or on none; it lights
     // the line of sight of a viewing cell.
     Outcome pointAt(std::optional<Cell> cell);

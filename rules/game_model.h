@@ -63,6 +63,9 @@ struct InterfaceState {
     // whichever mirror it removes, so they may name a removed mirror's cell.
     std::array<std::optional<Cell>, 2> mirrorReadouts{};
     HintMarks hint;
+    // While on, in play, the viewing cells whose views the placed persons
+    // already rule out are drawn as conflicting.
+    bool showConflicts = false;
 
     friend bool operator==(const InterfaceState&, const InterfaceState&) = default;
 };

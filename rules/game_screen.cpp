@@ -1,30 +1,61 @@
 #include "rules/game_screen.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "engine/impossible_views.h"
 #include "engine/sight.h"
 
 namespace sorarito {
 namespace {
 
-std::array<bool, kCellCount> litCells(const GameModel& model) {
-    std::array<bool, kCellCount> highlighted{};
-    const auto highlightSight = [&](Cell viewingCell) {
+bool viewsShown(Phase phase) {
+    return phase == Phase::Playing || phase == Phase::Solved;
+}
+
+// Lights the lines of sight of the pointer, the shown cursor and the last
+// hint up to the first person each meets, and marks that person where the
+// view shown names someone else or nobody: the player sees whom the line
+// meets, not the cells behind that person.
+void lightSightLines(const GameModel& model, GameScreen& screen) {
+    const auto light = [&](Cell viewingCell) {
         // Empty unless `viewingCell` is a viewing cell.
-        for (const Cell cell : sightPath(model.play.board, viewingCell)) {
-            highlighted[static_cast<std::size_t>(cellIndex(cell))] = true;
+        const std::vector<Cell> path = sightPathToFirstPerson(model.play.board, viewingCell);
+        for (const Cell cell : path) {
+            screen.lit[static_cast<std::size_t>(cellIndex(cell))] = true;
+        }
+        if (path.empty() || !viewsShown(model.play.phase)) {
+            return;
+        }
+        const auto met = static_cast<std::size_t>(cellIndex(path.back()));
+        if (isPerson(screen.cells[met]) &&
+            screen.cells[met] != screen.cells[static_cast<std::size_t>(cellIndex(viewingCell))]) {
+            screen.wrongFirstPersons[met] = true;
         }
     };
     if (model.ui.pointed) {
-        highlightSight(*model.ui.pointed);
+        light(*model.ui.pointed);
     }
     if (model.ui.cursorShown) {
-        highlightSight(model.ui.cursor);
+        light(model.ui.cursor);
     }
     for (const Cell viewingCell : model.ui.hint.litSightLines) {
-        highlightSight(viewingCell);
+        light(viewingCell);
     }
-    return highlighted;
+}
+
+// The viewing cells whose views the placed persons already rule out, while
+// the option shows them in play.
+std::array<bool, kCellCount> conflictingCells(const GameModel& model) {
+    std::array<bool, kCellCount> conflicting{};
+    if (model.ui.showConflicts && model.play.phase == Phase::Playing) {
+        const std::array<bool, kViewCount> impossible =
+            impossibleViews(model.play.board, model.round.puzzle.views);
+        for (std::size_t i = 0; i < kViewCount; ++i) {
+            conflicting[static_cast<std::size_t>(cellIndex(kViewingCells[i]))] = impossible[i];
+        }
+    }
+    return conflicting;
 }
 
 }  // namespace
@@ -36,7 +67,7 @@ GameScreen gameScreen(const GameModel& model) {
     }
     // The views are shown from the publish until the board is cleared for
     // composing; a check compares them without showing anything.
-    if (model.play.phase == Phase::Playing || model.play.phase == Phase::Solved) {
+    if (viewsShown(model.play.phase)) {
         for (std::size_t i = 0; i < kViewCount; ++i) {
             screen.cells[static_cast<std::size_t>(cellIndex(kViewingCells[i]))] =
                 model.round.puzzle.views[i];
@@ -59,12 +90,14 @@ GameScreen gameScreen(const GameModel& model) {
     }
 
     screen.level = model.ui.level;
-    screen.lit = litCells(model);
+    lightSightLines(model, screen);
+    screen.conflicting = conflictingCells(model);
     screen.clockSeconds = model.round.elapsedSeconds;
     screen.clockRunning = model.play.phase == Phase::Playing;
     screen.canUndo = !model.round.history.undoable.empty();
     screen.canRedo = !model.round.history.redoable.empty();
     screen.onlyPuzzlesWithOneAnswer = model.round.onlyPuzzlesWithOneAnswer;
+    screen.showConflicts = model.ui.showConflicts;
     if (model.ui.cursorShown) {
         screen.cursorFrame = model.ui.cursor;
     }

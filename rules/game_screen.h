@@ -17,8 +17,15 @@ struct GameScreen {
     std::array<CellCode, kCellCount> cells{};
     // The cells drawn lit, by cell index: the lines of sight of the viewing
     // cell under the mouse pointer, of the one the shown cursor stands on and
-    // of those the last hint rests on, across the mirrors of the player's board.
+    // of those the last hint rests on, across the mirrors of the player's
+    // board, each up to the first person it meets.
     std::array<bool, kCellCount> lit{};
+    // Where the views are shown, the cells of the persons that lit lines meet
+    // first though their viewing cells show someone else or nobody.
+    std::array<bool, kCellCount> wrongFirstPersons{};
+    // In play while the option is on, the viewing cells whose views the
+    // placed persons already rule out, by cell index.
+    std::array<bool, kCellCount> conflicting{};
     // Readout row i: the cell shown for the symbol with code i + 1, if any.
     std::array<std::optional<Cell>, kPaletteSize> readouts{};
     std::array<bool, kPaletteSize> paletteVisible{};
@@ -31,6 +38,7 @@ struct GameScreen {
     bool canUndo = false;
     bool canRedo = false;
     bool onlyPuzzlesWithOneAnswer = false;  // checked in the level menu
+    bool showConflicts = false;             // checked in the edit menu
     // The cell the keyboard cursor's frame is drawn on, while it is shown.
     std::optional<Cell> cursorFrame;
     // The cell the last hint frames, until the next press, key or command.

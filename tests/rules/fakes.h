@@ -155,6 +155,7 @@ class PresentedGame {
     void tick() { run(game_.tick()); }
 
     void setOnlyPuzzlesWithOneAnswer(bool on) { run(game_.setOnlyPuzzlesWithOneAnswer(on)); }
+    void setShowConflicts(bool on) { run(game_.setShowConflicts(on)); }
     void pointAt(std::optional<Cell> cell) { run(game_.pointAt(cell)); }
     void resumeGame(const SavedGame& kept) { run(game_.resumeGame(kept)); }
     std::optional<SavedGame> savedGame() const { return game_.savedGame(); }

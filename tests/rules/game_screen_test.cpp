@@ -127,6 +127,18 @@ void composingShown(GameScreen& s) {
     s.paletteDrawnSelected[6] = true;
 }
 
+// The solving board in play with the conflicts option on: "Ｂ" at (7, 1)
+// stands on the lines of row 1 and column 7, which show nobody; "Ａ" is where
+// the puzzle has it, and "Ｅ" can still be placed on every line that shows it.
+void conflictsOfBShown(GameScreen& s) {
+    solvingShown(s);
+    s.clockRunning = true;
+    s.showConflicts = true;
+    for (const Cell c : {Cell{0, 1}, Cell{9, 1}, Cell{7, 0}, Cell{7, 9}}) {
+        s.conflicting[at(c.x, c.y)] = true;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Models, GameScreenTable,
     ::testing::Values(ScreenCase{"StartUp", [](GameModel&) {}, 0, [](GameScreen&) {}},
@@ -189,7 +201,26 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](GameScreen& s) { s.level = 2; }},
                       ScreenCase{"OnlyPuzzlesWithOneAnswer",
                                  [](GameModel& m) { m.round.onlyPuzzlesWithOneAnswer = true; }, 0,
-                                 [](GameScreen& s) { s.onlyPuzzlesWithOneAnswer = true; }}),
+                                 [](GameScreen& s) { s.onlyPuzzlesWithOneAnswer = true; }},
+                      ScreenCase{"ShowConflicts", [](GameModel& m) { m.ui.showConflicts = true; },
+                                 0, [](GameScreen& s) { s.showConflicts = true; }},
+                      ScreenCase{"ConflictsShownInPlay",
+                                 [](GameModel& m) {
+                                     solving(m, Phase::Playing);
+                                     m.ui.showConflicts = true;
+                                 },
+                                 75, conflictsOfBShown},
+                      // In play only.
+                      ScreenCase{"ConflictsNotShownWhenSolved",
+                                 [](GameModel& m) {
+                                     solving(m, Phase::Solved);
+                                     m.ui.showConflicts = true;
+                                 },
+                                 75,
+                                 [](GameScreen& s) {
+                                     solvingShown(s);
+                                     s.showConflicts = true;
+                                 }}),
     [](const ::testing::TestParamInfo<ScreenCase>& param) { return param.param.name; });
 
 using testing::linesOf;
@@ -232,6 +263,101 @@ TEST(GameScreenLight, ShowsTheHintsFrameAndLines) {
     model.ui.pointed = Cell{4, 0};
     EXPECT_EQ(litBy(model), linesOf(model.play.board, {{0, 6}, {9, 6}, {4, 0}}));
 }
+
+struct SightCase {
+    const char* name;
+    Phase phase;
+    std::function<void(GameModel&)> aim;  // the pointer, the cursor or a hint
+    std::vector<Cell> lit;
+    std::vector<Cell> wrongFirstPersons;
+};
+
+void PrintTo(const SightCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<Cell> byIndex(std::vector<Cell> cells) {
+    std::sort(cells.begin(), cells.end(),
+              [](Cell a, Cell b) { return cellIndex(a) < cellIndex(b); });
+    return cells;
+}
+
+std::vector<Cell> row(int y, int fromX, int toX) {
+    std::vector<Cell> cells;
+    for (int x = fromX; x <= toX; ++x) {
+        cells.push_back({x, y});
+    }
+    return cells;
+}
+
+class GameScreenSight : public ::testing::TestWithParam<SightCase> {};
+
+// On the solving board of the small puzzle ("Ａ" at (2, 3) where the puzzle
+// has it, "Ｂ" at (7, 1) where nobody is seen), a lit line ends at the first
+// person it meets; that person is marked where the views are shown and name
+// someone else or nobody.
+TEST_P(GameScreenSight, ALitLineEndsAtItsFirstPerson) {
+    GameModel model;
+    solving(model, GetParam().phase);
+    GetParam().aim(model);
+    const GameScreen screen = gameScreen(model);
+    EXPECT_EQ(testing::litCells(screen), byIndex(GetParam().lit));
+    EXPECT_EQ(testing::cellsMarked(screen.wrongFirstPersons),
+              byIndex(GetParam().wrongFirstPersons));
+}
+
+// The pointer on `viewingCell`.
+std::function<void(GameModel&)> pointing(Cell viewingCell) {
+    return [viewingCell](GameModel& m) { m.ui.pointed = viewingCell; };
+}
+
+std::vector<Cell> joined(std::vector<Cell> cells, const std::vector<Cell>& more) {
+    cells.insert(cells.end(), more.begin(), more.end());
+    return cells;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameScreenSight,
+    ::testing::Values(
+        // Left along row 6, down at the mirror to "Ａ", which the right end of
+        // row 6 shows; (2, 2) to (2, 0) stay dark.
+        SightCase{"TheShownPersonMetFirst",
+                  Phase::Playing,
+                  pointing({9, 6}),
+                  joined(row(6, 2, 9), {{2, 5}, {2, 4}, {2, 3}}),
+                  {}},
+        SightCase{
+            "APersonWhereNobodyIsShown", Phase::Playing, pointing({0, 1}), row(1, 0, 7), {{7, 1}}},
+        SightCase{"AnotherPersonThanTheShownOne",
+                  Phase::Playing,
+                  [](GameModel& m) {
+                      m.play.board.set({1, 3}, B);
+                      m.play.board.set({7, 1}, kEmpty);
+                      m.ui.pointed = Cell{0, 3};
+                  },
+                  row(3, 0, 1),
+                  {{1, 3}}},
+        SightCase{"TheShownCursor",
+                  Phase::Playing,
+                  [](GameModel& m) {
+                      m.ui.cursor = Cell{7, 0};
+                      m.ui.cursorShown = true;
+                  },
+                  {{7, 0}, {7, 1}},
+                  {{7, 1}}},
+        SightCase{"TheHintsLines",
+                  Phase::Playing,
+                  [](GameModel& m) {
+                      m.ui.hint.litSightLines = {{2, 0}, {7, 9}};
+                  },
+                  joined({{2, 0}, {2, 1}, {2, 2}, {2, 3}},
+                         {{7, 9}, {7, 8}, {7, 7}, {7, 6}, {7, 5}, {7, 4}, {7, 3}, {7, 2}, {7, 1}}),
+                  {{7, 1}}},
+        SightCase{"ALineThatMeetsNobody", Phase::Playing, pointing({0, 5}), row(5, 0, 9), {}},
+        SightCase{"Solved", Phase::Solved, pointing({0, 1}), row(1, 0, 7), {{7, 1}}},
+        // No views are shown while composing: nobody is marked.
+        SightCase{"Composing", Phase::Composing, pointing({0, 1}), row(1, 0, 7), {}}),
+    [](const ::testing::TestParamInfo<SightCase>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace sorarito

@@ -295,6 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
         AfterHintCase{"TheKeyList", [](GameTest& test) { test.game.showKeyList(); }, false},
         AfterHintCase{"AnUndoWithNothingToUndo", [](GameTest& test) { test.game.undo(); }, false},
         AfterHintCase{"TheAnswerCount", [](GameTest& test) { test.game.showAnswerCount(); }, false},
+        AfterHintCase{"TheConflictsOption",
+                      [](GameTest& test) { test.game.setShowConflicts(true); }, false},
         AfterHintCase{"TheClocksTick", [](GameTest& test) { test.game.tick(); }, true},
         AfterHintCase{"ThePointerOnAnInnerCell",
                       [](GameTest& test) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/board.h"
@@ -9,23 +10,30 @@
 
 namespace sorarito::testing {
 
-// The cells `screen` draws lit, in the order of their indices.
-inline std::vector<Cell> litCells(const GameScreen& screen) {
-    std::vector<Cell> lit;
+// The cells marked in one of the screen's arrays by cell index, in the order
+// of their indices.
+inline std::vector<Cell> cellsMarked(const std::array<bool, kCellCount>& marked) {
+    std::vector<Cell> cells;
     for (int i = 0; i < kCellCount; ++i) {
-        if (screen.lit[static_cast<std::size_t>(i)]) {
-            lit.push_back(cellAt(i));
+        if (marked[static_cast<std::size_t>(i)]) {
+            cells.push_back(cellAt(i));
         }
     }
-    return lit;
+    return cells;
+}
+
+// The cells `screen` draws lit, in the order of their indices.
+inline std::vector<Cell> litCells(const GameScreen& screen) {
+    return cellsMarked(screen.lit);
 }
 
 // Every cell on the lines of sight of `viewingCells` across `board`'s
-// mirrors, in the order of their indices, each once.
+// mirrors up to the first person each meets, in the order of their indices,
+// each once.
 inline std::vector<Cell> linesOf(const Board& board, const std::vector<Cell>& viewingCells) {
     std::vector<Cell> cells;
     for (const Cell viewingCell : viewingCells) {
-        const std::vector<Cell> path = sightPath(board, viewingCell);
+        const std::vector<Cell> path = sightPathToFirstPerson(board, viewingCell);
         cells.insert(cells.end(), path.begin(), path.end());
     }
     std::sort(cells.begin(), cells.end(),
