@@ -210,10 +210,10 @@ void BoardView::setFill(int index, const QColor& fill) {
     }
 }
 
-void BoardView::setFrame(int index, const std::optional<QColor>& frame) {
+void BoardView::setFrames(int index, const std::vector<QColor>& frames) {
     CellLook& cell = cells_[slot(index)];
-    if (cell.frame != frame) {
-        cell.frame = frame;
+    if (cell.frames != frames) {
+        cell.frames = frames;
         update(cellRect(index));
     }
 }
@@ -227,8 +227,8 @@ void BoardView::announceCaption(int index) {
     QAccessible::updateAccessibility(&event);
 }
 
-// Each element is drawn as its label would be; a cell's frame goes over
-// a cell's background but clear of its caption.
+// Each element is drawn as its label would be; a cell's frames go over it,
+// from its edge inward.
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
@@ -239,8 +239,10 @@ void BoardView::paintEvent(QPaintEvent* event) {
         }
         const CellLook& look = cells_[slot(index)];
         drawLabel(painter, cell, look.fill, look.caption);
-        if (look.frame) {
-            drawFrame(painter, cell, *look.frame);
+        QRect framed = cell;
+        for (const QColor& frame : look.frames) {
+            drawFrame(painter, framed, frame);
+            framed.adjust(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
         }
     }
     painter.setFont(numberFont_);

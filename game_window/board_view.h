@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/board.h"
 #include "rules/game.h"
@@ -44,15 +45,16 @@ class BoardView final : public QWidget {
 
     QSize pitch() const { return pitch_; }
 
-    // The cell's caption, its fill and the colour of the frame along the
-    // inside of its edge, if it has one; a change repaints that cell alone.
+    // The cell's caption, its fill and the colours of its frames: the first
+    // along the inside of its edge, each further one inside the one before.
+    // A change repaints that cell alone.
     void setCaption(int index, const QString& caption);
     void setFill(int index, const QColor& fill);
-    void setFrame(int index, const std::optional<QColor>& frame);
+    void setFrames(int index, const std::vector<QColor>& frames);
 
     const QString& caption(int index) const { return cells_[slot(index)].caption; }
     QColor fill(int index) const { return cells_[slot(index)].fill; }
-    const std::optional<QColor>& frame(int index) const { return cells_[slot(index)].frame; }
+    const std::vector<QColor>& frames(int index) const { return cells_[slot(index)].frames; }
     // Every cell but the template is shown.
     static bool isShown(int index) { return index != 0; }
     // The cell's place in this widget.
@@ -103,7 +105,7 @@ class BoardView final : public QWidget {
     struct CellLook {
         QString caption;
         QColor fill;
-        std::optional<QColor> frame;
+        std::vector<QColor> frames;
     };
     struct Number {
         QString caption;

@@ -61,6 +61,7 @@ const QColor kInnerCellCyan(0, 255, 255);
 const QColor kSightYellow(255, 255, 160);
 const QColor kCursorOrange(255, 128, 0);
 const QColor kHintBlue(0, 0, 255);
+const QColor kConflictRed(255, 0, 0);
 
 // The design's name of every control, in one place: tests and tools find the
 // controls by these object names. An element of a control array adds its
@@ -114,6 +115,8 @@ constexpr const char* kShowAnswerItem = "showAnswerItem";
 constexpr const char* kShareSeparator = "shareSeparator";
 constexpr const char* kCopyPuzzleItem = "copyPuzzleItem";
 constexpr const char* kPastePuzzleItem = "pastePuzzleItem";
+constexpr const char* kAidSeparator = "aidSeparator";
+constexpr const char* kShowConflictsItem = "showConflictsItem";
 constexpr const char* kLevelSeparator = "levelSeparator";
 constexpr const char* kOneAnswerItem = "oneAnswerItem";
 constexpr const char* kHelpSeparator = "helpSeparator";
@@ -354,6 +357,10 @@ void FormBuilder::buildMenus() {
     addItem(editMenu, addedName::kPastePuzzleItem, [](Game& game) {
         return game.pastePuzzle(QGuiApplication::clipboard()->text().toStdString());
     })->setShortcuts(keySequences(MenuItem::PastePuzzle));
+    // The aids to solving, each off until the player turns it on.
+    addSeparator(editMenu, addedName::kAidSeparator);
+    form_.showConflictsItem = addWindowItem(editMenu, addedName::kShowConflictsItem);
+    form_.showConflictsItem->setCheckable(true);
 
     QMenu* helpMenu = addMenu(designName::kHelpMenu);
     addItem(helpMenu, designName::kHelpItem, &Game::showHelp);
@@ -434,15 +441,20 @@ QColor cellFill(Cell cell, bool lit) {
     return isViewingCell(cell) ? kViewingCellMagenta : kInnerCellCyan;
 }
 
-std::optional<QColor> cellFrame(Cell cell, const GameScreen& screen) {
+std::vector<QColor> cellFrames(Cell cell, const GameScreen& screen) {
+    std::vector<QColor> frames;
+    // A conflict keeps the edge, so the cursor or the hint never hides it.
+    const auto index = static_cast<std::size_t>(cellIndex(cell));
+    if (screen.conflicting[index] || screen.wrongFirstPersons[index]) {
+        frames.push_back(kConflictRed);
+    }
     // The hint's frame is the one the player has just asked for.
     if (screen.hintFrame == cell) {
-        return kHintBlue;
+        frames.push_back(kHintBlue);
+    } else if (screen.cursorFrame == cell) {
+        frames.push_back(kCursorOrange);
     }
-    if (screen.cursorFrame == cell) {
-        return kCursorOrange;
-    }
-    return std::nullopt;
+    return frames;
 }
 
 int paletteFontPoints(bool drawnSelected) {

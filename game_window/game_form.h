@@ -3,7 +3,7 @@
 #include <QColor>
 #include <array>
 #include <functional>
-#include <optional>
+#include <vector>
 
 #include "engine/board.h"
 #include "engine/generation.h"
@@ -43,6 +43,8 @@ struct GameForm {
     QAction* redoItem = nullptr;
     // The one-answer option's item, checkable; its command is the window's.
     QAction* oneAnswerItem = nullptr;
+    // The conflicts option's item, checkable; its command is the window's.
+    QAction* showConflictsItem = nullptr;
     // The game files' items, whose commands are the window's.
     QAction* resumeItem = nullptr;
     QAction* openItem = nullptr;
@@ -51,9 +53,10 @@ struct GameForm {
 };
 
 // How the design draws a board cell: lit along a line of sight, or in the
-// colour of its kind; framed for the last hint, or for the keyboard cursor.
+// colour of its kind; its frames from the edge inward: one for a conflict,
+// then one for the last hint or for the keyboard cursor.
 QColor cellFill(Cell cell, bool lit);
-std::optional<QColor> cellFrame(Cell cell, const GameScreen& screen);
+std::vector<QColor> cellFrames(Cell cell, const GameScreen& screen);
 // The palette's font, larger for the button drawn as selected.
 int paletteFontPoints(bool drawnSelected);
 

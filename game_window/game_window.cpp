@@ -28,6 +28,7 @@ namespace {
 
 // The player's options, kept in the user's configuration directory.
 constexpr std::string_view kOneAnswerOption = "onlyPuzzlesWithOneAnswer";
+constexpr std::string_view kShowConflictsOption = "showConflicts";
 
 }  // namespace
 
@@ -36,12 +37,8 @@ GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
       keptGame_(currentGamePath()),
       form_(*this, [this](const GameCommand& command) { run(command); }) {
     connect(form_.clockTimer, &QTimer::timeout, this, [this] { run(&Game::tick); });
-    // The option is the game's; the item and the settings file mirror it.
-    (void)game_.setOnlyPuzzlesWithOneAnswer(options_.flag(kOneAnswerOption, false));
-    connect(form_.oneAnswerItem, &QAction::triggered, this, [this](bool on) {
-        options_.setFlag(kOneAnswerOption, on);
-        run([on](Game& game) { return game.setOnlyPuzzlesWithOneAnswer(on); });
-    });
+    keepOption(*form_.oneAnswerItem, kOneAnswerOption, &Game::setOnlyPuzzlesWithOneAnswer);
+    keepOption(*form_.showConflictsItem, kShowConflictsOption, &Game::setShowConflicts);
     connect(form_.resumeItem, &QAction::triggered, this, &GameWindow::resumeKeptGame);
     connect(form_.openItem, &QAction::triggered, this, [this] {
         const QString path =
@@ -67,6 +64,15 @@ GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
     render();
 }
 
+// The option is the game's; the item and the settings file mirror it.
+void GameWindow::keepOption(QAction& item, std::string_view key, Outcome (Game::*set)(bool)) {
+    (void)(game_.*set)(options_.flag(key, false));
+    connect(&item, &QAction::triggered, this, [this, key, set](bool on) {
+        options_.setFlag(key, on);
+        run([set, on](Game& game) { return (game.*set)(on); });
+    });
+}
+
 void GameWindow::buildKeys() {
     for (const KeyBinding& binding : keyTable()) {
         // The menu items' keys are the items' own shortcuts (game_form.cpp).
@@ -88,13 +94,13 @@ void GameWindow::run(const GameCommand& command) {
 
 void GameWindow::render() {
     const GameScreen screen = game_.screen();
-    // The board repaints only the cells whose caption, colour or frame changes.
+    // The board repaints only the cells whose caption, colour or frames change.
     for (const int index : BoardView::cellIndexes()) {
         const auto i = static_cast<std::size_t>(index);
         form_.board->setCaption(index, symbolText(screen.cells[i]));
         if (BoardView::isShown(index)) {  // the template keeps its grey
             form_.board->setFill(index, cellFill(cellAt(index), screen.lit[i]));
-            form_.board->setFrame(index, cellFrame(cellAt(index), screen));
+            form_.board->setFrames(index, cellFrames(cellAt(index), screen));
         }
     }
     for (std::size_t i = 0; i < form_.palette.size(); ++i) {
@@ -112,6 +118,7 @@ void GameWindow::render() {
     form_.undoItem->setEnabled(screen.canUndo);
     form_.redoItem->setEnabled(screen.canRedo);
     form_.oneAnswerItem->setChecked(screen.onlyPuzzlesWithOneAnswer);
+    form_.showConflictsItem->setChecked(screen.showConflicts);
     form_.resumeItem->setEnabled(keptGame_.resumable());
     form_.startButton->setText(startCaption(screen.level));
     form_.clockLabel->setText(clockCaption(screen.clockSeconds));

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <optional>
+#include <string_view>
 
 #include "engine/random_source.h"
 #include "game_window/game_form.h"
@@ -14,6 +15,7 @@
 #include "rules/outcome.h"
 #include "window_common/qt_message_boxes.h"
 
+class QAction;
 class QCloseEvent;
 
 namespace sorarito {
@@ -43,6 +45,9 @@ class GameWindow final : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // An option of the rules, off by default, that the settings file keeps
+    // under `key` and the checkable `item` turns on and off.
+    void keepOption(QAction& item, std::string_view key, Outcome (Game::*set)(bool));
     // The keys of keyboard play, which work whatever control has the focus.
     void buildKeys();
     // Runs one of the rules' commands, draws the new screen, then presents

@@ -408,6 +408,10 @@ When you are done, click “終”.</translation>
         <source>ゲームを保存できませんでした。</source>
         <translation>The game could not be saved.</translation>
     </message>
+    <message>
+        <source>食い違いを表示</source>
+        <translation>Show conflicts</translation>
+    </message>
 </context>
 <context>
     <name>sorarito::HelpWindow</name>

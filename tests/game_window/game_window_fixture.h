@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/board.h"
 #include "game_window/board_view.h"
@@ -125,13 +127,23 @@ class GameWindowFixture : public QObject {
         QTest::mousePress(&board(), mouseButton, {}, board().cellRect(cellIndex({x, y})).center());
     }
 
-    // The shown cells, as (x, y), filled with `colour`, and framed in it.
+    // The pointer moves onto cell (x, y), as the window system reports it.
+    void pointAt(int x, int y) {
+        const QRect target = board().cellRect(cellIndex({x, y}));
+        QTest::mouseMove(window_->windowHandle(), board().mapTo(window_.get(), target.center()));
+        QCoreApplication::processEvents();
+    }
+
+    // The shown cells, as (x, y), filled with `colour`, and with a frame in it.
     using CellSet = std::set<std::pair<int, int>>;
     CellSet cellsFilled(const QColor& colour) {
         return shownCellsWhere([&](int index) { return board().fill(index) == colour; });
     }
     CellSet cellsFramed(const QColor& colour) {
-        return shownCellsWhere([&](int index) { return board().frame(index) == colour; });
+        return shownCellsWhere([&](int index) {
+            const std::vector<QColor>& frames = board().frames(index);
+            return std::find(frames.begin(), frames.end(), colour) != frames.end();
+        });
     }
     CellSet shownCellsWhere(const std::function<bool(int index)>& holds) {
         CellSet found;

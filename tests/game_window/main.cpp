@@ -16,5 +16,6 @@ int main(int argc, char* argv[]) {
     failures += sorarito::test::runKeyTableTests(argc, argv);
     failures += sorarito::test::runHintTests(argc, argv);
     failures += sorarito::test::runKeptGameTests(argc, argv);
+    failures += sorarito::test::runConflictsTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

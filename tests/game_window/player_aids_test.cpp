@@ -29,13 +29,6 @@ constexpr int kCellSide = 25;
 class PlayerAidsTest final : public GameWindowFixture {
     Q_OBJECT
 
-    // The pointer moves onto cell (x, y), as the window system reports it.
-    void pointAt(int x, int y) {
-        const QRect target = board().cellRect(cellIndex({x, y}));
-        QTest::mouseMove(window_->windowHandle(), board().mapTo(window_.get(), target.center()));
-        QCoreApplication::processEvents();
-    }
-
     // The mirrors the board shows, as the engine's board.
     Board shownMirrors() {
         Board mirrors;

@@ -10,5 +10,6 @@ int runBoardViewTests(int argc, char** argv);
 int runKeyTableTests(int argc, char** argv);
 int runHintTests(int argc, char** argv);
 int runKeptGameTests(int argc, char** argv);
+int runConflictsTests(int argc, char** argv);
 
 }  // namespace sorarito::test
