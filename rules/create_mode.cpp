@@ -18,7 +18,9 @@ Outcome Game::enterCreateMode() {
     forgetHint();
     model_.play.phase = Phase::Composing;
     model_.play.board = Board{};
+    model_.play.marks = {};
     model_.ui.mirrorReadouts = {};
+    model_.ui.markMode = false;
     forgetSteps();
     select(kPersonA);
     return told({MessageKind::ComposeStart});

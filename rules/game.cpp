@@ -26,7 +26,9 @@ Outcome Game::startPuzzle() {
 void Game::publishPuzzle(const Board& laidOut) {
     model_.round.puzzle = publish(laidOut);
     model_.play.board = withoutPersons(laidOut);
+    model_.play.marks = {};
     model_.ui.mirrorReadouts = {};
+    model_.ui.markMode = false;
     forgetSteps();
     select(kPersonA);
     model_.play.phase = Phase::Playing;
@@ -81,7 +83,12 @@ void Game::pressBoard(Cell cell, MouseButton button) {
         composePress(cell, button);
         return;
     }
-    // In play mode every mouse button places the selected person.
+    // In play mode every mouse button places the selected person, but the
+    // left one marks while the mark mode is on.
+    if (model_.ui.markMode && button == MouseButton::Left) {
+        toggleMark(cell);
+        return;
+    }
     if (model_.play.phase == Phase::Solved || model_.play.board.at(cell) != kEmpty ||
         !isPerson(model_.ui.selected)) {
         return;
@@ -97,6 +104,7 @@ void Game::moveSelected(Cell cell) {
         model_.play.board.set(*place, kEmpty);
     }
     model_.play.board.set(cell, model_.ui.selected);
+    model_.play.marks.set(cell, false);  // a person's cell holds no mark
 }
 
 Outcome Game::checkAnswer() {
@@ -110,8 +118,7 @@ Outcome Game::checkAnswer() {
     if (differing != 0) {
         return told({MessageKind::AnswerWrong, differing});
     }
-    model_.play.phase = Phase::Solved;
-    forgetSteps();
+    endGame();
     const Solve solve{model_.ui.level, handedOverTime(model_.round.elapsedSeconds)};
     if (model_.round.hintUsed) {
         Outcome unranked = told({MessageKind::Solved, solve.seconds});
@@ -159,6 +166,7 @@ void stepThroughHistory(GameModel& model, std::vector<BoardSnapshot>& from,
     const BoardSnapshot restored = from.back();
     from.pop_back();
     model.play.board = restored.board;
+    model.play.marks = restored.marks;
     model.ui.mirrorReadouts = restored.mirrorReadouts;
 }
 
@@ -171,6 +179,12 @@ void Game::recordStep() {
 
 void Game::forgetSteps() {
     model_.round.history = {};
+}
+
+void Game::endGame() {
+    model_.play.phase = Phase::Solved;
+    model_.ui.markMode = false;
+    forgetSteps();
 }
 
 void Game::forgetHint() {

@@ -35,6 +35,8 @@ enum class Key {
     Check,
     Help,
     Hint,
+    Mark,      // marks or unmarks the cursor's cell in play
+    MarkMode,  // turns the mark mode on or off
 };
 
 // The most answers the answer count tells apart: more are "that many or more".
@@ -80,6 +82,10 @@ class Game final {
     // without a time for the ranking.
     Outcome showAnswer();
     Outcome showKeyList();
+    // In play: turns on or off the mode in which a left press on an inner
+    // cell marks or unmarks it instead of placing. Every start or resumed
+    // game, composing and the end of the game turn it off.
+    Outcome toggleMarkMode();
     // Puts the shown puzzle's ID on the clipboard; while composing, the ID the
     // composition would be published with, once all persons are placed.
     Outcome copyPuzzle();
@@ -124,6 +130,12 @@ class Game final {
     void moveCursor(int dx, int dy);
     // Delete or Backspace on the cursor's cell.
     void clearCursorCell();
+    // In play, marks the empty inner cell `cell` as holding nobody, or
+    // takes its mark away, as one step.
+    void toggleMark(Cell cell);
+    // The game ends as a solve: the clock stops with the phase, and the
+    // steps and the mark mode go.
+    void endGame();
     // Keeps the board as it is before the player changes it; a new step drops
     // the steps that could be redone.
     void recordStep();

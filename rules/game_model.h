@@ -7,6 +7,7 @@
 
 #include "engine/board.h"
 #include "engine/puzzle.h"
+#include "rules/cell_marks.h"
 
 namespace sorarito {
 
@@ -20,6 +21,8 @@ enum class Phase { Idle, Playing, Solved, Composing };
 struct PlayState {
     // The mirrors and the persons where the player put them.
     Board board;
+    // The empty cells the player marked as holding nobody; never a person's.
+    CellMarks marks{};
     Phase phase = Phase::Idle;
 
     friend bool operator==(const PlayState&, const PlayState&) = default;
@@ -44,7 +47,8 @@ struct HintMarks {
 };
 
 // What the window shows beyond the game: the palette's selection, the
-// keyboard cursor, the pointer, the level and the create-mode readouts.
+// keyboard cursor, the pointer, the level, the create-mode readouts, the
+// conflicts option and the mark mode.
 struct InterfaceState {
     // The palette symbol a press places, 1-8 as its cell code.
     CellCode selected = kPersonA;
@@ -66,15 +70,19 @@ struct InterfaceState {
     // While on, in play, the viewing cells whose views the placed persons
     // already rule out are drawn as conflicting.
     bool showConflicts = false;
+    // While on, in play, a left press on an inner cell marks or unmarks it
+    // instead of placing.
+    bool markMode = false;
 
     friend bool operator==(const InterfaceState&, const InterfaceState&) = default;
 };
 
-// What one step of the player changes and an undo restores: the board and
-// every readout.
+// What one step of the player changes and an undo restores: the board,
+// every readout and the marks.
 struct BoardSnapshot {
     Board board;
     std::array<std::optional<Cell>, 2> mirrorReadouts{};
+    CellMarks marks{};
 
     friend bool operator==(const BoardSnapshot&, const BoardSnapshot&) = default;
 };
@@ -116,9 +124,10 @@ struct GameModel {
     friend bool operator==(const GameModel&, const GameModel&) = default;
 };
 
-// The board and every readout of `model`, as one step of the player changes them.
+// The board, every readout and the marks of `model`, as one step of the
+// player changes them.
 inline BoardSnapshot snapshotOf(const GameModel& model) {
-    return {model.play.board, model.ui.mirrorReadouts};
+    return {model.play.board, model.ui.mirrorReadouts, model.play.marks};
 }
 
 }  // namespace sorarito

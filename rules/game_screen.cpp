@@ -64,6 +64,7 @@ GameScreen gameScreen(const GameModel& model) {
     GameScreen screen;
     for (int i = 0; i < kCellCount; ++i) {
         screen.cells[static_cast<std::size_t>(i)] = model.play.board.at(cellAt(i));
+        screen.marked[static_cast<std::size_t>(i)] = model.play.marks.at(cellAt(i));
     }
     // The views are shown from the publish until the board is cleared for
     // composing; a check compares them without showing anything.
@@ -102,6 +103,7 @@ GameScreen gameScreen(const GameModel& model) {
         screen.cursorFrame = model.ui.cursor;
     }
     screen.hintFrame = model.ui.hint.frame;
+    screen.markMode = model.ui.markMode;
     return screen;
 }
 

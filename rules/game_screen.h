@@ -43,6 +43,9 @@ struct GameScreen {
     std::optional<Cell> cursorFrame;
     // The cell the last hint frames, until the next press, key or command.
     std::optional<Cell> hintFrame;
+    // The inner cells drawn with the player's "nobody here" mark, by cell index.
+    std::array<bool, kCellCount> marked{};
+    bool markMode = false;  // checked in the edit menu
 
     friend bool operator==(const GameScreen&, const GameScreen&) = default;
 };

@@ -43,6 +43,11 @@ Outcome Game::pressKey(Key key) {
             return showHelp();
         case Key::Hint:
             return showHint();
+        case Key::Mark:
+            toggleMark(model_.ui.cursor);
+            break;
+        case Key::MarkMode:
+            return toggleMarkMode();
     }
     return {};
 }

@@ -13,6 +13,7 @@ std::optional<SavedGame> Game::savedGame() const {
     game.phase = model_.play.phase;
     game.puzzle = model_.round.puzzle;
     game.board = model_.play.board;
+    game.marks = model_.play.marks;
     game.level = model_.ui.level;
     game.seconds = model_.round.elapsedSeconds;
     game.hintUsed = model_.round.hintUsed;
@@ -25,6 +26,7 @@ Outcome Game::resumeGame(const SavedGame& game) {
     forgetHint();
     model_.play.phase = game.phase;
     model_.play.board = game.board;
+    model_.play.marks = game.marks;
     model_.round.puzzle = game.puzzle;
     model_.round.history = game.history;
     model_.round.hintUsed = game.hintUsed;
@@ -33,6 +35,7 @@ Outcome Game::resumeGame(const SavedGame& game) {
     model_.round.clockStart = wholeSeconds(clock_.secondsNow()) - game.seconds;
     model_.ui.level = game.level;
     model_.ui.mirrorReadouts = game.mirrorReadouts;
+    model_.ui.markMode = false;
     select(kPersonA);
     return {};
 }

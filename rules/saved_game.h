@@ -5,6 +5,7 @@
 
 #include "engine/board.h"
 #include "engine/puzzle.h"
+#include "rules/cell_marks.h"
 #include "rules/game_model.h"
 
 namespace sorarito {
@@ -19,6 +20,8 @@ struct SavedGame {
     Puzzle puzzle;
     // The player's board: the mirrors and the persons placed.
     Board board;
+    // In play and once solved, the cells the player marked as holding nobody.
+    CellMarks marks{};
     int level = 0;
     int seconds = 0;  // the clock's reading, 0 to 32,767
     bool hintUsed = false;

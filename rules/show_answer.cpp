@@ -58,10 +58,11 @@ Outcome Game::showAnswer() {
     if (!answer) {
         return {};
     }
-    // The game ends as a solve does: the clock stops with the phase.
     model_.play.board = *answer;
-    model_.play.phase = Phase::Solved;
-    forgetSteps();
+    for (const std::optional<Cell>& place : personPlaces(*answer)) {
+        model_.play.marks.set(*place, false);  // an answer places all five
+    }
+    endGame();
     return {};
 }
 

@@ -89,6 +89,14 @@ class GameTest : public ::testing::Test {
         walkCursorTo(game, {x, y});
         game.pressKey(Key::Clear);
     }
+    // X on (x, y): marks or unmarks it.
+    void markWithKey(int x, int y) {
+        walkCursorTo(game, {x, y});
+        game.pressKey(Key::Mark);
+    }
+    bool marked(int x, int y) const {
+        return game.screen().marked[static_cast<std::size_t>(cellIndex({x, y}))];
+    }
     // Plays the standard puzzle through to a correct answer.
     void solveStandardPuzzle() {
         startStandardPuzzle();

@@ -8,12 +8,14 @@ namespace {
 
 using SavedGames = GameTest;
 
-// The second game goes on where the first was left: board, puzzle, steps,
-// level, hint and readouts, with the clock running on from the kept seconds.
+// The second game goes on where the first was left: board, marks, puzzle,
+// steps, level, hint and readouts, with the clock running on from the kept
+// seconds.
 TEST_F(SavedGames, AGameInPlayGoesOnWhereItWasLeft) {
     clock.now = 100.0;
     startStandardPuzzle();
     place(kPersonA, 5, 8);
+    markWithKey(2, 3);
     place(kPersonB, 8, 6);
     game.undo();
     clock.now = 142.0;
@@ -22,6 +24,7 @@ TEST_F(SavedGames, AGameInPlayGoesOnWhereItWasLeft) {
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(kept->phase, Phase::Playing);
     EXPECT_EQ(kept->seconds, 42);
+    EXPECT_TRUE(kept->marks.at({2, 3}));
 
     ScriptedClock laterClock;
     laterClock.now = 5000.0;
@@ -39,12 +42,20 @@ TEST_F(SavedGames, AGameInPlayGoesOnWhereItWasLeft) {
     EXPECT_EQ(later.screen().clockSeconds, 52);
     later.redo();  // the undone step comes back too
     EXPECT_EQ(later.model().play.board.at({8, 6}), kPersonB);
+    later.undo();
+    later.undo();  // and so does the mark's
+    EXPECT_FALSE(later.screen().marked[static_cast<std::size_t>(cellIndex({2, 3}))]);
+    EXPECT_EQ(later.model().play.board.at({5, 8}), kPersonA);
 }
 
 TEST_F(SavedGames, ASolvedGameAndACompositionAreKeptAsTheyAre) {
-    solveStandardPuzzle();
+    startStandardPuzzle();
+    markWithKey(6, 6);
+    placeAll(kPuzzlePersons);
+    game.checkAnswer();
     const SavedGame solved = *game.savedGame();
     EXPECT_EQ(solved.phase, Phase::Solved);
+    EXPECT_TRUE(solved.marks.at({6, 6}));
 
     game.enterCreateMode();
     place(kSlashMirror, 2, 2);

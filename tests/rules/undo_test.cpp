@@ -15,10 +15,6 @@ namespace {
 
 using Undo = GameTest;
 
-BoardSnapshot snapshot(const GameModel& model) {
-    return {model.play.board, model.ui.mirrorReadouts};
-}
-
 struct StepsCase {
     std::string name;
     bool composing;                                     // else playing a puzzle
@@ -46,17 +42,20 @@ auto rightPress(int x, int y) {
 auto removing(int x, int y) {
     return [=](GameTest& test) { test.clearWithKey(x, y); };
 }
+auto marking(int x, int y) {
+    return [=](GameTest& test) { test.markWithKey(x, y); };
+}
 
 class UndoSteps : public GameTest, public ::testing::WithParamInterface<StepsCase> {};
 
-TEST_P(UndoSteps, RestoreTheBoardAndEveryReadout) {
+TEST_P(UndoSteps, RestoreTheBoardEveryReadoutAndTheMarks) {
     const StepsCase& c = GetParam();
     if (c.composing) {
         game.enterCreateMode();
     } else {
         startStandardPuzzle();
     }
-    std::vector<BoardSnapshot> boards = {snapshot(model())};
+    std::vector<BoardSnapshot> boards = {snapshotOf(model())};
     std::size_t next = 0;
     for (const std::string& command : c.script) {
         if (command == "undo") {
@@ -65,10 +64,10 @@ TEST_P(UndoSteps, RestoreTheBoardAndEveryReadout) {
             game.redo();
         } else {
             c.steps.at(next++)(*this);
-            boards.push_back(snapshot(model()));
+            boards.push_back(snapshotOf(model()));
         }
     }
-    EXPECT_EQ(snapshot(model()), boards.at(static_cast<std::size_t>(c.expectedBoard)));
+    EXPECT_EQ(snapshotOf(model()), boards.at(static_cast<std::size_t>(c.expectedBoard)));
     EXPECT_EQ(game.screen().canUndo, c.canUndo);
     EXPECT_EQ(game.screen().canRedo, c.canRedo);
 }
@@ -108,6 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
         StepsCase{"UndoARemoval",
                   false,
                   {kPlaceA, removing(2, 2)},
+                  {"step", "step", "undo"},
+                  1,
+                  true,
+                  true},
+        StepsCase{
+            "UndoAMark", false, {kPlaceA, marking(6, 6)}, {"step", "step", "undo"}, 1, true, true},
+        StepsCase{"RedoAMarkTakenAway",
+                  false,
+                  {marking(6, 6), marking(5, 5), marking(6, 6)},
+                  {"step", "step", "step", "undo", "undo", "redo", "redo"},
+                  3,
+                  true,
+                  false},
+        // The person took the mark of its cell; the undo gives it back.
+        StepsCase{"UndoAPlacementOnAMark",
+                  false,
+                  {marking(2, 2), kPlaceA},
                   {"step", "step", "undo"},
                   1,
                   true,

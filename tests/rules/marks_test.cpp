@@ -1,0 +1,261 @@
+// The "nobody here" marks: key X, the mark mode of the mouse, what takes
+// them away, and what they leave alone.
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/board.h"
+#include "engine/puzzle_id.h"
+#include "rules/game.h"
+#include "tests/rules/game_fixture.h"
+
+namespace sorarito::testing {
+namespace {
+
+using Marks = GameTest;
+
+struct MarkKeyCase {
+    std::string name;
+    std::function<void(GameTest&)> setUp;
+    Cell cell;
+    bool marks;
+};
+
+void PrintTo(const MarkKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MarkKey : public GameTest, public ::testing::WithParamInterface<MarkKeyCase> {};
+
+// X marks an empty inner cell in play as one step, and nothing else.
+TEST_P(MarkKey, MarksOnlyAnEmptyInnerCellInPlay) {
+    const MarkKeyCase& c = GetParam();
+    c.setUp(*this);
+    walkCursorTo(game, c.cell);
+    GameModel expected = model();
+    game.pressKey(Key::Mark);
+    EXPECT_EQ(marked(c.cell.x, c.cell.y), c.marks);
+    if (c.marks) {
+        expected.round.history.undoable.push_back(snapshotOf(expected));
+        expected.play.marks.set(c.cell, true);
+    }
+    EXPECT_EQ(model(), expected);
+}
+
+const auto kStart = [](GameTest& test) { test.startStandardPuzzle(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkKey,
+    ::testing::Values(MarkKeyCase{"AnEmptyCellInPlay", kStart, {6, 6}, true},
+                      MarkKeyCase{"NotAMirror", kStart, {4, 5}, false},
+                      MarkKeyCase{"NotAPerson",
+                                  [](GameTest& test) {
+                                      test.startStandardPuzzle();
+                                      test.place(kPersonB, 6, 6);
+                                  },
+                                  {6, 6},
+                                  false},
+                      MarkKeyCase{"NotAViewingCell", kStart, {0, 6}, false},
+                      MarkKeyCase{"NotInIdle", [](GameTest&) {}, {6, 6}, false},
+                      MarkKeyCase{"NotOnceSolved",
+                                  [](GameTest& test) { test.solveStandardPuzzle(); },
+                                  {6, 6},
+                                  false},
+                      MarkKeyCase{"NotWhileComposing",
+                                  [](GameTest& test) { test.game.enterCreateMode(); },
+                                  {6, 6},
+                                  false}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST_F(Marks, TheKeyAgainTakesTheMarkAway) {
+    startStandardPuzzle();
+    markWithKey(6, 6);
+    markWithKey(2, 3);
+    markWithKey(6, 6);
+    EXPECT_FALSE(marked(6, 6));
+    EXPECT_TRUE(marked(2, 3));
+    EXPECT_EQ(model().round.history.undoable.size(), std::size_t{3});
+}
+
+TEST_F(Marks, TheMarkModeTurnsOnAndOffOnlyInPlay) {
+    game.pressKey(Key::MarkMode);  // Idle
+    EXPECT_FALSE(game.screen().markMode);
+    solveStandardPuzzle();
+    game.pressKey(Key::MarkMode);
+    EXPECT_FALSE(game.screen().markMode);
+
+    startStandardPuzzle();
+    game.pressKey(Key::MarkMode);
+    EXPECT_TRUE(game.screen().markMode);
+    EXPECT_FALSE(game.screen().canUndo);  // a mode, not a step
+    game.pressKey(Key::MarkMode);
+    EXPECT_FALSE(game.screen().markMode);
+
+    game.enterCreateMode();
+    game.pressKey(Key::MarkMode);
+    EXPECT_FALSE(game.screen().markMode);
+}
+
+// While the mode is on, a left press (or the key for one) marks and unmarks;
+// the right and the middle button still place.
+TEST_F(Marks, InTheMarkModeALeftPressMarksAndTheOtherButtonsPlace) {
+    startStandardPuzzle();
+    game.pressKey(Key::MarkMode);
+    press(6, 6);
+    EXPECT_TRUE(marked(6, 6));
+    EXPECT_EQ(onBoard(6, 6), kEmpty);
+    walkCursorTo(game, {2, 3});
+    game.pressKey(Key::Press);
+    EXPECT_TRUE(marked(2, 3));
+    press(2, 3);
+    EXPECT_FALSE(marked(2, 3));
+
+    press(7, 7, kRight);
+    EXPECT_EQ(onBoard(7, 7), kPersonA);
+    press(6, 6, kMiddle);
+    EXPECT_EQ(onBoard(6, 6), kPersonA);
+    EXPECT_FALSE(marked(6, 6));
+
+    const GameModel before = model();
+    press(6, 6);  // a person
+    press(4, 5);  // a mirror
+    press(0, 5);  // a viewing cell
+    EXPECT_EQ(model(), before);
+    EXPECT_TRUE(game.screen().markMode);
+}
+
+// A command of the player, named for the tables of cases.
+struct CommandCase {
+    std::string name;
+    std::function<void(GameTest&)> command;
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// What both turns the mark mode off and takes the marks away.
+const CommandCase kStartAgain{
+    "Start", [](GameTest& test) { test.startPuzzle(kPuzzleMirrors, kPuzzlePersons); }};
+const CommandCase kPasteThePuzzle{
+    "PasteAPuzzle", [](GameTest& test) {
+        ASSERT_TRUE(test.game.pastePuzzle(puzzleId(test.model().round.puzzle)));
+    }};
+const CommandCase kEnterCreateMode{"EnterCreateMode",
+                                   [](GameTest& test) { test.game.enterCreateMode(); }};
+
+class MarkModeResets : public GameTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(MarkModeResets, TurnTheModeOff) {
+    startStandardPuzzle();
+    game.pressKey(Key::MarkMode);
+    ASSERT_TRUE(game.screen().markMode);
+    GetParam().command(*this);
+    EXPECT_FALSE(game.screen().markMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkModeResets,
+    ::testing::Values(
+        kStartAgain, kPasteThePuzzle,
+        CommandCase{"ResumeAGame",
+                    [](GameTest& test) { test.game.resumeGame(*test.game.savedGame()); }},
+        kEnterCreateMode,
+        CommandCase{"Solve",
+                    [](GameTest& test) {
+                        test.game.pressKey(Key::MarkMode);  // off, for the placements
+                        test.placeAll(kPuzzlePersons);
+                        test.game.pressKey(Key::MarkMode);
+                        ASSERT_TRUE(test.game.screen().markMode);
+                        test.game.checkAnswer();
+                    }},
+        CommandCase{"ShowTheAnswer", [](GameTest& test) { test.game.askToShowAnswer(); }}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST_F(Marks, AWrongAnswerKeepsTheModeAndTheMarks) {
+    startStandardPuzzle();
+    place(kPersonA, 2, 2);
+    markWithKey(6, 6);
+    game.pressKey(Key::MarkMode);
+    game.checkAnswer();
+    ASSERT_EQ(shell.messages().back().kind, MessageKind::AnswerWrong);
+    EXPECT_TRUE(game.screen().markMode);
+    EXPECT_TRUE(marked(6, 6));
+}
+
+class MarksClear : public GameTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(MarksClear, TakeEveryMarkAway) {
+    startStandardPuzzle();
+    markWithKey(6, 6);
+    markWithKey(2, 3);
+    GetParam().command(*this);
+    EXPECT_EQ(model().play.marks, CellMarks{});
+    EXPECT_FALSE(game.screen().canUndo);  // nor can an undo bring them back
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarksClear,
+                         ::testing::Values(kStartAgain, kPasteThePuzzle, kEnterCreateMode),
+                         [](const auto& testCase) { return testCase.param.name; });
+
+// A person's cell never holds a mark: the placement takes it, its undo gives
+// it back, and the person moving on leaves the cell unmarked.
+TEST_F(Marks, APlacedPersonTakesTheMarkOfItsCell) {
+    startStandardPuzzle();
+    markWithKey(6, 6);
+    place(kPersonB, 6, 6);
+    EXPECT_FALSE(marked(6, 6));
+    game.undo();
+    EXPECT_TRUE(marked(6, 6));
+    EXPECT_EQ(onBoard(6, 6), kEmpty);
+    game.redo();
+    EXPECT_FALSE(marked(6, 6));
+    EXPECT_EQ(onBoard(6, 6), kPersonB);
+    place(kPersonB, 7, 7);
+    EXPECT_FALSE(marked(6, 6));
+}
+
+// The answer shown puts persons on marked cells too, taking their marks; the
+// marks elsewhere stay on the solved board.
+TEST_F(Marks, TheAnswerShownTakesTheMarksOfItsPersonsCells) {
+    startStandardPuzzle();
+    const Placement a = kPuzzlePersons[0];
+    markWithKey(a.x, a.y);
+    markWithKey(6, 6);
+    game.askToShowAnswer();
+    ASSERT_EQ(model().play.phase, Phase::Solved);
+    EXPECT_EQ(onBoard(a.x, a.y), kPersonA);
+    EXPECT_FALSE(marked(a.x, a.y));
+    EXPECT_TRUE(marked(6, 6));
+}
+
+// Marks are notes: a marked cell shows what it showed, the check counts the
+// same, and a solve among marks is ranked.
+TEST_F(Marks, ChangeNoCaptionViewCheckOrRanking) {
+    startStandardPuzzle();
+    placeAllBut(kPuzzlePersons, kPersonE);
+    place(kPersonE, 2, 2);
+    game.checkAnswer();
+    const GameMessage unmarkedCheck = shell.messages().back();
+    const auto captions = game.screen().cells;
+    for (const Cell cell : {Cell{6, 6}, Cell{3, 1}, Cell{8, 8}}) {
+        markWithKey(cell.x, cell.y);
+        ASSERT_TRUE(marked(cell.x, cell.y));
+    }
+    EXPECT_EQ(game.screen().cells, captions);
+    game.checkAnswer();
+    EXPECT_EQ(shell.messages().back(), unmarkedCheck);
+
+    const Placement e = kPuzzlePersons[4];  // onto its marked cell (3, 1)
+    place(kPersonE, e.x, e.y);
+    game.checkAnswer();
+    EXPECT_EQ(model().play.phase, Phase::Solved);
+    EXPECT_EQ(shell.calls.back().kind, ShellCall::Kind::Results);
+    EXPECT_TRUE(shell.lastSolve.has_value());
+    EXPECT_TRUE(marked(6, 6));
+}
+
+}  // namespace
+}  // namespace sorarito::testing
