@@ -154,13 +154,58 @@ bool readPersons(const QJsonValue& value, BoardSnapshot& step, QString& reason) 
     return true;
 }
 
-// The board and the readouts that `object` holds (the file itself or a
-// step): in play the persons on `puzzleMirrors`, while composing the
-// composition's own mirrors and readouts too.
+// The cells marked as holding nobody, none of them holding anything on
+// `step`'s board.
+bool readMarks(const QJsonValue& value, BoardSnapshot& step, QString& reason) {
+    if (value.isUndefined()) {
+        return true;
+    }
+    if (!value.isArray()) {
+        reason = malformed(kMarks);
+        return false;
+    }
+    for (const QJsonValue& mark : value.toArray()) {
+        Cell cell;
+        switch (placeOf(mark, cell)) {
+            case Place::Malformed:
+                reason = malformed(kMarks);
+                return false;
+            case Place::OffGrid:
+                reason = QCoreApplication::translate("GameFile", "A mark stands outside the grid");
+                return false;
+            case Place::InGrid:
+                break;
+        }
+        const CellCode there = step.board.at(cell);
+        if (isMirror(there)) {
+            reason = QCoreApplication::translate("GameFile", "A mark stands on a mirror");
+            return false;
+        }
+        if (isPerson(there)) {
+            reason = QCoreApplication::translate("GameFile", "A mark stands on a person");
+            return false;
+        }
+        if (step.marks.at(cell)) {
+            reason = QCoreApplication::translate("GameFile", "Two marks stand in one cell");
+            return false;
+        }
+        step.marks.set(cell, true);
+    }
+    return true;
+}
+
+// The board, the readouts and the marks that `object` holds (the file
+// itself or a step): in play the persons on `puzzleMirrors` and the marks,
+// while composing the composition's own mirrors and readouts instead of
+// marks.
 std::optional<BoardSnapshot> readBoard(const QJsonObject& object, const Board& puzzleMirrors,
                                        bool composing, QString& reason) {
     BoardSnapshot step;
     if (composing) {
+        if (object.contains(kMarks)) {
+            reason = QCoreApplication::translate("GameFile", "A composition holds no marks");
+            return std::nullopt;
+        }
         if (!readMirrors(object.value(kMirrors), step, reason) ||
             !readReadouts(object.value(kMirrorReadouts), step, reason)) {
             return std::nullopt;
@@ -172,7 +217,8 @@ std::optional<BoardSnapshot> readBoard(const QJsonObject& object, const Board& p
     } else {
         step.board = puzzleMirrors;
     }
-    if (!readPersons(object.value(kPersons), step, reason)) {
+    if (!readPersons(object.value(kPersons), step, reason) ||
+        !readMarks(object.value(kMarks), step, reason)) {
         return std::nullopt;
     }
     return step;
@@ -281,6 +327,7 @@ std::optional<SavedGame> readGame(const QJsonObject& file, QString& reason) {
         return std::nullopt;
     }
     game.board = board->board;
+    game.marks = board->marks;
     game.mirrorReadouts = board->mirrorReadouts;
     auto undo = readSteps(file, kUndo, QCoreApplication::translate("GameFile", "Undo step %1: %2"),
                           puzzleMirrors, composing, reason);

@@ -22,16 +22,22 @@ namespace sorarito {
 //       "seconds": 42,
 //       "hintUsed": false,
 //       "persons": {"A":[5,8],"B":[8,6]},
+//       "marks": [[2,3],[6,6]],
 //       "undo": [
 //           {"persons":{}},
-//           {"persons":{"A":[5,8]}}
+//           {"persons":{"A":[5,8]}},
+//           {"marks":[[2,3]],"persons":{"A":[5,8]}},
+//           {"marks":[[2,3],[6,6]],"persons":{"A":[5,8]}}
 //       ],
 //       "redo": []
 //   }
 //
 // "state" is "playing", "solved" or "composing"; a cell is [x, y] as the
 // board counts them, 1-8 inside the grid; "persons" names each placed person
-// "A" to "E". In play and once solved the mirrors are the puzzle's. While
+// "A" to "E". In play and once solved the mirrors are the puzzle's, and the
+// cells the player marked as holding nobody follow the persons as "marks":
+// [[x, y], ...], in the file and in each step, left out where there are
+// none. While
 // composing, the composition's own are listed as "mirrors": [[x, y, "/"],
 // [x, y, "\\"], ...], with "mirrorReadouts": {"/": [x, y], "\\": [x, y]},
 // and each step holds its "mirrors" and "mirrorReadouts" too; "puzzle" is

@@ -23,6 +23,7 @@ inline constexpr char kLevel[] = "level";
 inline constexpr char kSeconds[] = "seconds";
 inline constexpr char kHintUsed[] = "hintUsed";
 inline constexpr char kPersons[] = "persons";
+inline constexpr char kMarks[] = "marks";
 inline constexpr char kMirrors[] = "mirrors";
 inline constexpr char kMirrorReadouts[] = "mirrorReadouts";
 inline constexpr char kUndo[] = "undo";

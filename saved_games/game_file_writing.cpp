@@ -32,6 +32,16 @@ QJsonObject personsOf(const Board& board) {
     return persons;
 }
 
+QJsonArray marksOf(const CellMarks& marks) {
+    QJsonArray marked;
+    for (int index = 0; index < kCellCount; ++index) {
+        if (marks.at(cellAt(index))) {
+            marked.append(cellArray(cellAt(index)));
+        }
+    }
+    return marked;
+}
+
 QJsonArray mirrorsOf(const Board& board) {
     QJsonArray mirrors;
     for (int index = 0; index < kCellCount; ++index) {
@@ -64,10 +74,13 @@ std::string quoted(const std::string& text) {
     return '"' + text + '"';  // only the file's own words and a puzzle ID, nothing to escape
 }
 
-// A step of the undo or redo list: in play the persons, while composing the
-// mirrors and the readouts too.
+// A step of the undo or redo list: in play the persons and any marks, while
+// composing the mirrors and the readouts too.
 std::string stepText(const BoardSnapshot& step, bool composing) {
     QJsonObject object{{kPersons, personsOf(step.board)}};
+    if (const QJsonArray marks = marksOf(step.marks); !marks.isEmpty()) {
+        object[kMarks] = marks;
+    }
     if (composing) {
         object[kMirrors] = mirrorsOf(step.board);
         object[kMirrorReadouts] = readoutsOf(step.mirrorReadouts);
@@ -132,6 +145,9 @@ std::string gameFileText(const SavedGame& game) {
     members.emplace_back(kSeconds, std::to_string(game.seconds));
     members.emplace_back(kHintUsed, game.hintUsed ? "true" : "false");
     members.emplace_back(kPersons, compact(personsOf(game.board)));
+    if (const QJsonArray marks = marksOf(game.marks); !marks.isEmpty()) {
+        members.emplace_back(kMarks, compact(marks));
+    }
     if (composing) {
         members.emplace_back(kMirrors, compact(mirrorsOf(game.board)));
         members.emplace_back(kMirrorReadouts, compact(readoutsOf(game.mirrorReadouts)));

@@ -98,6 +98,26 @@
         <source>Not a JSON object</source>
         <translation>Not a JSON object</translation>
     </message>
+    <message>
+        <source>A mark stands outside the grid</source>
+        <translation>A mark stands outside the grid</translation>
+    </message>
+    <message>
+        <source>A mark stands on a mirror</source>
+        <translation>A mark stands on a mirror</translation>
+    </message>
+    <message>
+        <source>A mark stands on a person</source>
+        <translation>A mark stands on a person</translation>
+    </message>
+    <message>
+        <source>Two marks stand in one cell</source>
+        <translation>Two marks stand in one cell</translation>
+    </message>
+    <message>
+        <source>A composition holds no marks</source>
+        <translation>A composition holds no marks</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

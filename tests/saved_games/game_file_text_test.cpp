@@ -58,11 +58,13 @@ class GameFileRoundTrip : public GameTest {
     void startOneAnswerPuzzle() { startPuzzle(kOneAnswerMirrors, kOneAnswerPersons); }
 };
 
-TEST_F(GameFileRoundTrip, AGameInPlayWithItsStepsAndHint) {
+TEST_F(GameFileRoundTrip, AGameInPlayWithItsStepsMarksAndHint) {
     clock.now = 10.0;
     startOneAnswerPuzzle();
     place(kPersonA, 5, 4);
+    markWithKey(2, 2);
     place(kPersonB, 1, 1);
+    markWithKey(6, 1);
     place(kPersonB, 3, 7);
     game.undo();
     game.showHint();
@@ -75,6 +77,7 @@ TEST_F(GameFileRoundTrip, AGameInPlayWithItsStepsAndHint) {
 
 TEST_F(GameFileRoundTrip, ASolvedGame) {
     startOneAnswerPuzzle();
+    markWithKey(1, 1);
     placeAll(kOneAnswerPersons);
     game.checkAnswer();
     ASSERT_EQ(model().play.phase, Phase::Solved);
@@ -131,6 +134,36 @@ TEST(GameFileText, IsOneMemberALineAndOneStepALine) {
     "undo": [
         {"mirrorReadouts":{},"mirrors":[],"persons":{}},
         {"mirrorReadouts":{"/":[2,2]},"mirrors":[[2,2,"/"]],"persons":{}}
+    ],
+    "redo": []
+}
+)");
+}
+
+// The marks follow the persons, in the order of the cells' indexes, in the
+// file and in the steps that have any.
+TEST(GameFileText, ListsTheMarksAfterThePersons) {
+    SavedGame game = gameInPlay(30);
+    game.marks.set({6, 1}, true);
+    game.marks.set({2, 2}, true);
+    const BoardSnapshot unmarked{withoutPersons(game.puzzle.board)};
+    BoardSnapshot marked{game.board};
+    marked.marks.set({2, 2}, true);
+    game.history.undoable = {unmarked, marked};
+    EXPECT_EQ(gameFileText(game), R"({
+    "format": "sorarito-game",
+    "version": 1,
+    "state": "playing",
+    "puzzle": ")" + puzzleId(game.puzzle) +
+                                      R"(",
+    "level": 1,
+    "seconds": 30,
+    "hintUsed": false,
+    "persons": {"A":[5,4]},
+    "marks": [[2,2],[6,1]],
+    "undo": [
+        {"persons":{}},
+        {"marks":[[2,2]],"persons":{"A":[5,4]}}
     ],
     "redo": []
 }
@@ -280,6 +313,57 @@ TEST(GameFileText, RefusesEachFaultOfAPersonWithItsReason) {
     }
 }
 
+// Each fault of the marks of a file in play, whose person "Ａ" stands on
+// (5, 4) and whose puzzle has a mirror on (3, 6).
+TEST(GameFileText, RefusesEachFaultOfTheMarksWithItsReason) {
+    const auto setMarks = [](QJsonObject& f, QJsonArray marks) { f["marks"] = marks; };
+    const BadFile cases[] = {
+        {"marks as an object", [](QJsonObject& f) { f["marks"] = QJsonObject{}; },
+         "The member \"marks\" is malformed"},
+        {"a mark as text", [&](QJsonObject& f) { setMarks(f, {"2,2"}); },
+         "The member \"marks\" is malformed"},
+        {"a mark of three numbers",
+         [&](QJsonObject& f) {
+             setMarks(f, {QJsonArray{2, 2, 2}});
+         },
+         "The member \"marks\" is malformed"},
+        {"a mark in the ring",
+         [&](QJsonObject& f) {
+             setMarks(f, {QJsonArray{0, 3}});
+         },
+         "A mark stands outside the grid"},
+        {"a mark between cells",
+         [&](QJsonObject& f) {
+             setMarks(f, {QJsonArray{2.5, 2}});
+         },
+         "A mark stands outside the grid"},
+        {"a mark on a mirror",
+         [&](QJsonObject& f) {
+             setMarks(f, {QJsonArray{3, 6}});
+         },
+         "A mark stands on a mirror"},
+        {"a mark on a person",
+         [&](QJsonObject& f) {
+             setMarks(f, {QJsonArray{2, 2}, QJsonArray{5, 4}});
+         },
+         "A mark stands on a person"},
+        {"a cell marked twice",
+         [&](QJsonObject& f) {
+             setMarks(f, {QJsonArray{2, 2}, QJsonArray{2, 2}});
+         },
+         "Two marks stand in one cell"},
+        {"a step's mark on its person",
+         [](QJsonObject& f) {
+             setUndo(f, {QJsonObject{{"persons", QJsonObject{{"B", QJsonArray{7, 7}}}},
+                                     {"marks", QJsonArray{QJsonArray{7, 7}}}}});
+         },
+         "Undo step 1: A mark stands on a person"},
+    };
+    SavedGame marked = gameInPlay(30, 2);
+    marked.marks.set({2, 2}, true);
+    expectEachRefused(gameFileText(marked), cases);
+}
+
 // A composition's own mirrors and readouts, changed into a good one.
 TEST(GameFileText, RefusesEachFaultOfACompositionsMirrorsWithItsReason) {
     const auto setMirrors = [](QJsonObject& f, QJsonArray mirrors) { f["mirrors"] = mirrors; };
@@ -314,6 +398,16 @@ TEST(GameFileText, RefusesEachFaultOfACompositionsMirrorsWithItsReason) {
              f["mirrorReadouts"] = QJsonObject{{"/", QJsonArray{0, 0}}};
          },
          "The member \"mirrorReadouts\" is malformed"},
+        {"marks",
+         [](QJsonObject& f) {
+             f["marks"] = QJsonArray{QJsonArray{5, 5}};
+         },
+         "A composition holds no marks"},
+        {"a step's marks",
+         [](QJsonObject& f) {
+             setUndo(f, {QJsonObject{{"marks", QJsonArray{}}}});
+         },
+         "Undo step 1: A composition holds no marks"},
         {"a step's mirror in the ring",
          [](QJsonObject& f) {
              setUndo(f, {QJsonObject{{"mirrors", QJsonArray{QJsonArray{9, 1, "/"}}}}});
