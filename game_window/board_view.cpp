@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTransform>
+#include <algorithm>
 #include <utility>
 
 #include "game_window/board_accessibility.h"
@@ -14,6 +16,9 @@ namespace sorarito {
 namespace {
 
 constexpr int kFrameWidth = 2;
+// The mark's arms reach this many pixels from the cell's middle pixel.
+constexpr int kMarkReach = 4;
+const QColor kMarkGrey(96, 96, 96);
 constexpr int kLastRow = kBoardSize - 1;
 
 // The cells' indexes in the order accessibility lists them: the template,
@@ -49,6 +54,36 @@ void drawFrame(QPainter& painter, const QRect& cell, const QColor& colour) {
     painter.fillRect(QRect(left, top + height - w, width, w), colour);
     painter.fillRect(QRect(left, top + w, w, height - 2 * w), colour);
     painter.fillRect(QRect(left + width - w, top + w, w, height - 2 * w), colour);
+}
+
+// The "nobody here" mark: a "×" centred on the cell. Each stroke is one
+// pixel of the window wide, drawn as that many parallel lines of one device
+// pixel without antialiasing, so that it is as sharp at two device pixels a
+// pixel as at one.
+void drawMark(QPainter& painter, const QRect& cell) {
+    const qreal ratio = painter.combinedTransform().m11();
+    const int width = std::max(1, qRound(ratio));  // a stroke's width in device pixels
+    const QRect box(cell.center() - QPoint(kMarkReach, kMarkReach),
+                    QSize(2 * kMarkReach + 1, 2 * kMarkReach + 1));
+    // The box in device pixels: its corner and its side.
+    const QPoint corner = (QPointF(box.topLeft()) * ratio).toPoint();
+    const int last = qRound(box.width() * ratio) - 1;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
+    painter.setPen(QPen(kMarkGrey, 0));  // one device pixel, whatever the scale
+    // Line `shift` runs `shift` device pixels right of the diagonal, or left
+    // of it where negative; together the lines make the stroke's width.
+    for (int shift = -(width - 1) / 2; shift <= width / 2; ++shift) {
+        const int right = std::max(shift, 0);
+        const int left = std::max(-shift, 0);
+        const QPoint from(right, left);
+        const QPoint to(last - left, last - right);
+        painter.drawLine(corner + from, corner + to);  // "＼"
+        painter.drawLine(corner + QPoint(last - from.x(), from.y()),
+                         corner + QPoint(last - to.x(), to.y()));  // "／"
+    }
+    painter.restore();
 }
 
 // A filled box with its caption centred, as a label draws it: in the
@@ -218,6 +253,14 @@ void BoardView::setFrames(int index, const std::vector<QColor>& frames) {
     }
 }
 
+void BoardView::setMarked(int index, bool marked) {
+    CellLook& cell = cells_[slot(index)];
+    if (cell.marked != marked) {
+        cell.marked = marked;
+        update(cellRect(index));
+    }
+}
+
 // A label tells accessibility tools when its caption changes; so does each
 // cell, through the board, which makes the cell's interface only when someone
 // listens.
@@ -239,6 +282,9 @@ void BoardView::paintEvent(QPaintEvent* event) {
         }
         const CellLook& look = cells_[slot(index)];
         drawLabel(painter, cell, look.fill, look.caption);
+        if (look.marked) {
+            drawMark(painter, cell);
+        }
         QRect framed = cell;
         for (const QColor& frame : look.frames) {
             drawFrame(painter, framed, frame);

@@ -51,10 +51,13 @@ class BoardView final : public QWidget {
     void setCaption(int index, const QString& caption);
     void setFill(int index, const QColor& fill);
     void setFrames(int index, const std::vector<QColor>& frames);
+    // The player's "nobody here" mark, a small grey "×" in the cell's middle.
+    void setMarked(int index, bool marked);
 
     const QString& caption(int index) const { return cells_[slot(index)].caption; }
     QColor fill(int index) const { return cells_[slot(index)].fill; }
     const std::vector<QColor>& frames(int index) const { return cells_[slot(index)].frames; }
+    bool marked(int index) const { return cells_[slot(index)].marked; }
     // Every cell but the template is shown.
     static bool isShown(int index) { return index != 0; }
     // The cell's place in this widget.
@@ -106,6 +109,7 @@ class BoardView final : public QWidget {
         QString caption;
         QColor fill;
         std::vector<QColor> frames;
+        bool marked = false;
     };
     struct Number {
         QString caption;

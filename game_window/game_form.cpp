@@ -116,6 +116,7 @@ constexpr const char* kShareSeparator = "shareSeparator";
 constexpr const char* kCopyPuzzleItem = "copyPuzzleItem";
 constexpr const char* kPastePuzzleItem = "pastePuzzleItem";
 constexpr const char* kAidSeparator = "aidSeparator";
+constexpr const char* kMarkModeItem = "markModeItem";
 constexpr const char* kShowConflictsItem = "showConflictsItem";
 constexpr const char* kLevelSeparator = "levelSeparator";
 constexpr const char* kOneAnswerItem = "oneAnswerItem";
@@ -359,6 +360,8 @@ void FormBuilder::buildMenus() {
     })->setShortcuts(keySequences(MenuItem::PastePuzzle));
     // The aids to solving, each off until the player turns it on.
     addSeparator(editMenu, addedName::kAidSeparator);
+    form_.markModeItem = addItem(editMenu, addedName::kMarkModeItem, &Game::toggleMarkMode);
+    form_.markModeItem->setCheckable(true);
     form_.showConflictsItem = addWindowItem(editMenu, addedName::kShowConflictsItem);
     form_.showConflictsItem->setCheckable(true);
 

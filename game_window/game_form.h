@@ -43,6 +43,8 @@ struct GameForm {
     QAction* redoItem = nullptr;
     // The one-answer option's item, checkable; its command is the window's.
     QAction* oneAnswerItem = nullptr;
+    // The mark mode's item, checkable; its check mark mirrors the game's mode.
+    QAction* markModeItem = nullptr;
     // The conflicts option's item, checkable; its command is the window's.
     QAction* showConflictsItem = nullptr;
     // The game files' items, whose commands are the window's.

@@ -81,6 +81,7 @@ constexpr NamedWords kControlWords[] = {
     {"showAnswerItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えを見る"), nullptr},
     {"copyPuzzleItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "問題をコピー"), nullptr},
     {"pastePuzzleItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "問題を貼り付け"), nullptr},
+    {"markModeItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "印をつける"), nullptr},
     {"showConflictsItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "食い違いを表示"), nullptr},
     {"menu4", QT_TRANSLATE_NOOP("sorarito::GameWindow", "ヘルプ"),
      QT_TRANSLATE_NOOP("sorarito::GameWindow", "ヘルプのメニュー")},

@@ -94,13 +94,15 @@ void GameWindow::run(const GameCommand& command) {
 
 void GameWindow::render() {
     const GameScreen screen = game_.screen();
-    // The board repaints only the cells whose caption, colour or frames change.
+    // The board repaints only the cells whose caption, colour, frames or mark
+    // change.
     for (const int index : BoardView::cellIndexes()) {
         const auto i = static_cast<std::size_t>(index);
         form_.board->setCaption(index, symbolText(screen.cells[i]));
         if (BoardView::isShown(index)) {  // the template keeps its grey
             form_.board->setFill(index, cellFill(cellAt(index), screen.lit[i]));
             form_.board->setFrames(index, cellFrames(cellAt(index), screen));
+            form_.board->setMarked(index, screen.marked[i]);
         }
     }
     for (std::size_t i = 0; i < form_.palette.size(); ++i) {
@@ -118,6 +120,7 @@ void GameWindow::render() {
     form_.undoItem->setEnabled(screen.canUndo);
     form_.redoItem->setEnabled(screen.canRedo);
     form_.oneAnswerItem->setChecked(screen.onlyPuzzlesWithOneAnswer);
+    form_.markModeItem->setChecked(screen.markMode);
     form_.showConflictsItem->setChecked(screen.showConflicts);
     form_.resumeItem->setEnabled(keptGame_.resumable());
     form_.startButton->setText(startCaption(screen.level));

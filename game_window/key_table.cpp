@@ -69,6 +69,10 @@ std::span<const KeyBinding> keyTable() {
          QT_TRANSLATE_NOOP("sorarito::KeyTable", "Ctrl+Shift+Z，Ctrl+Y：やり直し")},
         {std::nullopt, letter(Qt::Key_H), Key::Hint,
          QT_TRANSLATE_NOOP("sorarito::KeyTable", "H：ヒント")},
+        {std::nullopt, letter(Qt::Key_X), Key::Mark,
+         QT_TRANSLATE_NOOP("sorarito::KeyTable", "X：印をつける／外す")},
+        {std::nullopt, letter(Qt::Key_M), Key::MarkMode,
+         QT_TRANSLATE_NOOP("sorarito::KeyTable", "M：クリックで印をつける（切り替え）")},
         // The menu shows these beside its items, as every desktop does.
         {QKeySequence::Copy, {}, MenuItem::CopyPuzzle, nullptr},
         {QKeySequence::Paste, {}, MenuItem::PastePuzzle, nullptr},

@@ -429,6 +429,10 @@ When you are done, click “終”.</translation>
         <translation>The game could not be saved.</translation>
     </message>
     <message>
+        <source>印をつける</source>
+        <translation>Mark cells</translation>
+    </message>
+    <message>
         <source>食い違いを表示</source>
         <translation>Show conflicts</translation>
     </message>
@@ -676,6 +680,14 @@ When you are done, click “終”.</translation>
     <message>
         <source>H：ヒント</source>
         <translation>H: Hint</translation>
+    </message>
+    <message>
+        <source>X：印をつける／外す</source>
+        <translation>X: mark or unmark the cursor&apos;s cell</translation>
+    </message>
+    <message>
+        <source>M：クリックで印をつける（切り替え）</source>
+        <translation>M: mark cells by clicking (on/off)</translation>
     </message>
 </context>
 <context>

@@ -339,7 +339,7 @@ class GameWindowTest final : public GameWindowFixture {
             {"undoItem=元に戻す[Ctrl+Z]", "redoItem=やり直し[Ctrl+Shift+Z]", "editSeparator",
              "answerCountItem=答えの数", "hintItem=ヒント", "showAnswerItem=答えを見る",
              "shareSeparator", "copyPuzzleItem=問題をコピー[Ctrl+C]",
-             "pastePuzzleItem=問題を貼り付け[Ctrl+V]", "aidSeparator",
+             "pastePuzzleItem=問題を貼り付け[Ctrl+V]", "aidSeparator", "markModeItem=印をつける+",
              "showConflictsItem=食い違いを表示+"},
             {"m4a=説明", "helpSeparator", "keyListItem=キー操作"},
         };

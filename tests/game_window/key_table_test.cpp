@@ -59,7 +59,9 @@ class KeyTableTest final : public QObject {
                                 "F1：説明\r\n"
                                 "Ctrl+Z：元に戻す\r\n"
                                 "Ctrl+Shift+Z，Ctrl+Y：やり直し\r\n"
-                                "H：ヒント"));
+                                "H：ヒント\r\n"
+                                "X：印をつける／外す\r\n"
+                                "M：クリックで印をつける（切り替え）"));
     }
 
     void readmeListsEveryKey() {

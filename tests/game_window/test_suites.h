@@ -11,5 +11,6 @@ int runKeyTableTests(int argc, char** argv);
 int runHintTests(int argc, char** argv);
 int runKeptGameTests(int argc, char** argv);
 int runConflictsTests(int argc, char** argv);
+int runMarksTests(int argc, char** argv);
 
 }  // namespace sorarito::test
