@@ -2,12 +2,15 @@
 # Installs a build tree into a fresh prefix and checks what a desktop needs
 # from it: the program, which starts from there; a desktop entry that
 # validates and names the game; its icons; AppStream metainfo that validates
-# together with the entry and carries this version.
+# together with the entry and carries this version and its date, as NEWS does;
+# the manual page.
 #
-#   check_install.sh BUILD_DIR VERSION
+#   check_install.sh BUILD_DIR VERSION RELEASE_DATE
 set -euo pipefail
 build="$1"
 version="$2"
+date="$3"
+source="$(dirname "$0")/.."
 id=org.sorarito.Sorarito
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
@@ -26,6 +29,8 @@ for file in bin/sorarito \
     share/metainfo/$id.metainfo.xml \
     share/mime/packages/$id.xml \
     share/doc/sorarito/LICENSE \
+    share/doc/sorarito/NEWS \
+    share/man/man6/sorarito.6.gz \
     share/icons/hicolor/scalable/apps/$id.svg \
     share/icons/hicolor/{48x48,128x128,256x256}/apps/$id.png; do
     [ -s "$usr/$file" ] || fail "$file is not installed"
@@ -67,15 +72,25 @@ grep -Fq '<mediatype>application/x-sorarito-game</mediatype>' "$usr/share/metain
 # The database built above is the system's to build, not part of the tree.
 find "$mime" -mindepth 1 -maxdepth 1 ! -name packages -exec rm -rf {} +
 
-appstreamcli validate-tree --no-net --strict "$prefix" || fail "the AppStream metainfo does not validate"
-grep -Fq "<release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" ||
-    fail "the AppStream metainfo has no release $version"
+metainfo="$usr/share/metainfo/$id.metainfo.xml"
+appstreamcli validate-tree --no-net "$prefix" || fail "the AppStream metainfo does not validate"
+# Each of the validator's notes down to the pedantic ones that is no error or
+# warning is named in the README, with why it stays.
+while read -r kind tag; do
+    case "$kind" in
+        E | W) fail "appstreamcli finds $tag" ;;
+        *) grep -Fq "\`$tag\`" "$source/README.md" || fail "the README does not explain appstreamcli's $tag" ;;
+    esac
+done < <(appstreamcli validate --no-net --pedantic "$metainfo" | sed -n 's/^\([EWIP]\): [^ ]* \([a-z0-9-]*\).*/\1 \2/p')
+grep -Fq "<release version=\"$version\" date=\"$date\">" "$metainfo" ||
+    fail "the AppStream metainfo has no release $version of $date"
+grep -Fxq "$version, $date" "$usr/share/doc/sorarito/NEWS" || fail "NEWS has no entry for $version of $date"
 grep -Fq '<project_license>MIT</project_license>' "$usr/share/metainfo/$id.metainfo.xml" ||
     fail "the AppStream metainfo does not give the licence"
 for lang in '<lang>ja</lang>' '<lang percentage="100">en</lang>'; do
     grep -Fq "$lang" "$usr/share/metainfo/$id.metainfo.xml" || fail "the AppStream metainfo lacks $lang"
 done
-cmp -s "$usr/share/doc/sorarito/LICENSE" "$(dirname "$0")/../LICENSE" || fail "the licence is not installed"
+cmp -s "$usr/share/doc/sorarito/LICENSE" "$source/LICENSE" || fail "the licence is not installed"
 
 # The installed game runs from there: still up after two seconds, ended by
 # timeout's SIGTERM. Its user data goes into the scratch prefix.

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Checks the Debian package that tools/package made in BUILD_DIR, without
+# installing it: the fields and paths dpkg-deb shows, lintian (no error, and
+# each warning named in the README with why it stays), and the program
+# unpacked into a scratch root, which tells its version and starts a puzzle
+# on the offscreen platform.
+#
+#   check_package.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+source="$(cd "$(dirname "$0")/.." && pwd)"
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+deb="$build/sorarito_${version}-1_$(dpkg --print-architecture).deb"
+scratch="$(mktemp -d)"
+game=""
+cleanup() {
+    [ -n "$game" ] && kill "$game" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+[ -s "$deb" ] || { echo "FAIL: no package $deb" >&2; exit 1; }
+
+info="$(dpkg-deb --info "$deb")"
+for field in 'Package: sorarito' "Version: $version-1" 'Section: games' 'Priority: optional'; do
+    grep -Fxq " $field" <<<"$info" || fail "the package lacks the field $field"
+done
+grep -Eq '^ Maintainer: [^<]+ <[^@> ]+@[^> ]+>$' <<<"$info" || fail "the package names no maintainer"
+grep -q '^ Homepage:' <<<"$info" && fail "the package gives a homepage, which the project does not have"
+depends="$(sed -n 's/^ Depends: //p' <<<"$info")"
+# The Japanese face, and what dpkg-shlibdeps found the program linked to.
+for package in fonts-ipafont-gothic libqt6widgets6 libc6; do
+    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
+done
+description="$(sed -n '/^ Description: /,/^ [A-Z][A-Za-z-]*: /p' <<<"$info")"
+grep -Eq '^ Description: .{10,}' <<<"$description" || fail "the package has no summary"
+[ "$(grep -c '^  ' <<<"$description")" -ge 3 ] || fail "the package's description is not a few lines"
+
+contents="$(dpkg-deb --contents "$deb" | awk '{ print $1, $NF }')"
+id=org.sorarito.Sorarito
+for path in usr/games/sorarito \
+    usr/share/man/man6/sorarito.6.gz \
+    usr/share/applications/$id.desktop \
+    usr/share/metainfo/$id.metainfo.xml \
+    usr/share/mime/packages/$id.xml \
+    usr/share/icons/hicolor/scalable/apps/$id.svg \
+    usr/share/icons/hicolor/{48x48,128x128,256x256}/apps/$id.png \
+    usr/share/doc/sorarito/{copyright,changelog.gz,changelog.Debian.gz}; do
+    grep -Eq "^-[rwx-]+ \./$path\$" <<<"$contents" || fail "the package lacks /$path"
+done
+grep -Eq '^-rwxr-xr-x \./usr/games/sorarito$' <<<"$contents" || fail "/usr/games/sorarito is not executable"
+outside="$(awk '$1 !~ /^d/ { print $2 }' <<<"$contents" | grep -Ev '^\./usr/(games|share)/' || true)"
+[ -z "$outside" ] || fail "the package puts files outside /usr/games and /usr/share: $outside"
+
+# lintian says "E:", "W:" and so on, then the package and the tag.
+while read -r kind tag; do
+    case "$kind" in
+        E) fail "lintian finds the error $tag" ;;
+        W) grep -Fq "\`$tag\`" "$source/README.md" || fail "the README does not explain lintian's warning $tag" ;;
+    esac
+done < <(lintian "$deb" 2>/dev/null | sed -n 's/^\([A-Z]\): [^ ]* \([a-z0-9-]*\).*/\1 \2/p')
+
+root="$scratch/root"
+dpkg-deb -x "$deb" "$root"
+program="$root/usr/games/sorarito"
+shown="$("$program" --version)" || fail "the unpacked program's --version fails"
+[ "$shown" = "sorarito $version" ] || fail "the unpacked program's --version says: $shown"
+
+# A start on the offscreen platform with a puzzle ID: the game in progress,
+# written when the puzzle starts, shows that it got that far. Then it is ended
+# as a terminal's kill ends it; its user data goes into the scratch directory.
+puzzle=SAESIyb4ydwtiSQhLFD0K5VOnEHoy9C-t0lR
+kept="$scratch/data/sorarito/current-game.sorarito"
+HOME="$scratch" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" \
+    XDG_RUNTIME_DIR="$scratch" "$program" -platform offscreen "$puzzle" \
+    >"$scratch/output" 2>&1 &
+game=$!
+for _ in $(seq 100); do
+    [ -s "$kept" ] && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
+if ! grep -Fq "$puzzle" "$kept" 2>/dev/null; then
+    fail "the unpacked program did not start the puzzle offscreen: $(cat "$scratch/output")"
+fi
+status=0
+kill -TERM "$game" 2>/dev/null || true
+wait "$game" || status=$?
+game=""
+[ "$status" -eq 143 ] || fail "the unpacked program ended with status $status, not by the signal"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "the package $(basename "$deb") has its fields and paths, passes lintian, and its program starts"
