@@ -1,6 +1,6 @@
 // The baseline of the start-up benchmark: the smallest Qt Widgets program that
 // maps a window, one label with a Japanese text shown as the top-level window,
-// without a layout.
+// without a layout, at the game window's size.
 #include <QApplication>
 #include <QLabel>
 
@@ -8,6 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QLabel label(QStringLiteral("ソラリト"));
     label.setWindowTitle(QStringLiteral("bare label"));
+    label.resize(440, 370);
     label.show();
     return QApplication::exec();
 }
