@@ -1,84 +1,28 @@
 #include "game_window/board_accessibility.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
-#include <QPointer>
-#include <QWindow>
 #include <array>
 #include <optional>
 
+#include "game_window/board_element_accessible.h"
+#include "game_window/board_table.h"
 #include "game_window/board_view.h"
 
 namespace sorarito {
 
 namespace {
 
-// One element of the board, seen as a label.
-class ElementAccessible final : public QAccessibleInterface {
-  public:
-    ElementAccessible(BoardView& board, int position) : board_(&board), position_(position) {}
-
-    bool isValid() const override { return !board_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(board_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-
-    QString text(QAccessible::Text kind) const override {
-        switch (kind) {
-            case QAccessible::Name:
-                return board_->elementCaption(position_);
-            case QAccessible::Description:
-                return description();
-            default:
-                return {};
-        }
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-
-    QRect rect() const override {
-        const QRect place = board_->elementRect(position_);
-        return {board_->mapToGlobal(place.topLeft()), place.size()};
-    }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        state.invisible = !BoardView::isElementShown(position_) || !board_->isVisible();
-        state.disabled = !board_->isEnabled();
-        return state;
-    }
-
-  private:
-    // What the element is, in the player's words: a cell, or a row's or a
-    // column's number.
-    QString description() const {
-        if (position_ < BoardView::kCellElementCount) {
-            return QCoreApplication::translate("sorarito::BoardAccessible", "盤のます");
-        }
-        if (position_ < BoardView::kCellElementCount + BoardView::kNumberCount) {
-            return QCoreApplication::translate("sorarito::BoardAccessible", "縦の位置の番号");
-        }
-        return QCoreApplication::translate("sorarito::BoardAccessible", "横の位置の番号");
-    }
-
-    QPointer<BoardView> board_;
-    int position_;
-};
-
-// The board itself, whose children are its elements rather than widgets.
-// The cache of accessible interfaces owns the elements' interfaces; they are
-// made on the first question about them and removed with the board's.
-class BoardAccessible final : public QAccessibleWidget {
+// The board itself, a table whose children are its cells and numbers rather
+// than widgets. The cache of accessible interfaces owns the children's
+// interfaces; they are made on the first question about them and removed
+// with the board's. A lit cell is a selected one; nothing else can be
+// selected, and the player's steps select nothing.
+class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
   public:
     explicit BoardAccessible(BoardView& board)
-        : QAccessibleWidget(&board, QAccessible::Grouping), board_(board) {}
+        : QAccessibleWidget(&board, QAccessible::Table), board_(board) {}
     ~BoardAccessible() override {
-        for (const QAccessible::Id id : elementIds_) {
+        for (const QAccessible::Id id : childIds_) {
             if (id != 0) {
                 QAccessible::deleteAccessibleInterface(id);
             }
@@ -87,24 +31,31 @@ class BoardAccessible final : public QAccessibleWidget {
     BoardAccessible(const BoardAccessible&) = delete;
     BoardAccessible& operator=(const BoardAccessible&) = delete;
 
-    int childCount() const override { return BoardView::kElementCount; }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface) {
+            return static_cast<QAccessibleTableInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
 
-    QAccessibleInterface* child(int position) const override {
-        if (position < 0 || position >= BoardView::kElementCount) {
+    int childCount() const override { return boardTable::kChildCount; }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= boardTable::kChildCount) {
             return nullptr;
         }
-        QAccessible::Id& id = elementIds_[static_cast<std::size_t>(position)];
+        QAccessible::Id& id = childIds_[static_cast<std::size_t>(index)];
         if (id == 0) {
-            id = QAccessible::registerAccessibleInterface(new ElementAccessible(board_, position));
+            id = QAccessible::registerAccessibleInterface(newBoardChildAccessible(board_, index));
         }
         return QAccessible::accessibleInterface(id);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
-        for (std::size_t position = 0; position < elementIds_.size(); ++position) {
-            if (elementIds_[position] != 0 &&
-                QAccessible::accessibleInterface(elementIds_[position]) == child) {
-                return static_cast<int>(position);
+        for (std::size_t index = 0; index < childIds_.size(); ++index) {
+            if (childIds_[index] != 0 &&
+                QAccessible::accessibleInterface(childIds_[index]) == child) {
+                return static_cast<int>(index);
             }
         }
         return -1;
@@ -113,12 +64,70 @@ class BoardAccessible final : public QAccessibleWidget {
     QAccessibleInterface* childAt(int x, int y) const override {
         const std::optional<int> position =
             board_.shownElementAt(board_.mapFromGlobal(QPointF(x, y)));
-        return position ? child(*position) : nullptr;
+        if (!position) {
+            return nullptr;
+        }
+        if (*position >= BoardView::kCellElementCount) {
+            return child(boardTable::childOfNumber(*position));
+        }
+        const int index = BoardView::cellIndexes()[static_cast<std::size_t>(*position)];
+        return child(boardTable::childOf(sorarito::cellAt(index)));
     }
 
+    QAccessibleInterface* focusChild() const override {
+        if (const std::optional<int> focused = board_.focusedCell()) {
+            return child(boardTable::childOf(sorarito::cellAt(*focused)));
+        }
+        return QAccessibleWidget::focusChild();
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    int rowCount() const override { return boardTable::kRows; }
+    int columnCount() const override { return boardTable::kColumns; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || row >= boardTable::kRows || column < 0 || column >= boardTable::kColumns) {
+            return nullptr;
+        }
+        return child(row * boardTable::kColumns + column);
+    }
+    QString rowDescription(int row) const override {
+        return headerName(boardTable::rowHeaderChild(row));
+    }
+    QString columnDescription(int column) const override {
+        return headerName(boardTable::columnHeaderChild(column));
+    }
+
+    QList<QAccessibleInterface*> selectedCells() const override {
+        QList<QAccessibleInterface*> lit;
+        for (int index = 0; index < kCellCount; ++index) {
+            if (board_.isLit(index)) {
+                lit.append(child(boardTable::childOf(sorarito::cellAt(index))));
+            }
+        }
+        return lit;
+    }
+    int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    // The board never gains or loses a row or a column.
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
   private:
+    QString headerName(std::optional<int> headerChild) const {
+        return headerChild ? child(*headerChild)->text(QAccessible::Name) : QString();
+    }
+
     BoardView& board_;
-    mutable std::array<QAccessible::Id, BoardView::kElementCount> elementIds_{};
+    mutable std::array<QAccessible::Id, boardTable::kChildCount> childIds_{};
 };
 
 QAccessibleInterface* boardInterface(const QString& className, QObject* object) {
@@ -126,6 +135,13 @@ QAccessibleInterface* boardInterface(const QString& className, QObject* object) 
         return new BoardAccessible(*static_cast<BoardView*>(object));
     }
     return nullptr;
+}
+
+// An event about the cell, which makes the cell's interface only when someone
+// listens.
+void announce(int index, QAccessibleEvent&& event) {
+    event.setChild(boardTable::childOf(cellAt(index)));
+    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace
@@ -136,6 +152,25 @@ void installBoardAccessibility() {
         return true;
     }();
     (void)installed;
+}
+
+void announceNameChange(BoardView& board, int index) {
+    announce(index, QAccessibleEvent(&board, QAccessible::NameChanged));
+}
+
+void announceFocus(BoardView& board, int index) {
+    announce(index, QAccessibleEvent(&board, QAccessible::Focus));
+}
+
+void announceFocusLeft(BoardView& board, int index) {
+    QAccessible::State focused;
+    focused.focused = true;
+    announce(index, QAccessibleStateChangeEvent(&board, focused));
+}
+
+void announceLighting(BoardView& board, int index) {
+    announce(index, QAccessibleEvent(&board, board.isLit(index) ? QAccessible::SelectionAdd
+                                                                : QAccessible::SelectionRemove));
 }
 
 }  // namespace sorarito

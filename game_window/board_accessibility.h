@@ -2,10 +2,20 @@
 
 namespace sorarito {
 
-// Lets accessibility tools see the board display as the labels it draws: each
-// element an accessible child with the role of a label, its caption as its
-// name, what it is (a cell, a row's or a column's number) as its description
-// and its place on the screen as its extents. Installed once; later calls do nothing.
+class BoardView;
+
+// Lets accessibility tools see the board display as a table (board_table.h)
+// of its cells, headed by the row and column numbers it draws. Installed
+// once; later calls do nothing.
 void installBoardAccessibility();
+
+// Tells accessibility tools of a change to the board's cell `index`: a new
+// caption, and with it a new name; the keyboard cursor coming onto the cell,
+// which makes it the focus, or leaving it; its lighting along a line of
+// sight, which they see as its selection.
+void announceNameChange(BoardView& board, int index);
+void announceFocus(BoardView& board, int index);
+void announceFocusLeft(BoardView& board, int index);
+void announceLighting(BoardView& board, int index);
 
 }  // namespace sorarito

@@ -1,6 +1,5 @@
 #include "game_window/board_view.h"
 
-#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -21,8 +20,8 @@ constexpr int kMarkReach = 4;
 const QColor kMarkGrey(96, 96, 96);
 constexpr int kLastRow = kBoardSize - 1;
 
-// The cells' indexes in the order accessibility lists them: the template,
-// then every cell that is not a corner, by index.
+// The cells' indexes in the order of the elements: the template, then every
+// cell that is not a corner, by index.
 constexpr std::array<int, BoardView::kCellElementCount> kListedIndexes = [] {
     std::array<int, BoardView::kCellElementCount> indexes{};
     std::size_t position = 1;
@@ -233,7 +232,9 @@ void BoardView::setCaption(int index, const QString& caption) {
     if (cell.caption != caption) {
         cell.caption = caption;
         update(cellRect(index));
-        announceCaption(index);
+        // A label tells accessibility tools when its caption changes; so does
+        // each cell, whose name says its caption.
+        announceNameChange(*this, index);
     }
 }
 
@@ -261,13 +262,24 @@ void BoardView::setMarked(int index, bool marked) {
     }
 }
 
-// A label tells accessibility tools when its caption changes; so does each
-// cell, through the board, which makes the cell's interface only when someone
-// listens.
-void BoardView::announceCaption(int index) {
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    event.setChild(listPosition(index));
-    QAccessible::updateAccessibility(&event);
+void BoardView::setFocusedCell(std::optional<int> index) {
+    if (index == focused_) {
+        return;
+    }
+    const std::optional<int> left = std::exchange(focused_, index);
+    if (index) {
+        announceFocus(*this, *index);
+    } else {
+        announceFocusLeft(*this, *left);
+    }
+}
+
+void BoardView::setLit(int index, bool lit) {
+    CellLook& cell = cells_[slot(index)];
+    if (cell.lit != lit) {
+        cell.lit = lit;
+        announceLighting(*this, index);
+    }
 }
 
 // Each element is drawn as its label would be; a cell's frames go over it,

@@ -22,7 +22,8 @@ MouseButton mouseButton(Qt::MouseButton button);
 // filled box with its caption centred, and reports a press on a cell with its
 // button and the pointer's coming to and going from each cell. Element 0 of
 // `bo`, the design's template, keeps a look but is never shown. Accessibility
-// tools see every element as a label of its own (see board_accessibility.h).
+// tools see the board as a table of its cells, headed by its numbers (see
+// board_accessibility.h), whose focus is the keyboard cursor's cell.
 class BoardView final : public QWidget {
     Q_OBJECT
 
@@ -58,6 +59,14 @@ class BoardView final : public QWidget {
     QColor fill(int index) const { return cells_[slot(index)].fill; }
     const std::vector<QColor>& frames(int index) const { return cells_[slot(index)].frames; }
     bool marked(int index) const { return cells_[slot(index)].marked; }
+    // The cell the keyboard cursor stands on, if it is shown, which
+    // accessibility tools follow as the focus; and whether a cell is lit
+    // along a line of sight, which they see as selected. Neither changes
+    // what is drawn.
+    void setFocusedCell(std::optional<int> index);
+    void setLit(int index, bool lit);
+    std::optional<int> focusedCell() const { return focused_; }
+    bool isLit(int index) const { return cells_[slot(index)].lit; }
     // Every cell but the template is shown.
     static bool isShown(int index) { return index != 0; }
     // The cell's place in this widget.
@@ -65,7 +74,7 @@ class BoardView final : public QWidget {
     // The shown cell at `point`, if any: the gaps, the corners and the numbers
     // belong to none.
     std::optional<int> shownCellAt(QPointF point) const;
-    // The template's and the cells' indexes, in the order accessibility lists them.
+    // The template's and the cells' indexes, in the order of the elements.
     static const std::array<int, kCellElementCount>& cellIndexes();
 
     // One of the arrays of numbers, `tsu` left of the rows or `ysu` below the
@@ -82,9 +91,10 @@ class BoardView final : public QWidget {
     void placeNumbers(const NumberArray& rows, const NumberArray& columns, const QFont& font,
                       const QColor& text, const std::array<QString, kNumberCount>& captions);
 
-    // Element `position` of the list accessibility sees: its design name
-    // ("bo37", "tsu0"), caption, look, place in this widget and whether it is
-    // shown.
+    // Element `position` of the board, the template and the cells in the
+    // order of cellIndexes(), then the row numbers, then the column numbers:
+    // its design name ("bo37", "tsu0"), caption, look, place in this widget
+    // and whether it is shown.
     QString elementName(int position) const;
     const QString& elementCaption(int position) const;
     QColor elementFill(int position) const;
@@ -110,6 +120,7 @@ class BoardView final : public QWidget {
         QColor fill;
         std::vector<QColor> frames;
         bool marked = false;
+        bool lit = false;
     };
     struct Number {
         QString caption;
@@ -131,7 +142,6 @@ class BoardView final : public QWidget {
     void fitGeometry();
     // The pointer is now on `index`, or on no cell.
     void pointAt(std::optional<int> index);
-    void announceCaption(int index);
 
     QPoint cellsOrigin_;  // the top left of the corner (0, 9) in the parent
     QSize cellSize_;
@@ -144,6 +154,7 @@ class BoardView final : public QWidget {
     Numbers rows_;
     Numbers columns_;
     std::optional<int> pointed_;  // the cell last told to the hover handler
+    std::optional<int> focused_;
 };
 
 }  // namespace sorarito

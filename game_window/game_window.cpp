@@ -103,8 +103,12 @@ void GameWindow::render() {
             form_.board->setFill(index, cellFill(cellAt(index), screen.lit[i]));
             form_.board->setFrames(index, cellFrames(cellAt(index), screen));
             form_.board->setMarked(index, screen.marked[i]);
+            form_.board->setLit(index, screen.lit[i]);
         }
     }
+    // Last, so that accessibility tools find the cursor's cell as it is now.
+    form_.board->setFocusedCell(screen.cursorFrame ? std::optional(cellIndex(*screen.cursorFrame))
+                                                   : std::nullopt);
     for (std::size_t i = 0; i < form_.palette.size(); ++i) {
         form_.palette[i]->setVisible(screen.paletteVisible[i]);
         // Qt keeps a font equal to the one set, so nothing is laid out again.

@@ -21,19 +21,6 @@ QString number(int n) {
     return QString::fromStdString(numberText(n));
 }
 
-// A person as the hints name it: the board's symbol, a plain letter in English.
-QString personName(CellCode person) {
-    static constexpr std::array<const char*, kPersonCount> kNames = {
-        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ａ"),
-        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ｂ"),
-        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ｃ"),
-        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ｄ"),
-        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ｅ"),
-    };
-    return isPerson(person) ? translated(kNames[static_cast<std::size_t>(person - kPersonA)])
-                            : QString();
-}
-
 // A sentence that may begin with a viewing cell's name begins with a capital
 // in the languages that have them.
 QString capitalised(QString sentence) {
@@ -46,7 +33,7 @@ QString capitalised(QString sentence) {
 // Why `person` stands where the hint frames, by the technique that placed it
 // and the viewing cells it read (up to two).
 QString reason(const GameMessage& message) {
-    const QString person = personName(message.person);
+    const QString person = symbolName(message.person);
     const auto& seen = message.viewingCells;
     const QString first = seen.empty() ? QString() : viewingCellName(seen[0]);
     const QString second = seen.size() < 2 ? QString() : viewingCellName(seen[1]);
@@ -110,6 +97,21 @@ QString reason(const GameMessage& message) {
 
 }  // namespace
 
+QString symbolName(CellCode code) {
+    static constexpr std::array<const char*, kBackslashMirror> kNames = {
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ａ"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ｂ"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ｃ"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ｄ"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ｅ"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "／"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "＼"),
+    };
+    return code >= kPersonA && code <= kBackslashMirror
+               ? translated(kNames[static_cast<std::size_t>(code - kPersonA)])
+               : QString();
+}
+
 QString innerCellName(Cell cell) {
     return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "横%1、縦%2"))
         .arg(number(cell.x), number(cell.y));
@@ -144,7 +146,7 @@ QString techniqueName(int number) {
 }
 
 QString hintText(const GameMessage& message) {
-    const QString person = personName(message.person);
+    const QString person = symbolName(message.person);
     const QString place = message.cell ? innerCellName(*message.cell) : QString();
     switch (message.kind) {
         case MessageKind::HintNotThere:

@@ -7,8 +7,12 @@
 
 namespace sorarito {
 
-// The words of the hints and of the puzzle's rating, in the player's language.
+// The words of the hints and of the puzzle's rating, in the player's language;
+// the names of symbols and places serve the board's accessible names too.
 
+// A person or a mirror as words name it: the board's symbol, in English a
+// plain letter or stroke ("A", "/"); empty for any other code.
+QString symbolName(CellCode code);
 // An inner cell by the numbers the board shows beside it: "横 5、縦 3".
 QString innerCellName(Cell cell);
 // A viewing cell by its side and the number shown beside it: "下の 3",

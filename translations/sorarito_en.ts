@@ -155,6 +155,19 @@
         <source>横の位置の番号</source>
         <translation>Column number</translation>
     </message>
+    <message>
+        <source>空き</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>見えない</source>
+        <translation>sees nobody</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <comment>a cell&apos;s place, then what it shows</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>sorarito::GameWindow</name>
@@ -629,6 +642,14 @@ When you are done, click “終”.</translation>
     <message>
         <source>Ｅ</source>
         <translation>E</translation>
+    </message>
+    <message>
+        <source>／</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>＼</source>
+        <translation>\</translation>
     </message>
 </context>
 <context>

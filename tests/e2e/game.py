@@ -23,7 +23,7 @@ class Control:
     """What the accessibility tree tells about one widget, in screen pixels."""
 
     role: str
-    text: str  # a label's text, a button's caption, a window's title
+    text: str  # a label's or a board cell's text, a button's caption, a window's title
     description: str  # what the control is for, for screen readers
     x: int
     y: int
@@ -58,11 +58,19 @@ def _walk(accessible):
         pending.extend(child.get_child_at_index(i) for i in range(child.get_child_count()))
 
 
+def shown_text(accessible):
+    """What a control shows: a board cell's caption is its text, its name
+    telling its place too; every other control's name is its caption."""
+    if accessible.get_role_name() == "table cell":
+        return accessible.get_text(0, -1) or ""
+    return accessible.get_name() or ""
+
+
 def _control(accessible, atspi):
     extents = accessible.get_extents(atspi.CoordType.SCREEN)
     return Control(
         role=accessible.get_role_name(),
-        text=accessible.get_name() or "",
+        text=shown_text(accessible),
         description=accessible.get_description() or "",
         x=extents.x,
         y=extents.y,
@@ -194,7 +202,7 @@ class Game:
         return _control(self._accessible(name), self.session.atspi)
 
     def text(self, name):
-        return self._accessible(name).get_name() or ""
+        return shown_text(self._accessible(name))
 
     def checked_menu_items(self, items):
         """Which of the named menu items carry the check mark."""

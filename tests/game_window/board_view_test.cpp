@@ -1,6 +1,6 @@
 // The board display drawn by one widget: its pixels against labels showing
-// what the rules decided, its presses and pointing, and what accessibility
-// tools see of its elements.
+// what the rules decided, its presses and pointing, and the table of its
+// cells that accessibility tools walk.
 #include "game_window/board_view.h"
 
 #include <QAccessible>
@@ -237,58 +237,162 @@ class BoardViewTest final : public GameWindowFixture {
         QCOMPARE(cellsFilled(kSightYellow), (std::set<std::pair<int, int>>{}));
     }
 
-    // Each element is a label named by its caption and known by its design
-    // name, at its place on the screen; only the template is hidden.
-    void everyElementIsALabelOfItsOwn() {
-        click(3, 7);
-        QAccessibleInterface& shownBoard = boardInterface();
-        QCOMPARE(shownBoard.childCount(), 97 + 16);
+    // The table's 100 places in screen order, row 0 at the top: the child of
+    // (row, column) is row * 10 + column, a cell at its design place, found
+    // there by a point; the corners are hidden and found by none.
+    void theBoardIsATableOfItsCells() {
+        QAccessibleInterface& table = boardInterface();
+        QCOMPARE(table.role(), QAccessible::Table);
+        QCOMPARE(boardTable().rowCount(), 10);
+        QCOMPARE(boardTable().columnCount(), 10);
+        QCOMPARE(table.childCount(), 100 + 16);
         const QWidget& client = control<QWidget>(QStringLiteral("client"));
-        std::map<QString, std::pair<QString, QRect>> expected;  // caption and place by name
-        for (int index = 0; index < kCellCount; ++index) {
-            const Cell place = cellAt(index);
-            if (index == 0 || !isCorner(place)) {
-                expected[QStringLiteral("bo%1").arg(index)] = {
-                    place == Cell{3, 7} ? QStringLiteral("Ａ") : QString(), designPlace(place)};
+        for (int row = 0; row < 10; ++row) {
+            for (int column = 0; column < 10; ++column) {
+                const Cell place{column, 9 - row};
+                const QString where = QStringLiteral("row %1, column %2").arg(row).arg(column);
+                QAccessibleInterface* cell = boardTable().cellAt(row, column);
+                QVERIFY2(cell != nullptr, qPrintable(where));
+                QCOMPARE(boardTable().cellAt(row, column), cell);  // the same one each time
+                QCOMPARE(table.child(10 * row + column), cell);
+                QCOMPARE(table.indexOfChild(cell), 10 * row + column);
+                QCOMPARE(cell->parent(), &table);
+                QCOMPARE(cell->role(), QAccessible::Cell);
+                QAccessibleTableCellInterface* tableCell = cell->tableCellInterface();
+                QVERIFY2(tableCell != nullptr, qPrintable(where));
+                QCOMPARE(tableCell->rowIndex(), row);
+                QCOMPARE(tableCell->columnIndex(), column);
+                QCOMPARE(tableCell->rowExtent(), 1);
+                QCOMPARE(tableCell->columnExtent(), 1);
+                QCOMPARE(tableCell->table(), &table);
+                const QRect onScreen(client.mapToGlobal(designPlace(place).topLeft()),
+                                     QSize(25, 25));
+                QCOMPARE(cell->rect(), onScreen);
+                const bool corner = isCorner(place);
+                QCOMPARE(cell->state().invisible, corner);
+                QCOMPARE(cell->text(QAccessible::Name).isEmpty(), corner);
+                QCOMPARE(table.childAt(onScreen.center().x(), onScreen.center().y()),
+                         corner ? nullptr : cell);
             }
         }
-        for (int i = 0; i < kNumbers.size(); ++i) {
-            expected[QStringLiteral("tsu%1").arg(i)] = {kNumbers[i],
-                                                        {rowNumberPlace(i), numberSize(i)}};
-            expected[QStringLiteral("ysu%1").arg(i)] = {kNumbers[i],
-                                                        {columnNumberPlace(i), numberSize(i)}};
-        }
-        std::set<QString> seen;
-        for (int position = 0; position < shownBoard.childCount(); ++position) {
-            QAccessibleInterface* element = shownBoard.child(position);
-            QVERIFY(element != nullptr);
-            QCOMPARE(shownBoard.child(position), element);  // the same one each time
-            const QString name = board().elementName(position);
-            QVERIFY2(expected.count(name) == 1 && seen.insert(name).second, qPrintable(name));
-            QCOMPARE(element->text(QAccessible::Description),
-                     name.startsWith(QStringLiteral("bo"))    ? QStringLiteral("盤のます")
-                     : name.startsWith(QStringLiteral("tsu")) ? QStringLiteral("縦の位置の番号")
-                                                              : QStringLiteral("横の位置の番号"));
-            const auto& [caption, place] = expected[name];
-            QCOMPARE(element->role(), QAccessible::StaticText);
-            QCOMPARE(element->text(QAccessible::Name), caption);
-            QCOMPARE(element->rect(), QRect(client.mapToGlobal(place.topLeft()), place.size()));
-            QCOMPARE(element->state().invisible, name == QStringLiteral("bo0"));
-            QCOMPARE(element->parent(), &shownBoard);
-            QCOMPARE(shownBoard.indexOfChild(element), position);
-        }
+        QCOMPARE(boardTable().cellAt(10, 0), nullptr);
+        QCOMPARE(boardTable().cellAt(0, -1), nullptr);
+        const QPoint gap = client.mapToGlobal(designPlace({3, 7}).bottomLeft() + QPoint(5, 2));
+        QCOMPARE(table.childAt(gap.x(), gap.y()), nullptr);
+    }
 
-        const auto childAt = [&](QPoint inClient) {
-            const QPoint onScreen = client.mapToGlobal(inClient);
-            QAccessibleInterface* found = shownBoard.childAt(onScreen.x(), onScreen.y());
-            // The element found, as its caption and its design name.
-            return found == nullptr ? QStringLiteral("none")
-                                    : found->text(QAccessible::Name) + "|" +
-                                          board().elementName(shownBoard.indexOfChild(found));
+    // Rows 1 to 8 from the top, y 8 to 1, are headed by their row numbers,
+    // columns 1 to 8 by their column numbers: the numbers the board draws,
+    // found at their places and among the table's children.
+    void theNumbersHeadTheRowsAndColumns() {
+        QAccessibleInterface& table = boardInterface();
+        const QWidget& client = control<QWidget>(QStringLiteral("client"));
+        for (int line = 0; line < 10; ++line) {
+            for (const bool isRow : {true, false}) {
+                // Row `line` is y 9 - line; column `line` is x = line.
+                const int number = isRow ? 9 - line : line;
+                const bool numbered = number >= 1 && number <= 8;
+                const QString what =
+                    QStringLiteral("%1 %2").arg(isRow ? "row" : "column").arg(line);
+                // A cell on the diagonal stands in that row and that column.
+                QAccessibleTableCellInterface* cell =
+                    boardTable().cellAt(line, line)->tableCellInterface();
+                const QList<QAccessibleInterface*> headers =
+                    isRow ? cell->rowHeaderCells() : cell->columnHeaderCells();
+                QCOMPARE(headers.size(), numbered ? 1 : 0);
+                QCOMPARE(isRow ? boardTable().rowDescription(line)
+                               : boardTable().columnDescription(line),
+                         numbered ? kNumbers[number - 1] : QString());
+                if (!numbered) {
+                    continue;
+                }
+                QAccessibleInterface* header = headers.front();
+                QCOMPARE(header->role(),
+                         isRow ? QAccessible::RowHeader : QAccessible::ColumnHeader);
+                QCOMPARE(header->text(QAccessible::Name), kNumbers[number - 1]);
+                const QPoint place =
+                    isRow ? rowNumberPlace(number - 1) : columnNumberPlace(number - 1);
+                QCOMPARE(header->rect(), QRect(client.mapToGlobal(place), numberSize(number - 1)));
+                const int child = table.indexOfChild(header);
+                QVERIFY2(child >= 100 && child < 116, qPrintable(what));
+                QCOMPARE(table.child(child), header);
+                const QPoint inside = client.mapToGlobal(place + QPoint(3, 3));
+                QCOMPARE(table.childAt(inside.x(), inside.y()), header);
+            }
+        }
+    }
+
+    // A cell's name says its place, by the numbers beside the board, and what
+    // it shows; its text is exactly its caption. The composed puzzle's views
+    // and mirrors, with Ａ placed at (3, 3).
+    void cellsAreNamedByTheirPlaceAndCaption() {
+        composePuzzle();
+        select(kPersonA);
+        click(3, 3);
+        const std::pair<Cell, QString> cases[] = {
+            {{4, 7}, QStringLiteral("横 4、縦 7：／")},
+            {{2, 6}, QStringLiteral("横 2、縦 6：＼")},
+            {{3, 3}, QStringLiteral("横 3、縦 3：Ａ")},
+            {{1, 1}, QStringLiteral("横 1、縦 1：空き")},
+            {{2, 0}, QStringLiteral("下の 2：Ｅ")},
+            {{1, 0}, QStringLiteral("下の 1：見えない")},
+            {{4, 9}, QStringLiteral("上の 4：Ａ")},
+            {{0, 7}, QStringLiteral("左の 7：Ａ")},  // turned up by the mirror at (4, 7)
+            {{9, 3}, QStringLiteral("右の 3：Ｂ")},
         };
-        QCOMPARE(childAt(designPlace({3, 7}).center()), QStringLiteral("Ａ|bo37"));
-        QCOMPARE(childAt(rowNumberPlace(2) + QPoint(3, 3)), QStringLiteral(" 3|tsu2"));
-        QCOMPARE(childAt(designPlace({3, 7}).bottomLeft() + QPoint(5, 2)), QStringLiteral("none"));
+        for (const auto& [cell, name] : cases) {
+            QCOMPARE(tableCell(cell)->text(QAccessible::Name), name);
+            QCOMPARE(tableCell(cell)->text(QAccessible::Description), QStringLiteral("盤のます"));
+        }
+        for (int index = 0; index < kCellCount; ++index) {
+            QAccessibleTextInterface* text = tableCell(cellAt(index))->textInterface();
+            QVERIFY(text != nullptr);
+            QCOMPARE(text->text(0, text->characterCount()), board().caption(index));
+        }
+    }
+
+    // The keyboard cursor's cell is the focus, and the lit cells are the
+    // selected ones. (The events that tell of their changes reach no handler
+    // without a platform's accessibility: the end-to-end test hears them.)
+    void theCursorIsTheFocusAndLitCellsAreSelected() {
+        // The cells, as (x, y), whose state has the flag.
+        const auto cellsWhere = [this](bool (*flag)(const QAccessible::State&)) {
+            CellSet found;
+            for (int child = 0; child < 100; ++child) {
+                if (flag(boardInterface().child(child)->state())) {
+                    found.insert({child % 10, 9 - child / 10});
+                }
+            }
+            return found;
+        };
+        const auto focused = [&] {
+            return cellsWhere([](const QAccessible::State& state) { return bool(state.focused); });
+        };
+        const auto selected = [&] {
+            return cellsWhere([](const QAccessible::State& state) { return bool(state.selected); });
+        };
+        QCOMPARE(focused(), CellSet{});
+        QCOMPARE(boardInterface().focusChild(), nullptr);
+
+        key(Qt::Key_Right);  // from (1, 8) to (2, 8)
+        QCOMPARE(focused(), (CellSet{{2, 8}}));
+        QCOMPARE(boardInterface().focusChild(), tableCell({2, 8}));
+        QCOMPARE(selected(), CellSet{});
+
+        key(Qt::Key_Up);  // onto the top viewing cell (2, 9), which lights column 2
+        QCOMPARE(focused(), (CellSet{{2, 9}}));
+        CellSet column;
+        for (int y = 0; y < 10; ++y) {
+            column.insert({2, y});
+        }
+        QCOMPARE(selected(), column);
+        QCOMPARE(boardTable().selectedCellCount(), 10);
+        QVERIFY(boardTable().selectedCells().contains(tableCell({2, 0})));
+        QVERIFY(tableCell({2, 5})->tableCellInterface()->isSelected());
+
+        click(5, 5);  // a press hides the cursor, and with it the focus and the light
+        QCOMPARE(focused(), CellSet{});
+        QCOMPARE(selected(), CellSet{});
     }
 
     void theElementsGoWithTheBoard() {

@@ -72,12 +72,34 @@ class GameWindowFixture : public QObject {
     QString caption(int x, int y) { return board().caption(cellIndex({x, y})); }
     QColor fill(int x, int y) { return board().fill(cellIndex({x, y})); }
 
-    // The element of the board, a cell or a number, that accessibility tools
-    // know by `name`, or null; and its place in their list.
+    // The board as accessibility tools see it: a table of 10 rows, the top
+    // one first, and 10 columns, headed by the row and column numbers.
+    QAccessibleTableInterface& boardTable() {
+        return *QAccessible::queryAccessibleInterface(&board())->tableInterface();
+    }
+    QAccessibleInterface* tableCell(Cell cell) {
+        return boardTable().cellAt(kBoardSize - 1 - cell.y, cell.x);
+    }
+    // The element of the board, a cell or a number, that the design names
+    // `name`, found as accessibility tools find it: a cell of the table, or the
+    // header of the row or column it numbers. Null for no element.
     QAccessibleInterface* accessibleElement(const QString& name) {
         const std::optional<int> position = elementPosition(name);
-        return position ? QAccessible::queryAccessibleInterface(&board())->child(*position)
-                        : nullptr;
+        if (!position) {
+            return nullptr;
+        }
+        if (*position < BoardView::kCellElementCount) {
+            return tableCell(cellAt(BoardView::cellIndexes()[static_cast<std::size_t>(*position)]));
+        }
+        // Number i stands beside the left viewing cell of row y = i + 1 and
+        // below the bottom viewing cell of column x = i + 1.
+        const int i = (*position - BoardView::kCellElementCount) % BoardView::kNumberCount;
+        const bool rowNumber = *position < BoardView::kCellElementCount + BoardView::kNumberCount;
+        QAccessibleTableCellInterface* beside =
+            tableCell(rowNumber ? Cell{0, i + 1} : Cell{i + 1, 0})->tableCellInterface();
+        const QList<QAccessibleInterface*> headers =
+            rowNumber ? beside->rowHeaderCells() : beside->columnHeaderCells();
+        return headers.size() == 1 ? headers.front() : nullptr;
     }
     std::optional<int> elementPosition(const QString& name) {
         for (int position = 0; position < BoardView::kElementCount; ++position) {

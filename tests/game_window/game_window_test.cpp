@@ -105,9 +105,8 @@ class GameWindowTest final : public GameWindowFixture {
                 QVERIFY(!cell->state().invisible);
             }
         }
-        QAccessibleInterface* shownBoard = QAccessible::queryAccessibleInterface(&board());
         int cells = 0;
-        for (int i = 0; i < shownBoard->childCount(); ++i) {
+        for (int i = 0; i < BoardView::kElementCount; ++i) {
             cells += board().elementName(i).startsWith("bo") ? 1 : 0;
         }
         QCOMPARE(cells, 97);
@@ -538,9 +537,9 @@ class GameWindowTest final : public GameWindowFixture {
         QCOMPARE(status, 0);
     }
 
-    // Accessibility tools read a label's caption as its name and what the
-    // control is for as its description; tests find controls by their design
-    // names, the object names.
+    // Accessibility tools read a label's caption as its name, a board cell's
+    // place and caption as its, and what the control is for as its
+    // description; tests find controls by their design names, the object names.
     void accessibleNamesAndDescriptions() {
         press(3, 7);
         const auto accessible = [this](const QString& name) {
@@ -550,8 +549,8 @@ class GameWindowTest final : public GameWindowFixture {
                     : QAccessible::queryAccessibleInterface(&control<QWidget>(name));
             return iface->text(QAccessible::Name) + "|" + iface->text(QAccessible::Description);
         };
-        QCOMPARE(accessible(QStringLiteral("bo37")), QStringLiteral("Ａ|盤のます"));
-        QCOMPARE(accessible(QStringLiteral("bo38")), QStringLiteral("|盤のます"));
+        QCOMPARE(accessible(QStringLiteral("bo37")), QStringLiteral("横 3、縦 7：Ａ|盤のます"));
+        QCOMPARE(accessible(QStringLiteral("bo38")), QStringLiteral("横 3、縦 8：空き|盤のます"));
         QCOMPARE(accessible(QStringLiteral("kix0")), QStringLiteral(" 3|左の記号の横の位置"));
         QCOMPARE(accessible(QStringLiteral("kaisi")),
                  QStringLiteral("開始：初級|新しい問題を始めます"));
