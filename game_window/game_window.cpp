@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -76,11 +77,18 @@ void GameWindow::keepOption(QAction& item, std::string_view key, Outcome (Game::
 void GameWindow::buildKeys() {
     for (const KeyBinding& binding : keyTable()) {
         // The menu items' keys are the items' own shortcuts (game_form.cpp).
+        if (std::holds_alternative<MenuItem>(binding.command)) {
+            continue;
+        }
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keySequences(binding));
         if (const Key* key = std::get_if<Key>(&binding.command)) {
-            auto* shortcut = new QShortcut(this);
-            shortcut->setKeys(keySequences(binding));
             connect(shortcut, &QShortcut::activated, this,
                     [this, key = *key] { run([key](Game& game) { return game.pressKey(key); }); });
+        } else {
+            // The only window key opens the menus.
+            connect(shortcut, &QShortcut::activated, this,
+                    [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
         }
     }
 }

@@ -73,6 +73,10 @@ std::span<const KeyBinding> keyTable() {
          QT_TRANSLATE_NOOP("sorarito::KeyTable", "X：印をつける／外す")},
         {std::nullopt, letter(Qt::Key_M), Key::MarkMode,
          QT_TRANSLATE_NOOP("sorarito::KeyTable", "M：クリックで印をつける（切り替え）")},
+        {std::nullopt,
+         {Qt::Key_F10},
+         WindowKey::OpenMenus,
+         QT_TRANSLATE_NOOP("sorarito::KeyTable", "F10：メニューを開く")},
         // The menu shows these beside its items, as every desktop does.
         {QKeySequence::Copy, {}, MenuItem::CopyPuzzle, nullptr},
         {QKeySequence::Paste, {}, MenuItem::PastePuzzle, nullptr},

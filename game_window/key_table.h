@@ -14,8 +14,13 @@ namespace sorarito {
 // The menu items that have keys: of "編集", and the game files' of "ゲーム".
 enum class MenuItem { Undo, Redo, CopyPuzzle, PastePuzzle, OpenGame, SaveGame };
 
-// What a key does: one of the rules' keys, or the command of a menu item.
-using KeyCommand = std::variant<Key, MenuItem>;
+// The window's own keys: F10 opens the first menu, from which the arrow keys
+// reach every item, as on desktops whose menus the keyboard opens.
+enum class WindowKey { OpenMenus };
+
+// What a key does: one of the rules' keys, the command of a menu item, or
+// the window's own.
+using KeyCommand = std::variant<Key, MenuItem, WindowKey>;
 
 // One binding of the game window's keys.
 struct KeyBinding {

@@ -710,6 +710,10 @@ When you are done, click “終”.</translation>
         <source>M：クリックで印をつける（切り替え）</source>
         <translation>M: mark cells by clicking (on/off)</translation>
     </message>
+    <message>
+        <source>F10：メニューを開く</source>
+        <translation>F10: open the menus</translation>
+    </message>
 </context>
 <context>
     <name>sorarito::ResultsWindow</name>

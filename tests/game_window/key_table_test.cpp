@@ -61,7 +61,8 @@ class KeyTableTest final : public QObject {
                                 "Ctrl+Shift+Z，Ctrl+Y：やり直し\r\n"
                                 "H：ヒント\r\n"
                                 "X：印をつける／外す\r\n"
-                                "M：クリックで印をつける（切り替え）"));
+                                "M：クリックで印をつける（切り替え）\r\n"
+                                "F10：メニューを開く"));
     }
 
     void readmeListsEveryKey() {

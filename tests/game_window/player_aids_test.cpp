@@ -1,5 +1,6 @@
-// The game window's keys, cursor frame, line-of-sight highlight, undo and
-// redo items, answer count and the option for puzzles with one answer.
+// The game window's keys, the menus opened from the keyboard, cursor frame,
+// line-of-sight highlight, undo and redo items, answer count and the option
+// for puzzles with one answer.
 #include <QApplication>
 #include <QMenu>
 #include <QRegularExpression>
@@ -271,6 +272,28 @@ class PlayerAidsTest final : public GameWindowFixture {
         window_.reset();
         openWindow();
         QVERIFY(item(QStringLiteral("oneAnswerItem")).isChecked());
+    }
+
+    // F10 opens the first menu; the arrow keys go on to the others and to
+    // their items, and Enter chooses one: every item is the keyboard's.
+    void f10OpensTheMenus() {
+        key(Qt::Key_F2);
+        key(Qt::Key_F10);
+        const auto openMenu = [] {
+            QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return open == nullptr ? QString() : open->objectName();
+        };
+        QCOMPARE(openMenu(), QStringLiteral("menu1"));
+        for (int step = 0; step < 3; ++step) {
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+        }
+        QCOMPARE(openMenu(), QStringLiteral("editMenu"));
+        auto* edit = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        // Undo and redo have nothing to do yet and are passed over.
+        QCOMPARE(edit->activeAction(), &item(QStringLiteral("answerCountItem")));
+        MessageBoxWatcher watcher(Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(watcher.box().title, QStringLiteral("答えの数"));
     }
 
     void keyListItemListsTheKeys() {
