@@ -12,6 +12,7 @@ import scenarios_bad_input
 import scenarios_hint
 import scenarios_kept_game
 import scenarios_play
+import scenarios_screen_reader
 import scenarios_share
 from harness import Session, StepFailed, current_step, step
 
@@ -21,6 +22,8 @@ SCENARIOS = {
     "hint": scenarios_hint.scenario_hint,
     "kept-game": scenarios_kept_game.scenario_kept_game,
     "read-only-directory": scenarios_bad_input.scenario_read_only_directory,
+    "screen-reader": scenarios_screen_reader.scenario_screen_reader,
+    "screen-reader-english": scenarios_screen_reader.scenario_screen_reader_english,
     "share-a-puzzle": scenarios_share.scenario_share_a_puzzle,
 }
 for _kind in scenarios_bad_input.DAMAGED_RANKING_FILES:

@@ -66,7 +66,7 @@ def shown_text(accessible):
     return accessible.get_name() or ""
 
 
-def _control(accessible, atspi):
+def read_control(accessible, atspi):
     extents = accessible.get_extents(atspi.CoordType.SCREEN)
     return Control(
         role=accessible.get_role_name(),
@@ -84,8 +84,8 @@ class Window:
     """A snapshot of a top-level window and every widget in it."""
 
     def __init__(self, accessible, atspi):
-        self.frame = _control(accessible, atspi)
-        self.controls = [_control(child, atspi) for child in _walk(accessible)]
+        self.frame = read_control(accessible, atspi)
+        self.controls = [read_control(child, atspi) for child in _walk(accessible)]
         self.origin = _client_origin(self.frame, self.controls)
 
     @property
@@ -118,15 +118,21 @@ class Window:
 class Game:
     """The game started from its own directory, on the session's display."""
 
-    def __init__(self, session, directory, launcher=(), arguments=()):
+    def __init__(self, session, directory, launcher=(), arguments=(), language=None,
+                 title=MAIN_WINDOW_TITLE):
+        """`language` the first of the interface languages (LANGUAGE), `title`
+        the game window's title in it."""
         self.session = session
         self.directory = directory
+        self.title = title
         env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if language:
+            env["LANGUAGE"] = language
         self.process = session.start(
             [*launcher, os.path.join(directory, GAME_BINARY_NAME), *arguments], env=env,
             cwd=directory
         )
-        self.wait_for_window(MAIN_WINDOW_TITLE)
+        self.wait_for_window(title)
         # The game window's widgets live as long as the game: each is found
         # once and read on its own after that, instead of walking the whole
         # tree for every look.
@@ -173,17 +179,23 @@ class Game:
 
     def _main_accessible(self):
         for top in self._top_levels():
-            if top.get_name() == MAIN_WINDOW_TITLE:
+            if top.get_name() == self.title:
                 return top
         return None
+
+    def main_accessible(self):
+        """The game window's accessible, to walk it as a screen reader does."""
+        top = self._main_accessible()
+        check(top is not None, "the game window is not shown")
+        return top
 
     def _find_shown_controls(self):
         """Notes the accessible of every design name whose place now shows a
         control of its role."""
-        top = self._main_accessible()
-        check(top is not None, "the game window is not shown")
-        found = [(a, _control(a, self.session.atspi)) for a in _walk(top)]
-        left, top_edge = _client_origin(_control(top, self.session.atspi), [c for _, c in found])
+        top = self.main_accessible()
+        found = [(a, read_control(a, self.session.atspi)) for a in _walk(top)]
+        left, top_edge = _client_origin(read_control(top, self.session.atspi),
+                                        [c for _, c in found])
         at_place = {(c.role, c.x - left, c.y - top_edge): a for a, c in found if c.showing}
         for name, place in PLACES.items():
             if name not in self._found and place in at_place:
@@ -199,7 +211,7 @@ class Game:
 
     def control(self, name):
         """A fresh reading of one control of the game window, by its design name."""
-        return _control(self._accessible(name), self.session.atspi)
+        return read_control(self._accessible(name), self.session.atspi)
 
     def text(self, name):
         return shown_text(self._accessible(name))
@@ -217,7 +229,7 @@ class Game:
         wait_until(lambda: self.window(title) is None, f"the window {title!r} to close")
 
     def main(self):
-        window = self.window(MAIN_WINDOW_TITLE)
+        window = self.window(self.title)
         check(window is not None, "the game window is not shown")
         return window
 

@@ -196,18 +196,27 @@ class Session:
     def press_key(self, key):
         self.xdotool("key", key)
 
-    def close_window(self, title):
-        """Asks the top-level window of that title to close, as a window
-        manager's close button does: with a WM_DELETE_WINDOW message."""
-        from Xlib import X, display, protocol
-
+    def _window_titled(self, title):
+        """The X window id of the one mapped top-level window of that title."""
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
                                 f"^{re.escape(title)}$"],
                                capture_output=True, text=True, env=self.env)
         windows = found.stdout.split()
         check(len(windows) == 1, f"not one window titled {title!r}: {windows}")
+        return windows[0]
+
+    def focus_window(self, title):
+        """Gives the keyboard to the top-level window of that title, as a
+        window manager does with the window a player brings to the front."""
+        self.xdotool("windowfocus", "--sync", self._window_titled(title))
+
+    def close_window(self, title):
+        """Asks the top-level window of that title to close, as a window
+        manager's close button does: with a WM_DELETE_WINDOW message."""
+        from Xlib import X, display, protocol
+
         screen = display.Display(self.env["DISPLAY"])
-        window = screen.create_resource_object("window", int(windows[0]))
+        window = screen.create_resource_object("window", int(self._window_titled(title)))
         protocols = screen.intern_atom("WM_PROTOCOLS")
         delete = screen.intern_atom("WM_DELETE_WINDOW")
         message = protocol.event.ClientMessage(window=window, client_type=protocols,

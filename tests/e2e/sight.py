@@ -22,9 +22,9 @@ def viewing_cells():
         yield (x, 9), (x, 8), (0, -1)
 
 
-def walk(board, start, direction):
-    """The cells a line passes, up to and including the person it ends at,
-    and that person ("" when the line leaves the grid)."""
+def _line(board, start, direction):
+    """The cells a line passes, the last one the person it ends at or the
+    viewing cell it leaves the grid by; and that person ("" when it leaves)."""
     (x, y), (dx, dy) = start, direction
     passed = []
     while 1 <= x <= 8 and 1 <= y <= 8:
@@ -37,7 +37,21 @@ def walk(board, start, direction):
         elif symbol == FALLING_MIRROR:
             dx, dy = -dy, -dx
         x, y = x + dx, y + dy
-    return passed, ""
+    return passed + [(x, y)], ""
+
+
+def walk(board, start, direction):
+    """The cells a line passes, up to and including the person it ends at,
+    and that person ("" when the line leaves the grid)."""
+    cells, seen = _line(board, start, direction)
+    return (cells if seen else cells[:-1]), seen
+
+
+def lit_cells(board, viewing_cell):
+    """The cells lit for a viewing cell: itself and every cell its line passes
+    and ends on."""
+    start, step = next((s, d) for cell, s, d in viewing_cells() if cell == viewing_cell)
+    return {viewing_cell, *_line(board, start, step)[0]}
 
 
 def views(board):
