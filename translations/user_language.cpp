@@ -7,21 +7,34 @@
 
 namespace sorarito {
 
+namespace {
+
+// The compiled translation of `language` in `directory`: only the language
+// counts, so "en-GB" and "en-US" both read the English file.
+QString translationFile(const QString& directory, QLocale::Language language) {
+    return QStringLiteral("%1/sorarito_%2.qm").arg(directory, QLocale::languageToCode(language));
+}
+
+}  // namespace
+
 QString translationFor(const QStringList& uiLanguages, const QString& directory) {
     for (const QString& tag : uiLanguages) {
         const QLocale::Language language = QLocale(tag).language();
+        if (language == QLocale::C || language == QLocale::AnyLanguage) {
+            continue;  // "C", "POSIX" and tags Qt does not know name no language
+        }
         if (language == QLocale::Japanese) {
             return {};
         }
-        if (language == QLocale::C || language == QLocale::AnyLanguage) {
-            continue;  // "C" and "POSIX" name no language
+        // A language the game has no translation of reads English, which a
+        // player of any language is likelier to read than Japanese.
+        for (const QLocale::Language spoken : {language, QLocale::English}) {
+            const QString file = translationFile(directory, spoken);
+            if (QFile::exists(file)) {
+                return file;
+            }
         }
-        // Only the language counts: "en-GB" and "en-US" both read the English file.
-        const QString file =
-            QStringLiteral("%1/sorarito_%2.qm").arg(directory, QLocale::languageToCode(language));
-        if (QFile::exists(file)) {
-            return file;
-        }
+        return {};
     }
     return {};
 }

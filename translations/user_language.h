@@ -10,10 +10,11 @@ namespace sorarito {
 // Where the program keeps its compiled translations, "sorarito_<language>.qm".
 inline const QString kTranslationsDirectory = QStringLiteral(":/i18n");
 
-// The compiled translation in `directory` for the first of `uiLanguages` (BCP 47
-// tags, the user's preferred first) that the game speaks, or an empty string where
-// Japanese, the language of the source texts, comes first or no language of the
-// list is spoken.
+// The compiled translation in `directory` for the first language of `uiLanguages`
+// (BCP 47 tags, the user's preferred first; "C" and "POSIX" name none): that
+// language's own, or else the English one. An empty string, the Japanese of the
+// source texts, where Japanese comes first, where the list names no language or
+// where neither file is there.
 QString translationFor(const QStringList& uiLanguages, const QString& directory);
 
 // Installs the translation for the user's interface languages (LANGUAGE, LC_ALL,
