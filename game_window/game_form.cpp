@@ -162,7 +162,7 @@ class FormBuilder {
     void build() {
         giveDesignName(window_, designName::kWindow);
         window_.setWindowTitle(controlWords(designName::kWindow).caption);
-        window_.setFont(japaneseFont(kWindowPoints));
+        window_.setFont(textFont(kWindowPoints));
 
         client_ = new QWidget(&window_);
         giveDesignName(*client_, designName::kClient);

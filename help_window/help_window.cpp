@@ -106,7 +106,7 @@ HelpWindow::HelpWindow() {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("ソラリト2"));
     setFixedSize(339, 377);
-    setFont(japaneseFont(kParagraphPoints));
+    setFont(textFont(kParagraphPoints));
 
     setBackground(*this, kBackground);
 
@@ -114,7 +114,7 @@ HelpWindow::HelpWindow() {
         QLabel* label = addLabel(QLatin1String(layout.designName), layout.box, tr(layout.text),
                                  tr(layout.description));
         if (layout.points) {
-            label->setFont(japaneseFont(*layout.points));
+            label->setFont(textFont(*layout.points));
             // A translated heading may need a smaller font to fit its box.
             shrinkFontToFit(*label);
         }
@@ -124,14 +124,14 @@ HelpWindow::HelpWindow() {
     QLabel* credit =
         addLabel(QStringLiteral("Label7"), QRect(104, 336, 139, 17),
                  tr("ソラリト Ver. %1").arg(QStringLiteral(SORARITO_VERSION)), tr("ゲームの版"));
-    credit->setFont(japaneseFont(10.5));
+    credit->setFont(textFont(10.5));
     credit->setWordWrap(false);
     credit->adjustSize();
 
     auto* back = new QPushButton(tr("戻る"), this);
     nameControl(*back, QStringLiteral("Command1"), tr("説明を閉じます"));
     back->setGeometry(256, 328, 65, 25);
-    back->setFont(japaneseFont(12));
+    back->setFont(textFont(12));
     shrinkFontToFit(*back);
     back->setFocus();
     connect(back, &QPushButton::clicked, this, &QWidget::hide);

@@ -462,19 +462,19 @@ When you are done, click “終”.</translation>
     </message>
     <message>
         <source>  水色の８×８ますの鏡の国です。その中にＡさんからＥさんの５人と両面鏡が数枚置いてあります。紫色のところには，そこからのぞくと見える人が書いてあります。これをヒントに，どこにＡからＥがあるか当てるパズルです。(初級は両面鏡３枚，中級８枚，上級１３枚です。）</source>
-        <translation>The light-blue 8 × 8 grid hides five persons, A to E, and some double-sided mirrors. Each purple cell shows who is seen first from it: mirrors turn the line of sight, a person blocks it, and a blank purple cell sees nobody. Find A to E. (Mirrors: Easy 3, Medium 8, Hard 13.)</translation>
+        <translation>The blue 8 × 8 grid hides five people, A to E, and some two-sided mirrors. Each purple cell shows who it sees first; mirrors turn the line of sight. Find A to E. (Mirrors: Easy 3, Medium 8, Hard 13.)</translation>
     </message>
     <message>
         <source>&#x3000;「開始」をクリックすると，ゲームが始まります。ＡからＥを置いていきます。ＡからＥは，右のボタンで切り替えます。ＡからＥ全て置いたら「評価」をクリックします。正解か間違いかが表示されます。正解のときは次に成績「一覧｣が表示され，いい成績だと名前が入力できます。「作成」をクリックすると問題が作れます。ＡからＥと両面鏡を置きます。級は鏡の枚数で決められます。なお，メニューでも操作ができます。</source>
-        <translation>Click “Start” to begin, then place A to E, choosing each with the buttons on the right. When all five stand, click “Check” to learn whether you are right. A right answer brings up the best times, where a good time earns a place for your name. Click “Make” to compose a puzzle: place A to E and the mirrors; the number of mirrors sets the level. The menus do all this too.</translation>
+        <translation>Click “Start”, place A to E with the buttons on the right, then click “Check”. A right answer opens the best times; a good time lets you enter your name. “Make” composes a puzzle of A to E and mirrors, whose number sets the level. Or use the menus.</translation>
     </message>
     <message>
         <source>&#x3000;評価の仕方は，紫色のところからのぞいて見える見え方が，問題と同じなら正解になり，違っていたら違っている場所の個数が表示されます。だから，１ヶ所置き場所が違っていても，４ヶ所の間違いとなる場合があるのです。</source>
-        <translation>“Check” looks in from every purple cell: when each sees what the puzzle shows, the answer is right; otherwise you are told how many purple cells differ. So one person in the wrong place can count as four mistakes.</translation>
+        <translation>“Check” compares the view of every purple cell with the puzzle&apos;s and tells how many differ, so one misplaced person can count as four.</translation>
     </message>
     <message>
         <source>&#x3000;操作方法・・・ＡからＥは，左クリックで置き，移動したいときは，移動したいところで左クリックする。ＡからＥの切り替えは，右のボタンで。&#x3000;&#x3000;鏡は，左クリックで表示，右クリックで消去。鏡の向きの切り替えは右下のボタンで。</source>
-        <translation>Mouse: a left click places the chosen person, and moves it when it is already placed. Choose A to E with the buttons on the right. Mirrors: left click places, right click removes; choose the direction at the bottom right.</translation>
+        <translation>Mouse: a left click places (or moves) the chosen person, or places a mirror; a right click removes a mirror. Choose with the buttons on the right.</translation>
     </message>
     <message>
         <source>ソラリト2</source>
@@ -713,6 +713,14 @@ When you are done, click “終”.</translation>
     <message>
         <source>F10：メニューを開く</source>
         <translation>F10: open the menus</translation>
+    </message>
+</context>
+<context>
+    <name>sorarito::Language</name>
+    <message>
+        <source>ja</source>
+        <extracomment>The language of the translation as a language tag, &quot;en&quot;: never shown, it tells the windows to draw the texts in a face with Latin glyphs.</extracomment>
+        <translation>en</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "japanese_font.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QStringList>
 #include <array>
@@ -21,6 +22,13 @@ const std::array<QStringList, 6> kFacesInTurn = {
     QStringList{QStringLiteral("Noto Sans CJK JP")},
     QStringList{QStringLiteral("VL PGothic"), QStringLiteral("VL Pゴシック")},
     QStringList{QStringLiteral("TakaoPGothic"), QStringLiteral("Takao Pゴシック")},
+};
+
+// Common faces with Latin glyphs, in turn.
+const std::array<QString, 3> kLatinFacesInTurn = {
+    QStringLiteral("DejaVu Sans"),
+    QStringLiteral("Noto Sans"),
+    QStringLiteral("Liberation Sans"),
 };
 
 }  // namespace
@@ -48,6 +56,32 @@ QFont japaneseFont(qreal points) {
     QFont font(japaneseFace());
     font.setPointSizeF(points);
     font.setWeight(QFont::Normal);
+    return font;
+}
+
+bool textsAreJapanese() {
+    //: The language of the translation as a language tag, "en": never shown, it
+    //: tells the windows to draw the texts in a face with Latin glyphs.
+    return QCoreApplication::translate("sorarito::Language", "ja") == QLatin1String("ja");
+}
+
+QString chooseLatinFace(const QStringList& installedFamilies) {
+    for (const QString& name : kLatinFacesInTurn) {
+        if (installedFamilies.contains(name, Qt::CaseInsensitive)) {
+            return name;
+        }
+    }
+    return {};
+}
+
+QFont textFont(qreal points) {
+    QFont font = japaneseFont(points);
+    if (!textsAreJapanese()) {
+        static const QString latinFace = chooseLatinFace(QFontDatabase::families());
+        if (!latinFace.isEmpty()) {
+            font.setFamilies({latinFace, japaneseFace()});
+        }
+    }
     return font;
 }
 

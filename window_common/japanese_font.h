@@ -20,4 +20,20 @@ QString chooseJapaneseFace(const QStringList& installedFamilies);
 // japaneseFace() at `points`, regular weight.
 QFont japaneseFont(qreal points);
 
+// Whether the windows' texts are the Japanese of the sources rather than a
+// translation's; a translation tells its language.
+bool textsAreJapanese();
+
+// The face with Latin glyphs that draws a translation's texts: the first
+// installed of a few common ones, by the name the list gives it; none where
+// none is installed.
+QString chooseLatinFace(const QStringList& installedFamilies);
+
+// The font of the menus', the message boxes' and the help's texts at `points`:
+// japaneseFont() for the Japanese texts. A translation's are drawn in a face
+// with Latin glyphs ahead of the Japanese face, since the Japanese faces draw
+// a backslash as a yen sign and their quotes as full-width ones; the Japanese
+// face after it draws the full-width symbols.
+QFont textFont(qreal points);
+
 }  // namespace sorarito

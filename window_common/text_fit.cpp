@@ -14,23 +14,22 @@ namespace {
 constexpr int kButtonFrame = 3;
 constexpr qreal kSmallestPoints = 7.0;
 
-bool allFit(const QFont& font, const QStringList& texts, int room) {
+bool allFit(const QFont& font, const QStringList& texts, QSize room) {
     const QFontMetrics metrics(font);
-    return std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
-        return metrics.horizontalAdvance(text) <= room;
-    });
+    return metrics.height() <= room.height() &&
+           std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
+               return metrics.horizontalAdvance(text) <= room.width();
+           });
 }
 
-// The font, or the largest smaller one down to the least, in which every one
-// of `texts` fits `room`.
-QFont fittingFont(QFont font, const QStringList& texts, int room) {
+}  // namespace
+
+QFont fittingFont(QFont font, const QStringList& texts, QSize room) {
     while (!allFit(font, texts, room) && font.pointSizeF() - 0.5 >= kSmallestPoints) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
     }
     return font;
 }
-
-}  // namespace
 
 int textRoom(const QWidget& control) {
     return qobject_cast<const QAbstractButton*>(&control) ? control.width() - 2 * kButtonFrame
@@ -42,7 +41,8 @@ void shrinkFontToFit(QWidget& control, const QStringList& texts) {
 }
 
 void shrinkFontToFit(const QList<QWidget*>& controls, const QStringList& texts) {
-    const QFont font = fittingFont(controls.front()->font(), texts, textRoom(*controls.front()));
+    const QWidget& first = *controls.front();
+    const QFont font = fittingFont(first.font(), texts, {textRoom(first), first.height()});
     for (QWidget* control : controls) {
         if (font != control->font()) {
             control->setFont(font);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
+#include <QSize>
 #include <QStringList>
 
 class QWidget;
@@ -11,8 +13,14 @@ namespace sorarito {
 // button what its frame leaves.
 int textRoom(const QWidget& control);
 
+// `font`, or the largest smaller size of it, half a point at a time down to 7
+// points at the least, in which every one of `texts` fits `room` on one line:
+// no wider than its width, its line no taller than its height.
+QFont fittingFont(QFont font, const QStringList& texts, QSize room);
+
 // Shrinks the control's font half a point at a time, down to 7 points at the
-// least, until every one of `texts` (the captions it may show) fits on one line.
+// least, until every one of `texts` (the captions it may show) fits on one line
+// of its width and height.
 // A translation may be longer than the design's text, but the design's controls
 // keep their places and sizes; a control whose texts fit keeps its font.
 void shrinkFontToFit(QWidget& control, const QStringList& texts);

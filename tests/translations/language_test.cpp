@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 #include <vector>
 
 #include "engine/random_source.h"
@@ -132,6 +134,39 @@ void checkLanguageAndFit(QWidget& window, const QMap<QString, QString>& japanese
     }
 }
 
+// Whether `font` draws a backslash as one: a single stroke falling to the
+// right, row by row, where a yen sign has two arms and its bars.
+bool drawsABackslash(QFont font) {
+    font.setPixelSize(48);
+    QImage image(64, 64, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("\\"));
+    painter.end();
+    std::optional<int> firstStart;
+    int lastStart = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        QList<int> starts;  // of the row's runs of ink
+        for (int x = 0; x < image.width(); ++x) {
+            if (row[x] < 128 && (x == 0 || row[x - 1] >= 128)) {
+                starts.append(x);
+            }
+        }
+        if (starts.isEmpty()) {
+            continue;
+        }
+        if (starts.size() > 1 || (firstStart && starts.front() < lastStart)) {
+            return false;
+        }
+        firstStart = firstStart.value_or(starts.front());
+        lastStart = starts.front();
+    }
+    return firstStart && lastStart > *firstStart;
+}
+
 void checkMessage(const MessageBoxRequest& request) {
     QVERIFY2(speaksTheExpectedLanguage(QString::fromStdString(request.title)),
              request.title.c_str());
@@ -163,6 +198,19 @@ class LanguageTest : public QObject {
         for (const char* level : {"m2b", "m2c"}) {
             window.findChild<QAction*>(QLatin1String(level))->trigger();
             checkLanguageAndFit(window, {});
+        }
+    }
+
+    // The key list names the mirrors' keys "/" and "\\". In English the font of
+    // its box, the game window's, draws the backslash as one, not as the yen
+    // sign of the Japanese faces.
+    void theKeyListsBackslash() {
+        QVERIFY(QString::fromStdString(messageBox({MessageKind::KeyList, 0}).text).contains(u'\\'));
+        if (englishExpected()) {
+            SteadyClock clock;
+            StandardRandom random(1);
+            const GameWindow window(random, clock);
+            QVERIFY2(drawsABackslash(window.font()), qPrintable(window.font().toString()));
         }
     }
 
@@ -237,6 +285,19 @@ class LanguageTest : public QObject {
     void helpWindow() {
         HelpWindow window;
         checkLanguageAndFit(window, {{"Label2", "ゲームの説明"}, {"Command1", "戻る"}});
+
+        // In English each paragraph ends a blank line above the next one, the
+        // last a blank line above the back button.
+        if (englishExpected()) {
+            const QStringList order = {"Label3", "Label4", "Label5", "Label6", "Command1"};
+            for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+                const auto& paragraph = *window.findChild<QLabel*>(order[i]);
+                const int end = paragraph.y() + paragraph.heightForWidth(paragraph.width());
+                const int next = window.findChild<QWidget*>(order[i + 1])->y();
+                QVERIFY2(next - end >= QFontMetrics(paragraph.font()).lineSpacing(),
+                         qPrintable(order[i]));
+            }
+        }
     }
 };
 

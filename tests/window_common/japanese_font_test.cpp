@@ -1,7 +1,9 @@
 #include "window_common/japanese_font.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QTest>
+#include <QTranslator>
 
 namespace sorarito {
 namespace {
@@ -47,6 +49,51 @@ class JapaneseFontTest final : public QObject {
             QCOMPARE(font.weight(), QFont::Normal);
         }
     }
+
+    void choosesTheFirstInstalledLatinFace_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("DejaVu") << QStringList{"Noto Sans", "IPAPGothic", "DejaVu Sans"}
+                                << QStringLiteral("DejaVu Sans");
+        QTest::newRow("another case") << QStringList{"noto sans"} << QStringLiteral("Noto Sans");
+        QTest::newRow("Liberation")
+            << QStringList{"Liberation Sans", "IPAPGothic"} << QStringLiteral("Liberation Sans");
+        QTest::newRow("none installed") << QStringList{"IPAPGothic"} << QString();
+    }
+
+    void choosesTheFirstInstalledLatinFace() {
+        QFETCH(QStringList, installed);
+        QTEST(chooseLatinFace(installed), "chosen");
+    }
+
+    // The Japanese texts keep the Japanese font; a translation's put a Latin
+    // face ahead of the Japanese face, at the same size.
+    void theTextFontFollowsTheTranslation() {
+        QCOMPARE(textFont(9.0), japaneseFont(9.0));
+
+        EnglishTranslation english;
+        QCoreApplication::installTranslator(&english);
+        const QFont font = textFont(12.0);
+        QCoreApplication::removeTranslator(&english);
+        const QString latinFace = chooseLatinFace(QFontDatabase::families());
+        QVERIFY2(!latinFace.isEmpty(), "no Latin face installed");
+        QCOMPARE(font.families(), QStringList({latinFace, japaneseFace()}));
+        QCOMPARE(font.pointSizeF(), 12.0);
+        QCOMPARE(font.weight(), QFont::Normal);
+    }
+
+  private:
+    // A translation that tells its language, "en", and translates nothing else.
+    class EnglishTranslation final : public QTranslator {
+      public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* sourceText, const char*,
+                          int) const override {
+            return qstrcmp(context, "sorarito::Language") == 0 && qstrcmp(sourceText, "ja") == 0
+                       ? QStringLiteral("en")
+                       : QString();
+        }
+    };
 };
 
 }  // namespace
