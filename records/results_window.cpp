@@ -1,6 +1,7 @@
 #include "records/results_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -120,6 +121,7 @@ const LabelDesign kNewTimeHeadingLabel{
     Control::NewTimeHeading, {16, 248, 65, 17}, kDefaultFont, Qt::AlignLeft};
 const LabelDesign kNewTimeLabel{Control::NewTime, {32, 264, 73, 25}, 13.5, Qt::AlignHCenter};
 const LabelDesign kPromptLabel{Control::Prompt, {8, 312, 257, 25}, 12, Qt::AlignLeft, kPromptText};
+const QRect kClearButtonPlace{216, 8, 49, 25};
 
 // A name as its row shows it: a control character (a NUL of a blank name, a
 // tab, a line break, escape, DEL) or a line separator would break the row or
@@ -168,6 +170,22 @@ void addLine(QWidget* window, Control control, int left, int right, int y) {
     line->setGeometry(left, y, right - left + 1, 1);
 }
 
+// The level's name beside the heading. Names longer than the design's label (a
+// translation's) take the room between the heading and the clear button at the
+// design's size, which the lists' texts share, on the heading's baseline; only
+// names that still do not fit get a smaller font.
+void placeLevelName(QLabel& level, const QLabel& heading) {
+    const QStringList names{levelName(0), levelName(1), levelName(2)};
+    if (fittingFont(level.font(), names, level.size()) == level.font()) {
+        return;
+    }
+    const int left = heading.geometry().right() + 1;
+    level.setGeometry(left, level.y(), kClearButtonPlace.left() - left, level.height());
+    shrinkFontToFit(level, names);
+    level.move(left, heading.y() + QFontMetrics(heading.font()).ascent() -
+                         QFontMetrics(level.font()).ascent());
+}
+
 QPushButton* addButton(QWidget* window, Control control, const QString& text, QRect geometry) {
     auto* button = new QPushButton(text, window);
     nameAsDesigned(*button, control);
@@ -190,11 +208,10 @@ void ResultsWindow::buildControls(const ResultsLabels& labels, int level) {
     setFixedSize(272, 369);
     setBackground(*this, kBackground);
 
-    // A translation may need a smaller font to fit a control of the design; the
-    // level's name takes the size that fits all three levels' names.
-    shrinkFontToFit(*addLabel(this, kHeadingLabel, tr("成績一覧")));
-    shrinkFontToFit(*addLabel(this, kLevelLabel, levelName(level)),
-                    {levelName(0), levelName(1), levelName(2)});
+    // A translation may need a smaller font to fit a control of the design.
+    QLabel* heading = addLabel(this, kHeadingLabel, tr("成績一覧"));
+    shrinkFontToFit(*heading);
+    placeLevelName(*addLabel(this, kLevelLabel, levelName(level)), *heading);
     for (int rank = 0; rank < kRanksPerLevel; ++rank) {
         const auto r = static_cast<std::size_t>(rank);
         addLabel(this, kRankLabel, fromUtf8(labels.ranks[r]), rank);
@@ -238,7 +255,7 @@ void ResultsWindow::buildControls(const ResultsLabels& labels, int level) {
     backButton_->setFont(japaneseFont(10.5));
     setColour(*backButton_, QPalette::Button, kBackground);
     QPushButton* clearButton =
-        addButton(this, Control::ClearButton, tr("初期化"), {216, 8, 49, 25});
+        addButton(this, Control::ClearButton, tr("初期化"), kClearButtonPlace);
     shrinkFontToFit(*backButton_);
     shrinkFontToFit(*clearButton);
 

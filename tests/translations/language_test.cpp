@@ -167,6 +167,11 @@ bool drawsABackslash(QFont font) {
     return firstStart && lastStart > *firstStart;
 }
 
+// Where a top-aligned label's text stands on its line.
+int baseline(const QLabel& label) {
+    return label.y() + QFontMetrics(label.font()).ascent();
+}
+
 void checkMessage(const MessageBoxRequest& request) {
     QVERIFY2(speaksTheExpectedLanguage(QString::fromStdString(request.title)),
              request.title.c_str());
@@ -275,6 +280,18 @@ class LanguageTest : public QObject {
         ResultsWindow& window = *shown;
         checkLanguageAndFit(window,
                             {{"Label1", "成績一覧"}, {"kyub", levelName}, {"Command2", "初期化"}});
+
+        // The level's name has the size of the lists' texts. A longer one than
+        // the design's label holds, as the English names are, stands on the
+        // heading's baseline beside it.
+        const auto& levelLabel = *window.findChild<QLabel*>(QStringLiteral("kyub"));
+        QCOMPARE(levelLabel.font(), window.findChild<QLabel*>(QStringLiteral("namae0"))->font());
+        if (englishExpected()) {
+            QCOMPARE(baseline(levelLabel),
+                     baseline(*window.findChild<QLabel*>(QStringLiteral("Label1"))));
+        } else {
+            QCOMPARE(levelLabel.geometry(), QRect(128, 8, 41, 25));
+        }
 
         // The confirmation before the records are erased; answered Cancel, it erases nothing.
         window.findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
