@@ -115,15 +115,18 @@ QString clockCaption(int seconds) {
 }
 
 QString symbolText(CellCode code) {
-    static const std::array<QString, 9> kSymbols = {QString(),
+    if (code == kFinishMark) {
+        // The one symbol that is a word: the palette's finish button.
+        return translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "終"));
+    }
+    static const std::array<QString, 8> kSymbols = {QString(),
                                                     QStringLiteral("Ａ"),
                                                     QStringLiteral("Ｂ"),
                                                     QStringLiteral("Ｃ"),
                                                     QStringLiteral("Ｄ"),
                                                     QStringLiteral("Ｅ"),
                                                     QStringLiteral("／"),
-                                                    QStringLiteral("＼"),
-                                                    QStringLiteral("終")};
+                                                    QStringLiteral("＼")};
     return code < kSymbols.size() ? kSymbols[code] : QString();
 }
 

@@ -24,7 +24,8 @@ ControlWords controlWords(const char* name);
 // The start button names the level it starts: "開始：初級" and so on.
 QString startCaption(int level);
 QString clockCaption(int seconds);
-// The text of each cell code: the persons, the mirrors and the finishing mark.
+// The text of each cell code: the persons, the mirrors and the finishing mark
+// (a word in a translation).
 QString symbolText(CellCode code);
 // Row or column number i + 1 beside the board: "１", " 2" ... " 8".
 QString boardNumberCaption(int i);

@@ -22,6 +22,7 @@
 #include "records/results_visit.h"
 #include "saved_games/game_file.h"
 #include "window_common/japanese_font.h"
+#include "window_common/text_fit.h"
 
 namespace sorarito {
 
@@ -118,9 +119,13 @@ void GameWindow::render() {
     form_.board->setFocusedCell(screen.cursorFrame ? std::optional(cellIndex(*screen.cursorFrame))
                                                    : std::nullopt);
     for (std::size_t i = 0; i < form_.palette.size(); ++i) {
-        form_.palette[i]->setVisible(screen.paletteVisible[i]);
-        // Qt keeps a font equal to the one set, so nothing is laid out again.
-        form_.palette[i]->setFont(japaneseFont(paletteFontPoints(screen.paletteDrawnSelected[i])));
+        QPushButton& button = *form_.palette[i];
+        button.setVisible(screen.paletteVisible[i]);
+        // A translated finish button's word may need a smaller font than the
+        // symbols to fit. Qt keeps a font equal to the one set, so nothing is
+        // laid out again.
+        button.setFont(fittingFont(japaneseFont(paletteFontPoints(screen.paletteDrawnSelected[i])),
+                                   {button.text()}, {textRoom(button), button.height()}));
         form_.xReadouts[i]->setText(readoutText(screen.readouts[i], &Cell::x));
         form_.yReadouts[i]->setText(readoutText(screen.readouts[i], &Cell::y));
         form_.xReadouts[i]->setVisible(screen.readoutsVisible[i]);

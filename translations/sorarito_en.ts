@@ -251,7 +251,7 @@
         <source>アルファベットや鏡をセットしましょう。<byte value="xd"/>
 できたら「終」をクリックしてください。</source>
         <translation>Set the letters and the mirrors.<byte value="xd"/>
-When you are done, click “終”.</translation>
+When you are done, click “Done”.</translation>
     </message>
     <message>
         <source>アルファベットをすべてセットしてください。</source>
@@ -448,6 +448,10 @@ When you are done, click “終”.</translation>
     <message>
         <source>食い違いを表示</source>
         <translation>Show conflicts</translation>
+    </message>
+    <message>
+        <source>終</source>
+        <translation>Done</translation>
     </message>
 </context>
 <context>
@@ -676,7 +680,7 @@ When you are done, click “終”.</translation>
     </message>
     <message>
         <source>F：「終」をクリック（作成中）</source>
-        <translation>F: click 終 (while making)</translation>
+        <translation>F: click “Done” (while making)</translation>
     </message>
     <message>
         <source>F2：開始</source>

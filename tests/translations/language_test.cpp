@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "help_window/help_window.h"
 #include "records/results_visit.h"
 #include "rules/game_clock.h"
+#include "tests/game_window/message_box_watcher.h"
 #include "translations/user_language.h"
 #include "window_common/text_fit.h"
 
@@ -31,18 +33,21 @@ bool englishExpected() {
 }
 
 // The palette's symbols and the board's first number, which every language
-// shows.
-const QString kSymbols = QStringLiteral("ＡＢＣＤＥ／＼終１");
+// shows; the finish button's is a word in English.
+QString symbols() {
+    return englishExpected() ? QStringLiteral("ＡＢＣＤＥ／＼１")
+                             : QStringLiteral("ＡＢＣＤＥ／＼終１");
+}
 
 bool isSymbol(const QString& text) {
-    return text.size() == 1 && kSymbols.contains(text.front());
+    return text.size() == 1 && symbols().contains(text.front());
 }
 
 // Kana, the CJK ideographs and symbols, and the full-width forms; but not the
 // symbols.
 bool isJapanese(QChar c) {
     const char16_t u = c.unicode();
-    if (kSymbols.contains(c)) {
+    if (symbols().contains(c)) {
         return false;
     }
     return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) ||
@@ -203,6 +208,35 @@ class LanguageTest : public QObject {
         for (const char* level : {"m2b", "m2c"}) {
             window.findChild<QAction*>(QLatin1String(level))->trigger();
             checkLanguageAndFit(window, {});
+        }
+    }
+
+    // The finish button reads "Done" in English; drawn plain or, once pressed,
+    // as selected, its word fits it.
+    void theFinishButton() {
+        SteadyClock clock;
+        StandardRandom random(1);
+        GameWindow window(random, clock);
+        auto& finish = *window.findChild<QPushButton*>(QStringLiteral("kigou7"));
+        {
+            test::MessageBoxWatcher entry(Qt::Key_Return);
+            window.findChild<QPushButton*>(QStringLiteral("sakusei"))->click();
+            QVERIFY(entry.box().shown);
+        }
+        QCOMPARE(finish.text(), englishExpected() ? QStringLiteral("Done") : QStringLiteral("終"));
+        const QFont plain = finish.font();
+        test::MessageBoxWatcher refusal(Qt::Key_Return);  // not every person is placed
+        finish.click();
+        QVERIFY(refusal.box().shown);
+        const QFont selected = finish.font();
+        for (const QFont& font : {plain, selected}) {
+            QVERIFY2(QFontMetrics(font).horizontalAdvance(finish.text()) <= textRoom(finish),
+                     qPrintable(QString::number(font.pointSizeF())));
+        }
+        QVERIFY(selected.pointSizeF() >= plain.pointSizeF());
+        if (!englishExpected()) {  // the design's sizes
+            QCOMPARE(plain.pointSizeF(), 12.0);
+            QCOMPARE(selected.pointSizeF(), 16.0);
         }
     }
 
