@@ -225,7 +225,8 @@ class FormBuilder {
 void FormBuilder::buildDesignedControls() {
     form_.startButton = addButton(designName::kStartButton, {120, 120, 1212, 372}, startCaption(0));
     QPushButton* checkButton = addButton(designName::kCheckButton, {1440, 120, 612, 372});
-    QPushButton* createButton = addButton(designName::kCreateButton, {2160, 120, 612, 372});
+    QPushButton* createButton =
+        addButton(designName::kCreateButton, {2160, 120, 612, 372}, createButtonCaption());
     QPushButton* resultsButton = addButton(designName::kResultsButton, {2880, 120, 612, 372});
     QPushButton* quitButton = addButton(designName::kQuitButton, {3600, 120, 612, 372});
     // A translation may need a smaller font to fit the design's buttons: the start

@@ -23,6 +23,12 @@ QString translated(const char* text) {
     return QCoreApplication::translate(kContext, text);
 }
 
+// A text whose translation takes the grammatical number of `count`, as
+// "1 answer" and "2 answers" do.
+QString translatedCount(const char* text, int count) {
+    return QCoreApplication::translate(kContext, text, nullptr, count);
+}
+
 QString fromUtf8(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
@@ -42,8 +48,7 @@ constexpr NamedWords kControlWords[] = {
     {"kaisi", nullptr, QT_TRANSLATE_NOOP("sorarito::GameWindow", "新しい問題を始めます")},
     {"hyouka", QT_TRANSLATE_NOOP("sorarito::GameWindow", "評価"),
      QT_TRANSLATE_NOOP("sorarito::GameWindow", "置いた人が正しいか調べます")},
-    {"sakusei", QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),
-     QT_TRANSLATE_NOOP("sorarito::GameWindow", "問題を作ります")},
+    {"sakusei", nullptr, QT_TRANSLATE_NOOP("sorarito::GameWindow", "問題を作ります")},
     {"itiran", QT_TRANSLATE_NOOP("sorarito::GameWindow", "一覧"),
      QT_TRANSLATE_NOOP("sorarito::GameWindow", "成績一覧を開きます")},
     {"owari", QT_TRANSLATE_NOOP("sorarito::GameWindow", "終了"),
@@ -109,6 +114,11 @@ QString startCaption(int level) {
     return translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "開始：%1")).arg(levelName(level));
 }
 
+QString createButtonCaption() {
+    return QCoreApplication::translate("sorarito::GameWindow", "作成",
+                                       "the create button, 41 pixels wide");
+}
+
 QString clockCaption(int seconds) {
     return translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "Time: %1"))
         .arg(fromUtf8(timeDisplay(seconds)));
@@ -149,11 +159,13 @@ MessageBoxRequest messageBox(const GameMessage& message) {
     };
     switch (message.kind) {
         case MessageKind::AnswerWrong:
-            return request(MessageIcon::Exclamation,
-                           QT_TRANSLATE_NOOP("sorarito::GameWindow", "誤答"),
-                           translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
-                                                        "残念です！%1ヵ所間違っています。"))
-                               .arg(fromUtf8(numberText(message.number))));
+            return request(
+                MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "誤答"),
+                //: %1 is the number written with a space before it: " 4".
+                translatedCount(
+                    QT_TRANSLATE_N_NOOP("sorarito::GameWindow", "残念です！%1ヵ所間違っています。"),
+                    message.number)
+                    .arg(fromUtf8(numberText(message.number))));
         case MessageKind::Solved:
             return request(
                 MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "正答"),
@@ -169,8 +181,9 @@ MessageBoxRequest messageBox(const GameMessage& message) {
                 translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
                                              "アルファベットをすべてセットしてください。")));
         case MessageKind::AnswerCount: {
-            QString text = translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
-                                                        "この問題の答えは %1 通りです。"))
+            QString text = translatedCount(QT_TRANSLATE_N_NOOP("sorarito::GameWindow",
+                                                               "この問題の答えは %1 通りです。"),
+                                           message.number)
                                .arg(message.number);
             if (message.technique != 0) {
                 text +=

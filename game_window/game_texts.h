@@ -23,6 +23,9 @@ ControlWords controlWords(const char* name);
 
 // The start button names the level it starts: "開始：初級" and so on.
 QString startCaption(int level);
+// The create button's caption: the design's small button may want a shorter
+// word than the menu item's.
+QString createButtonCaption();
 QString clockCaption(int seconds);
 // The text of each cell code: the persons, the mirrors and the finishing mark
 // (a word in a translation).

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>A person other than A to E</source>
-        <translation>A person other than A to E</translation>
+        <translation>It names a person other than A to E</translation>
     </message>
     <message>
         <source>%1 stands outside the grid</source>
@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>Two persons stand in one cell</source>
-        <translation>Two persons stand in one cell</translation>
+        <translation>Two people stand in one cell</translation>
     </message>
     <message>
         <source>Only a composition lists mirrors of its own</source>
-        <translation>Only a composition lists mirrors of its own</translation>
+        <translation>Only a composed puzzle may list mirrors of its own</translation>
     </message>
     <message>
         <source>Not a Sorarito game file</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>No version of the game file this game knows</source>
-        <translation>No version of the game file this game knows</translation>
+        <translation>A version of the game file that this game does not know</translation>
     </message>
     <message>
         <source>The state is not playing, solved or composing</source>
@@ -138,14 +138,14 @@
     <name>RankingFile</name>
     <message>
         <source>%1 is held by another copy of the game</source>
-        <translation>%1 is held by another copy of the game</translation>
+        <translation>%1 is in use by another copy of the game</translation>
     </message>
 </context>
 <context>
     <name>sorarito::BoardAccessible</name>
     <message>
         <source>盤のます</source>
-        <translation>A cell of the board</translation>
+        <translation>Board cell</translation>
     </message>
     <message>
         <source>縦の位置の番号</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>作成</source>
-        <translation>Make</translation>
+        <translation>Compose</translation>
     </message>
     <message>
         <source>一覧</source>
@@ -233,11 +233,15 @@
     </message>
     <message>
         <source>誤答</source>
-        <translation>Wrong</translation>
+        <translation>Wrong Answer</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>残念です！%1ヵ所間違っています。</source>
-        <translation>Sorry! Views that differ:%1</translation>
+        <extracomment>%1 is the number written with a space before it: &quot; 4&quot;.</extracomment>
+        <translation>
+            <numerusform>Sorry!%1 view differs from the puzzle.</numerusform>
+            <numerusform>Sorry!%1 views differ from the puzzle.</numerusform>
+        </translation>
     </message>
     <message>
         <source>正答</source>
@@ -245,21 +249,21 @@
     </message>
     <message>
         <source>おめでとう！&#x3000;正解です。</source>
-        <translation>Congratulations! That is right.</translation>
+        <translation>Congratulations! You solved it.</translation>
     </message>
     <message>
         <source>アルファベットや鏡をセットしましょう。<byte value="xd"/>
 できたら「終」をクリックしてください。</source>
-        <translation>Set the letters and the mirrors.<byte value="xd"/>
+        <translation>Place A to E and the mirrors.<byte value="xd"/>
 When you are done, click “Done”.</translation>
     </message>
     <message>
         <source>アルファベットをすべてセットしてください。</source>
-        <translation>Please set all the letters, A to E.</translation>
+        <translation>Please place all five people, A to E.</translation>
     </message>
     <message>
         <source>[OK]をクリックして，誰かに解かせましょう。</source>
-        <translation>Click [OK] and let someone solve it.</translation>
+        <translation>Click OK, then let someone solve it.</translation>
     </message>
     <message>
         <source>編集</source>
@@ -279,15 +283,18 @@ When you are done, click “Done”.</translation>
     </message>
     <message>
         <source>キー操作</source>
-        <translation>Keyboard</translation>
+        <translation>Keyboard Controls</translation>
     </message>
     <message>
         <source>答えが一つの問題だけ</source>
         <translation>Only Puzzles with One Answer</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>この問題の答えは %1 通りです。</source>
-        <translation>Number of answers to this puzzle: %1.</translation>
+        <translation>
+            <numerusform>This puzzle has %1 answer.</numerusform>
+            <numerusform>This puzzle has %1 answers.</numerusform>
+        </translation>
     </message>
     <message>
         <source>この問題の答えは %1 通り以上です。</source>
@@ -311,11 +318,11 @@ When you are done, click “Done”.</translation>
     </message>
     <message>
         <source>鏡の盤に五人を置くパズル</source>
-        <translation>A puzzle: place five persons on a board of mirrors</translation>
+        <translation>A puzzle: place five people on a board of mirrors</translation>
     </message>
     <message>
         <source>ゲームの画面</source>
-        <translation>The game&apos;s screen</translation>
+        <translation>Game screen</translation>
     </message>
     <message>
         <source>新しい問題を始めます</source>
@@ -323,11 +330,11 @@ When you are done, click “Done”.</translation>
     </message>
     <message>
         <source>置いた人が正しいか調べます</source>
-        <translation>Check whether the persons are placed right</translation>
+        <translation>Check whether everyone stands in the right place</translation>
     </message>
     <message>
         <source>問題を作ります</source>
-        <translation>Make a puzzle of your own</translation>
+        <translation>Compose a puzzle of your own</translation>
     </message>
     <message>
         <source>成績一覧を開きます</source>
@@ -403,11 +410,11 @@ When you are done, click “Done”.</translation>
     </message>
     <message>
         <source>ヒントを使ったので、この時間は記録に残りません。</source>
-        <translation>Not ranked: you used a hint.</translation>
+        <translation>You used a hint, so this time is not ranked.</translation>
     </message>
     <message>
         <source>答えを表示して、このゲームを終わりにしますか？</source>
-        <translation>Show an answer and end this game?</translation>
+        <translation>Show the answer and end this game?</translation>
     </message>
     <message>
         <source>続きから</source>
@@ -450,6 +457,11 @@ When you are done, click “Done”.</translation>
         <translation>Show conflicts</translation>
     </message>
     <message>
+        <source>作成</source>
+        <comment>the create button, 41 pixels wide</comment>
+        <translation>Create</translation>
+    </message>
+    <message>
         <source>終</source>
         <translation>Done</translation>
     </message>
@@ -470,7 +482,7 @@ When you are done, click “Done”.</translation>
     </message>
     <message>
         <source>&#x3000;「開始」をクリックすると，ゲームが始まります。ＡからＥを置いていきます。ＡからＥは，右のボタンで切り替えます。ＡからＥ全て置いたら「評価」をクリックします。正解か間違いかが表示されます。正解のときは次に成績「一覧｣が表示され，いい成績だと名前が入力できます。「作成」をクリックすると問題が作れます。ＡからＥと両面鏡を置きます。級は鏡の枚数で決められます。なお，メニューでも操作ができます。</source>
-        <translation>Click “Start”, place A to E with the buttons on the right, then click “Check”. A right answer opens the best times; a good time lets you enter your name. “Make” composes a puzzle of A to E and mirrors, whose number sets the level. Or use the menus.</translation>
+        <translation>Click “Start”, place A to E with the buttons on the right, then click “Check”. A right answer opens the best times; a good time lets you enter your name. “Create” composes a puzzle of A to E and mirrors, whose number sets the level. Or use the menus.</translation>
     </message>
     <message>
         <source>&#x3000;評価の仕方は，紫色のところからのぞいて見える見え方が，問題と同じなら正解になり，違っていたら違っている場所の個数が表示されます。だから，１ヶ所置き場所が違っていても，４ヶ所の間違いとなる場合があるのです。</source>
@@ -549,7 +561,7 @@ When you are done, click “Done”.</translation>
     </message>
     <message>
         <source>%1 はどこからも見えないので、ほかの人の陰になるマスにしか立てません。そういうマスはここだけです。</source>
-        <translation>%1 is seen from nowhere, so it stands only where others hide it. This is the only such cell.</translation>
+        <translation>Nobody sees %1, so %1 must stand hidden behind others. This is the only such cell.</translation>
     </message>
     <message>
         <source>%1 をほかのマスに置くと、どこかの見え方が成り立たなくなります。</source>
@@ -613,7 +625,7 @@ When you are done, click “Done”.</translation>
     </message>
     <message>
         <source>%1 の置き場所は、ほかの人の置き場所と両立しません。</source>
-        <translation>%1&apos;s place does not fit with where the others stand.</translation>
+        <translation>Where %1 stands does not agree with where the others stand.</translation>
     </message>
     <message>
         <source>%1 は %2 にいます。</source>
@@ -625,7 +637,7 @@ When you are done, click “Done”.</translation>
     </message>
     <message>
         <source>もう解けています。答え合わせをしてください。</source>
-        <translation>It is solved already. Check your answer.</translation>
+        <translation>It is already solved: check your answer.</translation>
     </message>
     <message>
         <source>Ａ</source>
@@ -668,19 +680,19 @@ When you are done, click “Done”.</translation>
     </message>
     <message>
         <source>Delete，BackSpace：人を取り除く（作成中は右クリック）</source>
-        <translation>Delete, Backspace: take a person off (a right click while making)</translation>
+        <translation>Delete, Backspace: remove a person (a right click while composing)</translation>
     </message>
     <message>
         <source>A～E：Ａ～Ｅを選ぶ</source>
-        <translation>A to E: choose Ａ to Ｅ</translation>
+        <translation>A to E: choose that person</translation>
     </message>
     <message>
         <source>/，\：／，＼を選ぶ（作成中）</source>
-        <translation>/, \: choose ／, ＼ (while making)</translation>
+        <translation>/, \: choose that mirror (while composing)</translation>
     </message>
     <message>
         <source>F：「終」をクリック（作成中）</source>
-        <translation>F: click “Done” (while making)</translation>
+        <translation>F: click “Done” (while composing)</translation>
     </message>
     <message>
         <source>F2：開始</source>
@@ -758,7 +770,7 @@ When you are done, click “Done”.</translation>
     <message>
         <source>%1番です。名前を入力して下さい。</source>
         <extracomment>%1 is the rank the new time entered, written with a space before it: &quot; 3&quot;.</extracomment>
-        <translation>You are No.%1. Enter your name.</translation>
+        <translation>Rank%1! Please enter your name.</translation>
     </message>
     <message>
         <source>戻る</source>
@@ -774,7 +786,7 @@ When you are done, click “Done”.</translation>
     </message>
     <message>
         <source>成績一覧の名前と時間を消去しますか？</source>
-        <translation>Erase every name and time of the records?</translation>
+        <translation>Erase all names and times from the records?</translation>
     </message>
     <message>
         <source>成績を保存できませんでした。</source>
@@ -786,7 +798,7 @@ When you are done, click “Done”.</translation>
     </message>
     <message>
         <source>（この記録は、次に保存するときと、ゲームを終えるときに、もう一度保存します。）</source>
-        <translation> (The time is kept and saved again at the next save and when the game ends.)</translation>
+        <translation> (Your time is kept and will be saved again at the next save and when the game ends.)</translation>
     </message>
     <message>
         <source>各レベルの速い記録</source>

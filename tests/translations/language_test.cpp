@@ -33,7 +33,7 @@ bool englishExpected() {
 }
 
 // The palette's symbols and the board's first number, which every language
-// shows; the finish button's is a word in English.
+// shows on its controls; the finish button's is a word in English.
 QString symbols() {
     return englishExpected() ? QStringLiteral("ＡＢＣＤＥ／＼１")
                              : QStringLiteral("ＡＢＣＤＥ／＼終１");
@@ -43,13 +43,11 @@ bool isSymbol(const QString& text) {
     return text.size() == 1 && symbols().contains(text.front());
 }
 
-// Kana, the CJK ideographs and symbols, and the full-width forms; but not the
-// symbols.
+// Kana, the CJK ideographs and symbols (「」 too), and the full-width forms,
+// the symbols' letters among them: an English text names the persons with
+// plain letters.
 bool isJapanese(QChar c) {
     const char16_t u = c.unicode();
-    if (symbols().contains(c)) {
-        return false;
-    }
     return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) ||
            (u >= 0xFF00 && u <= 0xFFEF);
 }
@@ -114,6 +112,9 @@ void checkLanguageAndFit(QWidget& window, const QMap<QString, QString>& japanese
     if (englishExpected()) {
         QVERIFY2(!containsJapanese(window.windowTitle()), qPrintable(window.windowTitle()));
         for (const ShownText& shown : shownTexts(window)) {
+            if (isSymbol(shown.text)) {
+                continue;
+            }
             QVERIFY2(!containsJapanese(shown.text),
                      qPrintable(shown.control->objectName() + QStringLiteral(": ") + shown.text));
         }
@@ -276,6 +277,34 @@ class LanguageTest : public QObject {
                     messageBox({MessageKind::HintDeduction, 0, technique, 4, Cell{5, 3}, seen}));
             }
         }
+    }
+
+    // The counts of answers and of differing views, word for word: English
+    // takes the singular for one.
+    void theCountsTakeTheirNumber_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("japanese");
+        const auto answers = static_cast<int>(MessageKind::AnswerCount);
+        const auto wrong = static_cast<int>(MessageKind::AnswerWrong);
+        QTest::newRow("one answer") << answers << 1 << QStringLiteral("This puzzle has 1 answer.")
+                                    << QStringLiteral("この問題の答えは 1 通りです。");
+        QTest::newRow("two answers") << answers << 2 << QStringLiteral("This puzzle has 2 answers.")
+                                     << QStringLiteral("この問題の答えは 2 通りです。");
+        QTest::newRow("one view") << wrong << 1
+                                  << QStringLiteral("Sorry! 1 view differs from the puzzle.")
+                                  << QStringLiteral("残念です！ 1ヵ所間違っています。");
+        QTest::newRow("four views")
+            << wrong << 4 << QStringLiteral("Sorry! 4 views differ from the puzzle.")
+            << QStringLiteral("残念です！ 4ヵ所間違っています。");
+    }
+
+    void theCountsTakeTheirNumber() {
+        QFETCH(int, kind);
+        QFETCH(int, count);
+        const MessageBoxRequest box = messageBox({static_cast<MessageKind>(kind), count});
+        QTEST(QString::fromStdString(box.text), englishExpected() ? "english" : "japanese");
     }
 
     // The hint of the crossing lines, word for word in each language.
