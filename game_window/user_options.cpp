@@ -47,7 +47,15 @@ bool UserOptions::flag(std::string_view key, bool defaultValue) const {
 }
 
 void UserOptions::setFlag(std::string_view key, bool on) {
-    setOption(lines_, key, on ? "true" : "false");
+    setText(key, on ? "true" : "false");
+}
+
+std::string UserOptions::text(std::string_view key) const {
+    return std::string(optionValue(lines_, key));
+}
+
+void UserOptions::setText(std::string_view key, std::string_view text) {
+    setOption(lines_, key, text);
     if (!writable_) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <string_view>
 
 #include "files/options_text.h"
@@ -25,6 +26,11 @@ class UserOptions {
     bool flag(std::string_view key, bool defaultValue) const;
     // Sets the option and writes the file at once; a failure is logged.
     void setFlag(std::string_view key, bool on);
+    // The option's text as the file holds it, empty when it is missing: the
+    // caller accepts only the texts it knows.
+    std::string text(std::string_view key) const;
+    // Sets the option to `text` and writes the file at once, as setFlag does.
+    void setText(std::string_view key, std::string_view text);
 
   private:
     QString path_;
