@@ -42,9 +42,8 @@ int listPosition(int index) {
     return -1;
 }
 
-// The frame lies along the inside of the cell's edge.
-void drawFrame(QPainter& painter, const QRect& cell, const QColor& colour) {
-    const int w = kFrameWidth;
+// The frame, `w` pixels wide, lies along the inside of the cell's edge.
+void drawFrame(QPainter& painter, const QRect& cell, const QColor& colour, int w) {
     const int left = cell.left();
     const int top = cell.top();
     const int width = cell.width();
@@ -55,15 +54,14 @@ void drawFrame(QPainter& painter, const QRect& cell, const QColor& colour) {
     painter.fillRect(QRect(left + width - w, top + w, w, height - 2 * w), colour);
 }
 
-// The "nobody here" mark: a "×" centred on the cell. Each stroke is one
-// pixel of the window wide, drawn as that many parallel lines of one device
-// pixel without antialiasing, so that it is as sharp at two device pixels a
-// pixel as at one.
-void drawMark(QPainter& painter, const QRect& cell) {
+// The "nobody here" mark: a "×" centred on the cell, its arms reaching
+// `reach` pixels from the middle pixel. Each stroke is `stroke` pixels of the
+// window wide, drawn as that many parallel lines of one device pixel without
+// antialiasing, so that it is as sharp at two device pixels a pixel as at one.
+void drawMark(QPainter& painter, const QRect& cell, int reach, int stroke) {
     const qreal ratio = painter.combinedTransform().m11();
-    const int width = std::max(1, qRound(ratio));  // a stroke's width in device pixels
-    const QRect box(cell.center() - QPoint(kMarkReach, kMarkReach),
-                    QSize(2 * kMarkReach + 1, 2 * kMarkReach + 1));
+    const int width = std::max(1, qRound(stroke * ratio));  // in device pixels
+    const QRect box(cell.center() - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1));
     // The box in device pixels: its corner and its side.
     const QPoint corner = (QPointF(box.topLeft()) * ratio).toPoint();
     const int last = qRound(box.width() * ratio) - 1;
@@ -83,6 +81,12 @@ void drawMark(QPainter& painter, const QRect& cell) {
                          corner + QPoint(last - to.x(), to.y()));  // "／"
     }
     painter.restore();
+}
+
+// A label's size for its text: the text's box with the centring left out,
+// which only rounds it.
+QSize labelSize(const QFontMetrics& metrics, const QString& text) {
+    return metrics.boundingRect(0, 0, 2000, 2000, 0, text).size();
 }
 
 // A filled box with its caption centred, as a label draws it: in the
@@ -107,17 +111,9 @@ MouseButton mouseButton(Qt::MouseButton button) {
     }
 }
 
-BoardView::BoardView(QWidget& parent, const QRect& cellTemplate, int gap, PressHandler onPress,
-                     HoverHandler onHover)
-    : QWidget(&parent),
-      cellSize_(cellTemplate.size()),
-      pitch_(cellTemplate.width() + gap, cellTemplate.height() + gap),
-      onPress_(std::move(onPress)),
-      onHover_(std::move(onHover)) {
+BoardView::BoardView(QWidget& parent, PressHandler onPress, HoverHandler onHover)
+    : QWidget(&parent), onPress_(std::move(onPress)), onHover_(std::move(onHover)) {
     installBoardAccessibility();
-    // Row 0 is at the bottom: the template's corner (0, 0) is the bottom left.
-    cellsOrigin_ = {cellTemplate.left(), cellTemplate.top() - kLastRow * pitch_.height()};
-    fitGeometry();
     setMouseTracking(true);
 }
 
@@ -135,24 +131,37 @@ const std::array<int, BoardView::kCellElementCount>& BoardView::cellIndexes() {
     return kListedIndexes;
 }
 
-void BoardView::placeNumbers(const NumberArray& rows, const NumberArray& columns, const QFont& font,
-                             const QColor& text,
-                             const std::array<QString, kNumberCount>& captions) {
-    numberFont_ = font;
+void BoardView::setNumbers(const NumberArray& rows, const NumberArray& columns, const QColor& text,
+                           const std::array<QString, kNumberCount>& captions) {
     numberText_ = text;
     rows_.fill = rows.fill;
     rows_.designName = rows.designName;
     columns_.fill = columns.fill;
     columns_.designName = columns.designName;
-    const QFontMetrics metrics(font);
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        // A label's size for its text: the text's box with the centring left
-        // out, which only rounds it.
-        const QSize size = metrics.boundingRect(0, 0, 2000, 2000, 0, captions[i]).size();
+        rows_.elements[i].caption = captions[i];
+        columns_.elements[i].caption = captions[i];
+    }
+    update();
+}
+
+void BoardView::place(const Places& places) {
+    cellSize_ = places.cellTemplate.size();
+    pitch_ = cellSize_ + QSize(places.gap, places.gap);
+    // Row 0 is at the bottom: the template's corner (0, 0) is the bottom left.
+    cellsOrigin_ = {places.cellTemplate.left(),
+                    places.cellTemplate.top() - kLastRow * pitch_.height()};
+    numberFont_ = places.numberFont;
+    zoom_ = places.zoom;
+    const QFontMetrics metrics(numberFont_);
+    for (std::size_t i = 0; i < kNumberCount; ++i) {
         const int step = static_cast<int>(i);
-        rows_.elements[i] = {captions[i], {rows.first - QPoint(0, step * pitch_.height()), size}};
-        columns_.elements[i] = {captions[i],
-                                {columns.first + QPoint(step * pitch_.width(), 0), size}};
+        Number& row = rows_.elements[i];
+        Number& column = columns_.elements[i];
+        row.place = {places.firstRowNumber - QPoint(0, step * pitch_.height()),
+                     labelSize(metrics, row.caption)};
+        column.place = {places.firstColumnNumber + QPoint(step * pitch_.width(), 0),
+                        labelSize(metrics, column.caption)};
     }
     fitGeometry();
     update();
@@ -295,12 +304,13 @@ void BoardView::paintEvent(QPaintEvent* event) {
         const CellLook& look = cells_[slot(index)];
         drawLabel(painter, cell, look.fill, look.caption);
         if (look.marked) {
-            drawMark(painter, cell);
+            drawMark(painter, cell, zoom_.pixels(kMarkReach), zoom_.pixels(1));
         }
+        const int frameWidth = zoom_.pixels(kFrameWidth);
         QRect framed = cell;
         for (const QColor& frame : look.frames) {
-            drawFrame(painter, framed, frame);
-            framed.adjust(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+            drawFrame(painter, framed, frame, frameWidth);
+            framed.adjust(frameWidth, frameWidth, -frameWidth, -frameWidth);
         }
     }
     painter.setFont(numberFont_);

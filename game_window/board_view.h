@@ -11,6 +11,7 @@
 
 #include "engine/board.h"
 #include "rules/game.h"
+#include "window_common/zoom.h"
 
 namespace sorarito {
 
@@ -37,12 +38,9 @@ class BoardView final : public QWidget {
     static constexpr int kCellElementCount = kCellCount - 3;
     static constexpr int kElementCount = kCellElementCount + 2 * kNumberCount;
 
-    // `cellTemplate` is the template's place and size in the parent; cell
-    // (x, y) stands x pitches to its right and y pitches above it, a pitch
-    // being the cell's size and `gap` more. The cells are drawn in the widget's
-    // font and text colour.
-    BoardView(QWidget& parent, const QRect& cellTemplate, int gap, PressHandler onPress,
-              HoverHandler onHover);
+    // The cells are drawn in the widget's font and text colour; place() puts
+    // them, and the numbers, where they stand.
+    BoardView(QWidget& parent, PressHandler onPress, HoverHandler onHover);
 
     QSize pitch() const { return pitch_; }
 
@@ -78,18 +76,31 @@ class BoardView final : public QWidget {
     static const std::array<int, kCellElementCount>& cellIndexes();
 
     // One of the arrays of numbers, `tsu` left of the rows or `ysu` below the
-    // columns: its design name, its element 0's place in the parent and the
-    // fill behind its captions.
+    // columns: its design name and the fill behind its captions.
     struct NumberArray {
         QString designName;
-        QPoint first;
         QColor fill;
     };
-    // Element i of each array stands i pitches from its element 0, up the rows
-    // or along the columns, and shows captions[i] in `font` and `text` colour,
-    // its size following its caption as a label's does.
-    void placeNumbers(const NumberArray& rows, const NumberArray& columns, const QFont& font,
-                      const QColor& text, const std::array<QString, kNumberCount>& captions);
+    // Element i of each array shows captions[i] in `text` colour; place()
+    // sizes it to its caption.
+    void setNumbers(const NumberArray& rows, const NumberArray& columns, const QColor& text,
+                    const std::array<QString, kNumberCount>& captions);
+
+    // Where the elements stand in the parent, in pixels at the window's zoom:
+    // the template's place and size, cell (x, y) x pitches to its right and y
+    // pitches above it, a pitch being the cell's size and `gap` more; element
+    // i of the numbers i pitches from its element 0, up the rows or along the
+    // columns, in `numberFont`, its size following its caption as a label's
+    // does. Lines and frames are drawn `zoom` times as thick as designed.
+    struct Places {
+        QRect cellTemplate;
+        int gap = 0;
+        QPoint firstRowNumber;
+        QPoint firstColumnNumber;
+        QFont numberFont;
+        Zoom zoom;
+    };
+    void place(const Places& places);
 
     // Element `position` of the board, the template and the cells in the
     // order of cellIndexes(), then the row numbers, then the column numbers:
@@ -151,6 +162,7 @@ class BoardView final : public QWidget {
     std::array<CellLook, kCellCount> cells_{};  // by cell index; the corners stay unused
     QFont numberFont_;
     QColor numberText_;
+    Zoom zoom_;  // the window's: lines, frames and marks are drawn this much larger
     Numbers rows_;
     Numbers columns_;
     std::optional<int> pointed_;  // the cell last told to the hover handler

@@ -26,7 +26,8 @@ namespace {
 
 // The design is measured in twips; the window works in pixels at 96 DPI.
 // Each design value is rounded to the nearest whole pixel once, and every
-// position computed from them is a whole pixel too.
+// position computed from them is a whole pixel too. A zoom makes each of
+// these pixel values larger (Zoom::pixels).
 constexpr int kTwipsPerPixel = 15;
 constexpr int pixels(int twips) {
     return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
@@ -36,8 +37,7 @@ QRect pixels(const QRect& twips) {
             pixels(twips.height())};
 }
 
-constexpr int kClientWidth = 440;
-constexpr int kClientHeight = 351;
+constexpr QSize kClientSize(440, 351);
 constexpr int kPaletteRowStep = 35;  // pixels at any resolution, like the cell gap
 constexpr int kCellGap = 3;
 
@@ -47,8 +47,25 @@ constexpr qreal kCellPoints = 19.5;
 // The palette's buttons, the selected one drawn larger.
 constexpr int kPalettePoints = 12;
 constexpr int kSelectedPalettePoints = 16;
-// Menus and message boxes: the customary size of a Japanese window's texts.
+// Menus and message boxes: the customary size of a Japanese window's texts,
+// at every zoom.
 constexpr qreal kWindowPoints = 9.0;
+
+// The designed controls' places and sizes.
+constexpr QRect kStartButtonTwips(120, 120, 1212, 372);
+constexpr QRect kCheckButtonTwips(1440, 120, 612, 372);
+constexpr QRect kCreateButtonTwips(2160, 120, 612, 372);
+constexpr QRect kResultsButtonTwips(2880, 120, 612, 372);
+constexpr QRect kQuitButtonTwips(3600, 120, 612, 372);
+constexpr QRect kClockLabelTwips(4800, 120, 1560, 276);
+constexpr QRect kXHeadingTwips(5520, 480, 276, 276);
+constexpr QRect kYHeadingTwips(6120, 480, 276, 276);
+constexpr QRect kPaletteTwips(4800, 840, 492, 372);
+constexpr QRect kXReadoutTwips(5400, 840, 492, 372);
+constexpr QRect kYReadoutTwips(6000, 840, 492, 372);
+constexpr QRect kCellTemplateTwips(480, 4320, 372, 372);
+constexpr QRect kRowNumberTwips(144, 3960, 204, 276);
+constexpr QRect kColumnNumberTwips(984, 4800, 204, 276);
 
 const QColor kWindowGreen(0, 128, 0);
 const QColor kNavy(0, 0, 128);
@@ -122,6 +139,10 @@ constexpr const char* kLevelSeparator = "levelSeparator";
 constexpr const char* kOneAnswerItem = "oneAnswerItem";
 constexpr const char* kHelpSeparator = "helpSeparator";
 constexpr const char* kKeyListItem = "keyListItem";
+constexpr const char* kViewMenu = "viewMenu";
+constexpr const char* kZoomInItem = "zoomInItem";
+constexpr const char* kZoomOutItem = "zoomOutItem";
+constexpr const char* kNormalSizeItem = "normalSizeItem";
 }  // namespace addedName
 
 // Gives `control` its design name, or that of element `index` of an array,
@@ -141,17 +162,18 @@ void giveDesignName(QObject& control, const char* designName) {
     control.setObjectName(QString::fromLatin1(designName));
 }
 
-// A created element of a label array: the kind, size, font, colours, alignment
-// and current caption of element 0, starting hidden.
+// A created element of a label array: the kind, colours, alignment and
+// current caption of element 0, starting hidden; its size and font are laid
+// out with element 0's.
 void copyLook(const QLabel& element0, QLabel& copy) {
-    copy.resize(element0.size());
-    copy.setFont(element0.font());
     copy.setPalette(element0.palette());
     copy.setAutoFillBackground(element0.autoFillBackground());
     copy.setAlignment(element0.alignment());
     copy.setText(element0.text());
     copy.hide();
 }
+
+}  // namespace
 
 // Builds the controls of a GameForm on the window's client area.
 class FormBuilder {
@@ -166,9 +188,9 @@ class FormBuilder {
 
         client_ = new QWidget(&window_);
         giveDesignName(*client_, designName::kClient);
-        client_->setFixedSize(kClientWidth, kClientHeight);
         setBackground(*client_, kWindowGreen);
         window_.setCentralWidget(client_);
+        form_.client_ = client_;
         window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
 
         form_.clockTimer = new QTimer(&window_);
@@ -181,15 +203,15 @@ class FormBuilder {
     }
 
   private:
-    // A control of the design, at its design place and size; element
-    // `index` of an array when given.
+    // A control of the design, laid out at its design place and size, or
+    // at the size of its text; element `index` of an array when given.
     template <typename Control>
     Control* addDesigned(const char* designName, const QString& caption, const QRect& designTwips,
-                         qreal points, std::optional<int> index = std::nullopt) {
+                         qreal points, std::optional<int> index = std::nullopt,
+                         bool sizeFollowsText = false) {
         auto* control = new Control(caption, client_);
         giveDesignName(*control, designName, index);
-        control->setGeometry(pixels(designTwips));
-        control->setFont(japaneseFont(points));
+        form_.designed_.push_back({control, designTwips, points, sizeFollowsText});
         return control;
     }
     QPushButton* addButton(const char* designName, const QRect& designTwips,
@@ -203,6 +225,13 @@ class FormBuilder {
         return addDesigned<QLabel>(designName,
                                    caption.isNull() ? controlWords(designName).caption : caption,
                                    designTwips, kLabelPoints, index);
+    }
+    // A label whose size follows its text.
+    QLabel* addFittedLabel(const char* designName, const QRect& designTwips,
+                           const QString& caption = {}) {
+        return addDesigned<QLabel>(designName,
+                                   caption.isNull() ? controlWords(designName).caption : caption,
+                                   designTwips, kLabelPoints, std::nullopt, true);
     }
     void onClick(QPushButton* button, const GameCommand& command) {
         QObject::connect(button, &QPushButton::clicked, &window_,
@@ -223,45 +252,35 @@ class FormBuilder {
 };
 
 void FormBuilder::buildDesignedControls() {
-    form_.startButton = addButton(designName::kStartButton, {120, 120, 1212, 372}, startCaption(0));
-    QPushButton* checkButton = addButton(designName::kCheckButton, {1440, 120, 612, 372});
+    form_.startButton = addButton(designName::kStartButton, kStartButtonTwips, startCaption(0));
+    QPushButton* checkButton = addButton(designName::kCheckButton, kCheckButtonTwips);
     QPushButton* createButton =
-        addButton(designName::kCreateButton, {2160, 120, 612, 372}, createButtonCaption());
-    QPushButton* resultsButton = addButton(designName::kResultsButton, {2880, 120, 612, 372});
-    QPushButton* quitButton = addButton(designName::kQuitButton, {3600, 120, 612, 372});
-    // A translation may need a smaller font to fit the design's buttons: the start
-    // button takes the size that fits every level's caption, the four others one
-    // size that fits all four.
-    shrinkFontToFit(*form_.startButton, {startCaption(0), startCaption(1), startCaption(2)});
-    shrinkFontToFit(
-        {checkButton, createButton, resultsButton, quitButton},
-        {checkButton->text(), createButton->text(), resultsButton->text(), quitButton->text()});
+        addButton(designName::kCreateButton, kCreateButtonTwips, createButtonCaption());
+    QPushButton* resultsButton = addButton(designName::kResultsButton, kResultsButtonTwips);
+    QPushButton* quitButton = addButton(designName::kQuitButton, kQuitButtonTwips);
+    form_.commandButtons_ = {checkButton, createButton, resultsButton, quitButton};
     onClick(form_.startButton, &Game::startPuzzle);
     onClick(checkButton, &Game::checkAnswer);
     onClick(createButton, &Game::enterCreateMode);
     onClick(resultsButton, &Game::showResults);
     onClick(quitButton, &Game::quit);
 
-    // Labels whose size follows their text.
-    form_.clockLabel = addLabel(designName::kClockLabel, {4800, 120, 1560, 276}, clockCaption(0));
+    form_.clockLabel = addFittedLabel(designName::kClockLabel, kClockLabelTwips, clockCaption(0));
     form_.clockLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setBackground(*form_.clockLabel, kNavy);
     setTextColour(*form_.clockLabel, kWhite);
-    form_.clockLabel->adjustSize();
-    for (QLabel* heading : {addLabel(designName::kXHeading, {5520, 480, 276, 276}),
-                            addLabel(designName::kYHeading, {6120, 480, 276, 276})}) {
+    for (QLabel* heading : {addFittedLabel(designName::kXHeading, kXHeadingTwips),
+                            addFittedLabel(designName::kYHeading, kYHeadingTwips)}) {
         setBackground(*heading, kWindowGreen);
-        heading->adjustSize();
     }
 
     form_.palette[0] = addDesigned<QPushButton>(designName::kPalette, symbolText(kPersonA),
-                                                {4800, 840, 492, 372}, kPalettePoints, 0);
+                                                kPaletteTwips, kPalettePoints, 0);
 
     // The readouts' design captions; the start-up blanks them.
-    form_.xReadouts[0] =
-        addLabel(designName::kXReadouts, {5400, 840, 492, 372}, QStringLiteral("１"), 0);
+    form_.xReadouts[0] = addLabel(designName::kXReadouts, kXReadoutTwips, QStringLiteral("１"), 0);
     form_.yReadouts[0] =
-        addLabel(designName::kYReadouts, {6000, 840, 492, 372}, QStringLiteral("－１"), 0);
+        addLabel(designName::kYReadouts, kYReadoutTwips, QStringLiteral("－１"), 0);
     setBackground(*form_.xReadouts[0], kMaroon);
     setBackground(*form_.yReadouts[0], kNavy);
     for (QLabel* readout : {form_.xReadouts[0], form_.yReadouts[0]}) {
@@ -275,7 +294,7 @@ void FormBuilder::buildDesignedControls() {
 void FormBuilder::buildBoard() {
     const auto run = run_;
     form_.board = new BoardView(
-        *client_, pixels(QRect(480, 4320, 372, 372)), kCellGap,
+        *client_,
         [run](int index, MouseButton button) {
             run([index, button](Game& game) { return game.pressCell(cellAt(index), button); });
         },
@@ -287,7 +306,6 @@ void FormBuilder::buildBoard() {
     // The board as a whole goes by the array's name; its elements' names,
     // "bo0" to "bo98", are the board's own (BoardView::elementName).
     giveDesignName(*form_.board, designName::kCells);
-    form_.board->setFont(japaneseFont(kCellPoints));
     setTextColour(*form_.board, kBlack);
     form_.board->setCaption(0, symbolText(kPersonA));
     form_.board->setFill(0, kTemplateGrey);
@@ -366,6 +384,14 @@ void FormBuilder::buildMenus() {
     form_.showConflictsItem = addWindowItem(editMenu, addedName::kShowConflictsItem);
     form_.showConflictsItem->setCheckable(true);
 
+    QMenu* viewMenu = addMenu(addedName::kViewMenu);
+    form_.zoomInItem = addWindowItem(viewMenu, addedName::kZoomInItem);
+    form_.zoomInItem->setShortcuts(keySequences(MenuItem::ZoomIn));
+    form_.zoomOutItem = addWindowItem(viewMenu, addedName::kZoomOutItem);
+    form_.zoomOutItem->setShortcuts(keySequences(MenuItem::ZoomOut));
+    form_.normalSizeItem = addWindowItem(viewMenu, addedName::kNormalSizeItem);
+    form_.normalSizeItem->setShortcuts(keySequences(MenuItem::NormalSize));
+
     QMenu* helpMenu = addMenu(designName::kHelpMenu);
     addItem(helpMenu, designName::kHelpItem, &Game::showHelp);
     addSeparator(helpMenu, addedName::kHelpSeparator);
@@ -376,23 +402,19 @@ void FormBuilder::buildMenus() {
     form_.oneAnswerItem->setCheckable(true);
 }
 
-// The start-up's part: readouts blanked before they are copied, the palette
-// rows 35 pixels apart, the numbers at the pitch the board reads from its
-// template cell, the template blanked before the cells take its look; each
-// cell's colour is drawn with the rest of the screen.
+// The start-up's part: readouts blanked before they are copied, the
+// template blanked before the cells take its look; the rows and the numbers
+// are placed with the rest of the layout (setZoom), and each cell's colour is
+// drawn with the rest of the screen.
 void FormBuilder::buildControlArrays() {
     form_.xReadouts[0]->clear();
     form_.yReadouts[0]->clear();
     for (int i = 1; i < kPaletteSize; ++i) {
         const auto row = static_cast<std::size_t>(i);
-        const int rowOffset = kPaletteRowStep * i;
         form_.palette[row] = copyButton(*form_.palette[0], designName::kPalette, i);
-        form_.palette[row]->move(form_.palette[0]->x(), form_.palette[0]->y() + rowOffset);
         form_.palette[row]->setText(symbolText(static_cast<CellCode>(i + 1)));
         form_.xReadouts[row] = copyLabel(*form_.xReadouts[0], designName::kXReadouts, i);
-        form_.xReadouts[row]->move(form_.xReadouts[0]->x(), form_.xReadouts[0]->y() + rowOffset);
         form_.yReadouts[row] = copyLabel(*form_.yReadouts[0], designName::kYReadouts, i);
-        form_.yReadouts[row]->move(form_.yReadouts[0]->x(), form_.yReadouts[0]->y() + rowOffset);
     }
 
     for (int i = 0; i < kPaletteSize; ++i) {
@@ -400,17 +422,14 @@ void FormBuilder::buildControlArrays() {
                 [i](Game& game) { return game.selectSymbol(i); });
     }
 
-    // The row and column numbers, drawn by the board: element 0 of each at
-    // its design place, the others at the cells' pitch from it.
+    // The row and column numbers, drawn by the board.
     std::array<QString, BoardView::kNumberCount> numbers;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         numbers[i] = boardNumberCaption(static_cast<int>(i));
     }
-    form_.board->placeNumbers({QString::fromLatin1(designName::kRowNumbers),
-                               pixels(QRect(144, 3960, 204, 276)).topLeft(), kNavy},
-                              {QString::fromLatin1(designName::kColumnNumbers),
-                               pixels(QRect(984, 4800, 204, 276)).topLeft(), kMaroon},
-                              japaneseFont(kLabelPoints), kWhite, numbers);
+    form_.board->setNumbers({QString::fromLatin1(designName::kRowNumbers), kNavy},
+                            {QString::fromLatin1(designName::kColumnNumbers), kMaroon}, kWhite,
+                            numbers);
 
     form_.board->setCaption(0, QString());
 }
@@ -419,8 +438,6 @@ QPushButton* FormBuilder::copyButton(const QPushButton& element0, const char* de
                                      int index) {
     auto* copy = new QPushButton(element0.text(), client_);
     giveDesignName(*copy, designName, index);
-    copy->resize(element0.size());
-    copy->setFont(element0.font());
     copy->hide();
     return copy;
 }
@@ -432,10 +449,64 @@ QLabel* FormBuilder::copyLabel(const QLabel& element0, const char* designName, i
     return copy;
 }
 
-}  // namespace
-
-GameForm::GameForm(QMainWindow& window, const std::function<void(GameCommand)>& run) {
+GameForm::GameForm(QMainWindow& window, const std::function<void(GameCommand)>& run,
+                   const Zoom& zoom) {
     FormBuilder(*this, window, run).build();
+    setZoom(zoom);
+}
+
+void GameForm::setZoom(const Zoom& zoom) {
+    zoom_ = zoom;
+    // The window at the design's size made larger: each place and size at
+    // the design's size times the zoom.
+    const auto zoomed = [&zoom](const QRect& twips) { return zoom.pixels(pixels(twips)); };
+    client_->setFixedSize(zoom.pixels(kClientSize));
+    for (const Designed& designed : designed_) {
+        designed.control->setGeometry(zoomed(designed.twips));
+        designed.control->setFont(japaneseFont(zoom.points(designed.points)));
+        if (designed.sizeFollowsText) {
+            designed.control->adjustSize();
+        }
+    }
+    // A translation may need a smaller font to fit the design's buttons: the start
+    // button takes the size that fits every level's caption, the four others one
+    // size that fits all four.
+    shrinkFontToFit(*startButton, {startCaption(0), startCaption(1), startCaption(2)});
+    QList<QWidget*> buttons;
+    QStringList captions;
+    for (QPushButton* button : commandButtons_) {
+        buttons << button;
+        captions << button->text();
+    }
+    shrinkFontToFit(buttons, captions);
+
+    // The palette and readout rows 35 pixels apart at the design's size, each
+    // of element 0's size and font.
+    const auto placeRows = [&zoom](const auto& array) {
+        for (std::size_t row = 1; row < array.size(); ++row) {
+            const int rowOffset = zoom.pixels(kPaletteRowStep * static_cast<int>(row));
+            array[row]->setGeometry(array[0]->geometry().translated(0, rowOffset));
+            array[row]->setFont(array[0]->font());
+        }
+    };
+    placeRows(palette);
+    placeRows(xReadouts);
+    placeRows(yReadouts);
+
+    // The cells and the numbers at the pitch the board reads from its template
+    // cell; the pitch, not the gap, is made larger, so that every cell keeps
+    // its place on the design's grid.
+    const QRect cellTemplate = pixels(kCellTemplateTwips);
+    const QRect zoomedTemplate = zoom.pixels(cellTemplate);
+    const int zoomedPitch = zoom.pixels(cellTemplate.width() + kCellGap);
+    board->setFont(japaneseFont(zoom.points(kCellPoints)));
+    board->place({zoomedTemplate, zoomedPitch - zoomedTemplate.width(),
+                  zoomed(kRowNumberTwips).topLeft(), zoomed(kColumnNumberTwips).topLeft(),
+                  japaneseFont(zoom.points(kLabelPoints)), zoom});
+}
+
+QFont GameForm::paletteFont(bool drawnSelected) const {
+    return japaneseFont(zoom_.points(drawnSelected ? kSelectedPalettePoints : kPalettePoints));
 }
 
 QColor cellFill(Cell cell, bool lit) {
@@ -459,10 +530,6 @@ std::vector<QColor> cellFrames(Cell cell, const GameScreen& screen) {
         frames.push_back(kCursorOrange);
     }
     return frames;
-}
-
-int paletteFontPoints(bool drawnSelected) {
-    return drawnSelected ? kSelectedPalettePoints : kPalettePoints;
 }
 
 }  // namespace sorarito

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QList>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "engine/generation.h"
 #include "rules/game.h"
 #include "rules/game_screen.h"
+#include "window_common/zoom.h"
 
 class QAction;
 class QLabel;
@@ -27,10 +31,12 @@ using GameCommand = std::function<Outcome(Game&)>;
 // Form1's controls as the design lays them out: its places in twips made
 // pixels, its names as the controls' object names (tests and tools find them
 // by these), its fonts and colours, the control arrays made from their
-// element 0, and the menus. Every button, menu item and board cell hands its
-// command to `run`. The window owns the controls; this only keeps them.
+// element 0, and the menus, all of it at the window's zoom. Every button,
+// menu item and board cell hands its command to `run`. The window owns the
+// controls; this only keeps them.
 struct GameForm {
-    GameForm(QMainWindow& window, const std::function<void(GameCommand)>& run);
+    // The controls laid out at `zoom` (setZoom).
+    GameForm(QMainWindow& window, const std::function<void(GameCommand)>& run, const Zoom& zoom);
 
     QPushButton* startButton = nullptr;
     QLabel* clockLabel = nullptr;
@@ -51,7 +57,38 @@ struct GameForm {
     QAction* resumeItem = nullptr;
     QAction* openItem = nullptr;
     QAction* saveItem = nullptr;
+    // The window's sizes, whose commands are the window's.
+    QAction* zoomInItem = nullptr;
+    QAction* zoomOutItem = nullptr;
+    QAction* normalSizeItem = nullptr;
     QTimer* clockTimer = nullptr;
+
+    // Lays every control out at `zoom`: each place, size, gap and font is the
+    // design's times the zoom, and a translated caption that needs it takes a
+    // smaller font again. Nothing else of the controls changes; the palette's
+    // fonts follow with the next rendering (paletteFont).
+    void setZoom(const Zoom& zoom);
+    const Zoom& zoom() const { return zoom_; }
+    // The palette's font at the zoom, larger for the button drawn as selected.
+    QFont paletteFont(bool drawnSelected) const;
+
+  private:
+    friend class FormBuilder;
+
+    // A control laid out by the design: its place and size in twips, its
+    // font's size in points, and whether its size follows its text instead.
+    struct Designed {
+        QWidget* control;
+        QRect twips;
+        qreal points;
+        bool sizeFollowsText;
+    };
+
+    QWidget* client_ = nullptr;
+    std::vector<Designed> designed_;  // the single controls and each array's element 0
+    // The buttons beside the start button, which share the size that fits all four.
+    QList<QPushButton*> commandButtons_;
+    Zoom zoom_;
 };
 
 // How the design draws a board cell: lit along a line of sight, or in the
@@ -59,8 +96,6 @@ struct GameForm {
 // then one for the last hint or for the keyboard cursor.
 QColor cellFill(Cell cell, bool lit);
 std::vector<QColor> cellFrames(Cell cell, const GameScreen& screen);
-// The palette's font, larger for the button drawn as selected.
-int paletteFontPoints(bool drawnSelected);
 
 inline constexpr int kClockTickMs = 200;
 

@@ -21,7 +21,6 @@
 #include "records/ranking_location.h"
 #include "records/results_visit.h"
 #include "saved_games/game_file.h"
-#include "window_common/japanese_font.h"
 #include "window_common/text_fit.h"
 
 namespace sorarito {
@@ -31,13 +30,16 @@ namespace {
 // The player's options, kept in the user's configuration directory.
 constexpr std::string_view kOneAnswerOption = "onlyPuzzlesWithOneAnswer";
 constexpr std::string_view kShowConflictsOption = "showConflicts";
+constexpr std::string_view kZoomOption = "zoomPercent";
 
 }  // namespace
 
 GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
     : game_(random, clock),
       keptGame_(currentGamePath()),
-      form_(*this, [this](const GameCommand& command) { run(command); }) {
+      form_(
+          *this, [this](const GameCommand& command) { run(command); },
+          Zoom::fromText(options_.text(kZoomOption))) {
     connect(form_.clockTimer, &QTimer::timeout, this, [this] { run(&Game::tick); });
     keepOption(*form_.oneAnswerItem, kOneAnswerOption, &Game::setOnlyPuzzlesWithOneAnswer);
     keepOption(*form_.showConflictsItem, kShowConflictsOption, &Game::setShowConflicts);
@@ -62,6 +64,10 @@ GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
             saveGameFile(path);
         }
     });
+    connect(form_.zoomInItem, &QAction::triggered, this, [this] { zoomTo(form_.zoom().larger()); });
+    connect(form_.zoomOutItem, &QAction::triggered, this,
+            [this] { zoomTo(form_.zoom().smaller()); });
+    connect(form_.normalSizeItem, &QAction::triggered, this, [this] { zoomTo(Zoom()); });
     buildKeys();
     render();
 }
@@ -101,6 +107,12 @@ void GameWindow::run(const GameCommand& command) {
     present(outcome);
 }
 
+void GameWindow::zoomTo(const Zoom& zoom) {
+    options_.setText(kZoomOption, zoom.text());
+    form_.setZoom(zoom);
+    render();
+}
+
 void GameWindow::render() {
     const GameScreen screen = game_.screen();
     // The board repaints only the cells whose caption, colour, frames or mark
@@ -124,7 +136,7 @@ void GameWindow::render() {
         // A translated finish button's word may need a smaller font than the
         // symbols to fit. Qt keeps a font equal to the one set, so nothing is
         // laid out again.
-        button.setFont(fittingFont(japaneseFont(paletteFontPoints(screen.paletteDrawnSelected[i])),
+        button.setFont(fittingFont(form_.paletteFont(screen.paletteDrawnSelected[i]),
                                    {button.text()}, {textRoom(button), button.height()}));
         form_.xReadouts[i]->setText(readoutText(screen.readouts[i], &Cell::x));
         form_.yReadouts[i]->setText(readoutText(screen.readouts[i], &Cell::y));
@@ -140,6 +152,8 @@ void GameWindow::render() {
     form_.markModeItem->setChecked(screen.markMode);
     form_.showConflictsItem->setChecked(screen.showConflicts);
     form_.resumeItem->setEnabled(keptGame_.resumable());
+    form_.zoomInItem->setEnabled(!form_.zoom().isLargest());
+    form_.zoomOutItem->setEnabled(!form_.zoom().isSmallest());
     form_.startButton->setText(startCaption(screen.level));
     form_.clockLabel->setText(clockCaption(screen.clockSeconds));
     form_.clockLabel->adjustSize();
@@ -167,7 +181,7 @@ void GameWindow::present(const Outcome& outcome) {
             showResults(outcome.solve);
             break;
         case Request::ShowHelp:
-            showHelpWindow();
+            showHelpWindow(form_.zoom());
             break;
         case Request::Quit:
             quit();
@@ -186,7 +200,7 @@ void GameWindow::present(const Outcome& outcome) {
 void GameWindow::showResults(const std::optional<Solve>& solve) {
     runRecords_.level = solve ? solve->level : game_.model().ui.level;
     runRecords_.newTime = solve ? solve->seconds : 0;
-    openResults(runRecords_, unsavedTimes_, rankingFilePath(), boxes_, this)->exec();
+    openResults(runRecords_, unsavedTimes_, rankingFilePath(), boxes_, form_.zoom(), this)->exec();
 }
 
 void GameWindow::resumeKeptGame() {

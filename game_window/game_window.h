@@ -22,9 +22,9 @@ namespace sorarito {
 
 // Form1, the start-up window: the board display, the row and column numbers,
 // the symbol palette with its coordinate readouts, the clock, five buttons, the
-// design's four menus and the edit menu (game_form.h). It runs the rules'
-// commands that its controls and keys (key_table.h) give, draws the screen
-// they compute and presents what they return.
+// design's four menus, the edit menu and the view menu (game_form.h). It runs
+// the rules' commands that its controls and keys (key_table.h) give, draws the
+// screen they compute and presents what they return.
 class GameWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -54,6 +54,9 @@ class GameWindow final : public QMainWindow {
     // what the command returned.
     void run(const GameCommand& command);
     void render();
+    // Lays the window out at `zoom`, which the settings file keeps; the game
+    // goes on as it is.
+    void zoomTo(const Zoom& zoom);
     // The clipboard, the messages one modal box after the other, then the
     // request; nothing of the rules is running meanwhile.
     void present(const Outcome& outcome);

@@ -82,6 +82,13 @@ std::span<const KeyBinding> keyTable() {
         {QKeySequence::Paste, {}, MenuItem::PastePuzzle, nullptr},
         {QKeySequence::Open, {Qt::CTRL | Qt::Key_O}, MenuItem::OpenGame, nullptr},
         {QKeySequence::Save, {Qt::CTRL | Qt::Key_S}, MenuItem::SaveGame, nullptr},
+        // Ctrl+= is Ctrl++ without Shift on keyboards that type "+" with Shift.
+        {QKeySequence::ZoomIn,
+         {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
+         MenuItem::ZoomIn,
+         nullptr},
+        {QKeySequence::ZoomOut, {Qt::CTRL | Qt::Key_Minus}, MenuItem::ZoomOut, nullptr},
+        {std::nullopt, {Qt::CTRL | Qt::Key_0}, MenuItem::NormalSize, nullptr},
     };
     return kTable;
 }

@@ -11,8 +11,19 @@
 
 namespace sorarito {
 
-// The menu items that have keys: of "編集", and the game files' of "ゲーム".
-enum class MenuItem { Undo, Redo, CopyPuzzle, PastePuzzle, OpenGame, SaveGame };
+// The menu items that have keys: of "編集", the game files' of "ゲーム", and
+// the window's sizes of "表示".
+enum class MenuItem {
+    Undo,
+    Redo,
+    CopyPuzzle,
+    PastePuzzle,
+    OpenGame,
+    SaveGame,
+    ZoomIn,
+    ZoomOut,
+    NormalSize
+};
 
 // The window's own keys: F10 opens the first menu, from which the arrow keys
 // reach every item, as on desktops whose menus the keyboard opens.

@@ -18,9 +18,15 @@ namespace {
 const QColor kBackground(0, 0, 128);
 const QColor kTextColour(255, 255, 0);
 
+constexpr QSize kWindowSize(339, 377);
 // The four paragraphs fit their boxes at this size, the customary default for a
 // Japanese window.
 constexpr qreal kParagraphPoints = 9.0;
+// The credit line keeps its top left corner and takes the size of its text.
+constexpr QPoint kCreditPlace(104, 336);
+constexpr qreal kCreditPoints = 10.5;
+constexpr QRect kBackButtonBox(256, 328, 65, 25);
+constexpr qreal kBackButtonPoints = 12;
 
 // The window's labels, each under its design name, by which tests and tools
 // find it, and with a description of what it tells for screen readers. The first paragraph opens
@@ -92,51 +98,59 @@ QPointer<HelpWindow> shownWindow;
 
 }  // namespace
 
-void showHelpWindow() {
+void showHelpWindow(const Zoom& zoom) {
     if (!shownWindow) {
-        shownWindow = new HelpWindow;
+        shownWindow = new HelpWindow(zoom);
         QObject::connect(shownWindow, &HelpWindow::closed, [] { shownWindow = nullptr; });
+    } else {
+        shownWindow->setZoom(zoom);
     }
     shownWindow->show();
     shownWindow->raise();
     shownWindow->activateWindow();
 }
 
-HelpWindow::HelpWindow() {
+HelpWindow::HelpWindow(const Zoom& zoom) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("ソラリト2"));
-    setFixedSize(339, 377);
-    setFont(textFont(kParagraphPoints));
-
     setBackground(*this, kBackground);
 
     for (const LabelLayout& layout : kLabels) {
-        QLabel* label = addLabel(QLatin1String(layout.designName), layout.box, tr(layout.text),
-                                 tr(layout.description));
+        labels_.push_back(
+            addLabel(QLatin1String(layout.designName), tr(layout.text), tr(layout.description)));
+    }
+    credit_ =
+        addLabel(QStringLiteral("Label7"),
+                 tr("ソラリト Ver. %1").arg(QStringLiteral(SORARITO_VERSION)), tr("ゲームの版"));
+    credit_->setWordWrap(false);
+
+    back_ = new QPushButton(tr("戻る"), this);
+    nameControl(*back_, QStringLiteral("Command1"), tr("説明を閉じます"));
+    back_->setFocus();
+    connect(back_, &QPushButton::clicked, this, &QWidget::hide);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, back_,
+            &QPushButton::click);
+    setZoom(zoom);
+}
+
+void HelpWindow::setZoom(const Zoom& zoom) {
+    setFixedSize(zoom.pixels(kWindowSize));
+    setFont(textFont(zoom.points(kParagraphPoints)));
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        const LabelLayout& layout = kLabels[i];
+        labels_[i]->setGeometry(zoom.pixels(layout.box));
         if (layout.points) {
-            label->setFont(textFont(*layout.points));
+            labels_[i]->setFont(textFont(zoom.points(*layout.points)));
             // A translated heading may need a smaller font to fit its box.
-            shrinkFontToFit(*label);
+            shrinkFontToFit(*labels_[i]);
         }
     }
-
-    // The credit line keeps its top left corner and takes the size of its text.
-    QLabel* credit =
-        addLabel(QStringLiteral("Label7"), QRect(104, 336, 139, 17),
-                 tr("ソラリト Ver. %1").arg(QStringLiteral(SORARITO_VERSION)), tr("ゲームの版"));
-    credit->setFont(textFont(10.5));
-    credit->setWordWrap(false);
-    credit->adjustSize();
-
-    auto* back = new QPushButton(tr("戻る"), this);
-    nameControl(*back, QStringLiteral("Command1"), tr("説明を閉じます"));
-    back->setGeometry(256, 328, 65, 25);
-    back->setFont(textFont(12));
-    shrinkFontToFit(*back);
-    back->setFocus();
-    connect(back, &QPushButton::clicked, this, &QWidget::hide);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, back,
-            &QPushButton::click);
+    credit_->setFont(textFont(zoom.points(kCreditPoints)));
+    credit_->move(zoom.pixels(kCreditPlace));
+    credit_->adjustSize();
+    back_->setGeometry(zoom.pixels(kBackButtonBox));
+    back_->setFont(textFont(zoom.points(kBackButtonPoints)));
+    shrinkFontToFit(*back_);
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event) {
@@ -144,12 +158,11 @@ void HelpWindow::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
-QLabel* HelpWindow::addLabel(const QString& designName, const QRect& box, const QString& text,
+QLabel* HelpWindow::addLabel(const QString& designName, const QString& text,
                              const QString& description) {
     auto* label = new QLabel(text, this);
     nameControl(*label, designName, description);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(box);
     // Labels are drawn from the top left of their box, wrapping within its width.
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
+
+#include "window_common/zoom.h"
 
 class QCloseEvent;
 class QLabel;
@@ -8,10 +11,10 @@ class QPushButton;
 
 namespace sorarito {
 
-// Shows the one help window without blocking the game window: created on first use,
-// afterwards shown again (and raised); closed through its frame it is destroyed and
-// the next call creates it anew.
-void showHelpWindow();
+// Shows the one help window without blocking the game window, laid out at `zoom`:
+// created on first use, afterwards shown again (and raised); closed through its frame
+// it is destroyed and the next call creates it anew.
+void showHelpWindow(const Zoom& zoom = {});
 
 // Form2: a top-level window of its own that explains the puzzle and its controls.
 // "戻る" only hides it; closing it through its frame destroys it.
@@ -19,7 +22,11 @@ class HelpWindow : public QWidget {
     Q_OBJECT
 
   public:
-    HelpWindow();
+    explicit HelpWindow(const Zoom& zoom = {});
+
+    // Lays the controls out again at `zoom`: each place, size and font is the
+    // design's times the zoom.
+    void setZoom(const Zoom& zoom);
 
   signals:
     // Emitted when the window is closed (through its frame or by close()), before its
@@ -30,8 +37,11 @@ class HelpWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QLabel* addLabel(const QString& designName, const QRect& box, const QString& text,
-                     const QString& description);
+    QLabel* addLabel(const QString& designName, const QString& text, const QString& description);
+
+    std::vector<QLabel*> labels_;  // the title, the heading and the paragraphs, as designed
+    QLabel* credit_ = nullptr;
+    QPushButton* back_ = nullptr;
 };
 
 }  // namespace sorarito

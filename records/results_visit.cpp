@@ -22,11 +22,11 @@ MessageBoxRequest saveFailureBox(const QString& rankingPath, const SaveResult& r
 
 std::unique_ptr<ResultsWindow> openResults(RunRecords& run, UnsavedTimes& unsaved,
                                            const QString& rankingPath, MessageBoxes& messages,
-                                           QWidget* parent) {
+                                           const Zoom& zoom, QWidget* parent) {
     RankingTable table = unsaved.load(rankingPath);
     const std::optional<int> entryRow = insertNewTime(run, table);
     auto window = std::make_unique<ResultsWindow>(resultsLabels(run, table, entryRow), run.level,
-                                                  messages, parent);
+                                                  messages, zoom, parent);
     QObject::connect(
         window.get(), &ResultsWindow::left, window.get(),
         [&run, &unsaved, rankingPath, &messages, entryRow](const ResultsChoice& choice) {

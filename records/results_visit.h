@@ -21,13 +21,13 @@ MessageBoxRequest saveFailureBox(const QString& rankingPath, const SaveResult& r
 
 // One showing of the results: reads the ranking file at `rankingPath`, enters
 // the run's new time, if any, into the run's list and the ranking, and builds
-// the results window on that. Once the player leaves the window, the file is
-// written as chosen (the name typed for the new time, or the cleared
-// records), the new time is taken, and a failed save is told. While a save
-// waits for another copy's lock, the windows go on painting. The caller
-// shows the window, modally with exec().
+// the results window on that, laid out at `zoom`. Once the player leaves the
+// window, the file is written as chosen (the name typed for the new time, or
+// the cleared records), the new time is taken, and a failed save is told.
+// While a save waits for another copy's lock, the windows go on painting. The
+// caller shows the window, modally with exec().
 std::unique_ptr<ResultsWindow> openResults(RunRecords& run, UnsavedTimes& unsaved,
                                            const QString& rankingPath, MessageBoxes& messages,
-                                           QWidget* parent = nullptr);
+                                           const Zoom& zoom = {}, QWidget* parent = nullptr);
 
 }  // namespace sorarito

@@ -142,17 +142,18 @@ QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Element `index` of a label array, or a single label when `index` is absent.
-QLabel* addLabel(QWidget* window, const LabelDesign& design, const QString& text,
+// Element `index` of a label array, or a single label when `index` is absent,
+// laid out at `zoom`.
+QLabel* addLabel(QWidget* window, const Zoom& zoom, const LabelDesign& design, const QString& text,
                  std::optional<int> index = std::nullopt) {
     auto* label = new QLabel(window);
     // Names come from the file and the player: never markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     nameAsDesigned(*label, design.control, index);
-    label->setGeometry(design.geometry.translated(0, kRowStep * index.value_or(0)));
+    label->setGeometry(zoom.pixels(design.geometry.translated(0, kRowStep * index.value_or(0))));
     if (design.points != kDefaultFont) {
-        label->setFont(japaneseFont(design.points));
+        label->setFont(japaneseFont(zoom.points(design.points)));
     }
     label->setAlignment(design.alignment | Qt::AlignTop);
     setBackground(*label, kBackground);
@@ -160,102 +161,108 @@ QLabel* addLabel(QWidget* window, const LabelDesign& design, const QString& text
     return label;
 }
 
-// A thin horizontal line from (left, y) to (right, y).
-void addLine(QWidget* window, Control control, int left, int right, int y) {
+// A thin horizontal line from (left, y) to (right, y), one pixel thick at
+// the design's size.
+void addLine(QWidget* window, const Zoom& zoom, Control control, int left, int right, int y) {
     auto* line = new QFrame(window);
     nameAsDesigned(*line, control);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
-    line->setLineWidth(1);
-    line->setGeometry(left, y, right - left + 1, 1);
+    line->setLineWidth(zoom.pixels(1));
+    line->setGeometry(zoom.pixels(QRect(left, y, right - left + 1, 1)));
 }
 
 // The level's name beside the heading. Names longer than the design's label (a
-// translation's) take the room between the heading and the clear button at the
-// design's size, which the lists' texts share, on the heading's baseline; only
-// names that still do not fit get a smaller font.
-void placeLevelName(QLabel& level, const QLabel& heading) {
+// translation's) take the room between the heading and the clear button, which
+// begins at `clearButtonLeft`, at the design's size, which the lists' texts
+// share, on the heading's baseline; only names that still do not fit get a
+// smaller font.
+void placeLevelName(QLabel& level, const QLabel& heading, int clearButtonLeft) {
     const QStringList names{levelName(0), levelName(1), levelName(2)};
     if (fittingFont(level.font(), names, level.size()) == level.font()) {
         return;
     }
     const int left = heading.geometry().right() + 1;
-    level.setGeometry(left, level.y(), kClearButtonPlace.left() - left, level.height());
+    level.setGeometry(left, level.y(), clearButtonLeft - left, level.height());
     shrinkFontToFit(level, names);
     level.move(left, heading.y() + QFontMetrics(heading.font()).ascent() -
                          QFontMetrics(level.font()).ascent());
 }
 
-QPushButton* addButton(QWidget* window, Control control, const QString& text, QRect geometry) {
+QPushButton* addButton(QWidget* window, const Zoom& zoom, Control control, const QString& text,
+                       QRect geometry) {
     auto* button = new QPushButton(text, window);
     nameAsDesigned(*button, control);
-    button->setGeometry(geometry);
+    button->setGeometry(zoom.pixels(geometry));
     return button;
 }
 
 }  // namespace
 
 ResultsWindow::ResultsWindow(const ResultsLabels& labels, int level, MessageBoxes& messages,
-                             QWidget* parent)
+                             const Zoom& zoom, QWidget* parent)
     : QDialog(parent), messages_(messages), entryRank_(labels.entryRank) {
     setWindowTitle(tr("結果一覧"));
     setModal(true);
-    buildControls(labels, level);
+    buildControls(labels, level, zoom);
 }
 
-void ResultsWindow::buildControls(const ResultsLabels& labels, int level) {
+void ResultsWindow::buildControls(const ResultsLabels& labels, int level, const Zoom& zoom) {
     nameAsDesigned(*this, Control::Window);
-    setFixedSize(272, 369);
+    setFixedSize(zoom.pixels(QSize(272, 369)));
+    // The controls without a font of their own draw with the window's.
+    setFont(zoom.font(font()));
     setBackground(*this, kBackground);
 
     // A translation may need a smaller font to fit a control of the design.
-    QLabel* heading = addLabel(this, kHeadingLabel, tr("成績一覧"));
+    QLabel* heading = addLabel(this, zoom, kHeadingLabel, tr("成績一覧"));
     shrinkFontToFit(*heading);
-    placeLevelName(*addLabel(this, kLevelLabel, levelName(level)), *heading);
+    placeLevelName(*addLabel(this, zoom, kLevelLabel, levelName(level)), *heading,
+                   zoom.pixels(kClearButtonPlace).left());
     for (int rank = 0; rank < kRanksPerLevel; ++rank) {
         const auto r = static_cast<std::size_t>(rank);
-        addLabel(this, kRankLabel, fromUtf8(labels.ranks[r]), rank);
+        addLabel(this, zoom, kRankLabel, fromUtf8(labels.ranks[r]), rank);
         //: Shown in the new time's row until the player types a name.
         const QString name =
             rank == labels.entryRank ? tr("ここです！") : shownName(fromUtf8(labels.names[r]));
-        nameLabels_[r] = addLabel(this, kNameLabel, name, rank);
-        addLabel(this, kTimeLabel, fromUtf8(labels.times[r]), rank);
+        nameLabels_[r] = addLabel(this, zoom, kNameLabel, name, rank);
+        addLabel(this, zoom, kTimeLabel, fromUtf8(labels.times[r]), rank);
     }
-    addLine(this, Control::DoubleLineTop, 8, 264, 192);
-    addLine(this, Control::DoubleLineBottom, 8, 264, 200);
-    shrinkFontToFit(*addLabel(this, kRunHeadingLabel, tr("あなたの記録")));
+    addLine(this, zoom, Control::DoubleLineTop, 8, 264, 192);
+    addLine(this, zoom, Control::DoubleLineBottom, 8, 264, 200);
+    shrinkFontToFit(*addLabel(this, zoom, kRunHeadingLabel, tr("あなたの記録")));
     for (int slot = 0; slot < kRunRanksShown; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
         //: The first rank of the run's three best: a full-width digit, as designed.
         const QString rank = slot == 0 ? tr("１") : fromUtf8(labels.runRanks[s]);
-        addLabel(this, kRunRankLabel, rank, slot);
-        addLabel(this, kRunTimeLabel, fromUtf8(labels.runTimes[s]), slot);
+        addLabel(this, zoom, kRunRankLabel, rank, slot);
+        addLabel(this, zoom, kRunTimeLabel, fromUtf8(labels.runTimes[s]), slot);
     }
-    shrinkFontToFit(*addLabel(this, kNewTimeHeadingLabel, tr("今回の記録")));
-    addLabel(this, kNewTimeLabel, fromUtf8(labels.newTime));
-    addLine(this, Control::PromptLine, 8, 264, 304);
+    shrinkFontToFit(*addLabel(this, zoom, kNewTimeHeadingLabel, tr("今回の記録")));
+    addLabel(this, zoom, kNewTimeLabel, fromUtf8(labels.newTime));
+    addLine(this, zoom, Control::PromptLine, 8, 264, 304);
 
     const bool asksForName = labels.entryRank.has_value();
     //: %1 is the rank the new time entered, written with a space before it: " 3".
     const QString prompt = asksForName ? tr("%1番です。名前を入力して下さい。")
                                              .arg(fromUtf8(numberText(*labels.entryRank + 1)))
                                        : QString();
-    QLabel* promptLabel = addLabel(this, kPromptLabel, prompt);
+    QLabel* promptLabel = addLabel(this, zoom, kPromptLabel, prompt);
     shrinkFontToFit(*promptLabel);
     promptLabel->setVisible(asksForName);
 
     nameBox_ = new QLineEdit(this);
     nameAsDesigned(*nameBox_, Control::NameBox);
-    nameBox_->setGeometry(104, 336, 105, 27);
-    nameBox_->setFont(japaneseFont(13.5));
+    nameBox_->setGeometry(zoom.pixels(QRect(104, 336, 105, 27)));
+    nameBox_->setFont(japaneseFont(zoom.points(13.5)));
     setColour(*nameBox_, QPalette::Base, kNameBoxBackground);
     nameBox_->setVisible(asksForName);
 
-    backButton_ = addButton(this, Control::BackButton, tr("戻る"), {216, 336, 49, 25});
-    backButton_->setFont(japaneseFont(10.5));
+    backButton_ = addButton(this, zoom, Control::BackButton, tr("戻る"), {216, 336, 49, 25});
+    backButton_->setFont(japaneseFont(zoom.points(10.5)));
     setColour(*backButton_, QPalette::Button, kBackground);
     QPushButton* clearButton =
-        addButton(this, Control::ClearButton, tr("初期化"), kClearButtonPlace);
+        addButton(this, zoom, Control::ClearButton, tr("初期化"), kClearButtonPlace);
     shrinkFontToFit(*backButton_);
     shrinkFontToFit(*clearButton);
 

@@ -9,6 +9,7 @@
 #include "ranking/ranking_table.h"
 #include "records/results_labels.h"
 #include "window_common/message_box.h"
+#include "window_common/zoom.h"
 
 class QCloseEvent;
 class QKeyEvent;
@@ -31,7 +32,7 @@ struct ResultsChoice {
 
 // Form3, "結果一覧": the level's five best, the run's three best and the time
 // just solved, with the name box when that time entered the five best. It
-// shows `labels` and reads no file; the caller runs exec(). When the player
+// shows `labels` and reads no file, laid out at `zoom`; the caller runs exec(). When the player
 // leaves it, through a button or the frame, it emits left() while it is
 // still shown, then closes.
 class ResultsWindow : public QDialog {
@@ -39,7 +40,7 @@ class ResultsWindow : public QDialog {
 
   public:
     ResultsWindow(const ResultsLabels& labels, int level, MessageBoxes& messages,
-                  QWidget* parent = nullptr);
+                  const Zoom& zoom = {}, QWidget* parent = nullptr);
 
   signals:
     void left(const ResultsChoice& choice);
@@ -49,7 +50,7 @@ class ResultsWindow : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void buildControls(const ResultsLabels& labels, int level);
+    void buildControls(const ResultsLabels& labels, int level, const Zoom& zoom);
     void returnToGame();  // "戻る", Enter in the name box, the frame's close box
     void clearRecords();  // "初期化"
     void leave(ResultsChoice::Kind kind);

@@ -465,6 +465,26 @@ When you are done, click “Done”.</translation>
         <source>終</source>
         <translation>Done</translation>
     </message>
+    <message>
+        <source>表示</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>表示のメニュー</source>
+        <translation>The view menu</translation>
+    </message>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>標準の大きさ</source>
+        <translation>Normal Size</translation>
+    </message>
 </context>
 <context>
     <name>sorarito::HelpWindow</name>

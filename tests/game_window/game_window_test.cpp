@@ -315,8 +315,8 @@ class GameWindowTest final : public GameWindowFixture {
     }
 
     // The design's four menus keep their items in their order, with no shortcut
-    // keys; the edit menu comes before the help menu, and the added items after
-    // a separator at the end of a design menu.
+    // keys; the edit and view menus come before the help menu, and the added
+    // items after a separator at the end of a design menu.
     void menus() {
         const QList<QAction*> menus = window_->menuBar()->actions();
         QStringList captions;
@@ -324,7 +324,7 @@ class GameWindowTest final : public GameWindowFixture {
             captions << menu->menu()->objectName() + "=" + menu->text();
         }
         QCOMPARE(captions, QStringList({"menu1=ゲーム", "menu2=レベル", "menu3=評価",
-                                        "editMenu=編集", "menu4=ヘルプ"}));
+                                        "editMenu=編集", "viewMenu=表示", "menu4=ヘルプ"}));
 
         // Each item as name=caption, a separator as its name alone, a check
         // mark as a trailing "*", a checkable item as "+" and the shortcut the
@@ -340,6 +340,8 @@ class GameWindowTest final : public GameWindowFixture {
              "shareSeparator", "copyPuzzleItem=問題をコピー[Ctrl+C]",
              "pastePuzzleItem=問題を貼り付け[Ctrl+V]", "aidSeparator", "markModeItem=印をつける+",
              "showConflictsItem=食い違いを表示+"},
+            {"zoomInItem=拡大[Ctrl++]", "zoomOutItem=縮小[Ctrl+-]",
+             "normalSizeItem=標準の大きさ[Ctrl+0]"},
             {"m4a=説明", "helpSeparator", "keyListItem=キー操作"},
         };
         for (int m = 0; m < expected.size(); ++m) {
@@ -360,8 +362,8 @@ class GameWindowTest final : public GameWindowFixture {
         }
     }
 
-    // The edit items take the desktop's standard keys, and the keys they
-    // have always had on every desktop.
+    // The edit and view items take the desktop's standard keys, and the keys
+    // they have always had on every desktop.
     void editItemKeys_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("keys");
@@ -371,6 +373,12 @@ class GameWindowTest final : public GameWindowFixture {
                               << QKeySequence::Redo;
         QTest::newRow("copy") << "copyPuzzleItem" << QStringList{"Ctrl+C"} << QKeySequence::Copy;
         QTest::newRow("paste") << "pastePuzzleItem" << QStringList{"Ctrl+V"} << QKeySequence::Paste;
+        QTest::newRow("zoom in") << "zoomInItem" << QStringList{"Ctrl++", "Ctrl+="}
+                                 << QKeySequence::ZoomIn;
+        QTest::newRow("zoom out") << "zoomOutItem" << QStringList{"Ctrl+-"}
+                                  << QKeySequence::ZoomOut;
+        QTest::newRow("normal size")
+            << "normalSizeItem" << QStringList{"Ctrl+0"} << QKeySequence::UnknownKey;
     }
 
     void editItemKeys() {

@@ -18,5 +18,6 @@ int main(int argc, char* argv[]) {
     failures += sorarito::test::runKeptGameTests(argc, argv);
     failures += sorarito::test::runConflictsTests(argc, argv);
     failures += sorarito::test::runMarksTests(argc, argv);
+    failures += sorarito::test::runZoomTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

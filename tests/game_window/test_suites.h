@@ -12,5 +12,6 @@ int runHintTests(int argc, char** argv);
 int runKeptGameTests(int argc, char** argv);
 int runConflictsTests(int argc, char** argv);
 int runMarksTests(int argc, char** argv);
+int runZoomTests(int argc, char** argv);
 
 }  // namespace sorarito::test

@@ -66,6 +66,19 @@ class Settings : public testing::Test {
     // Starts the game window in a child process on the settings as they
     // stand and checks the one-answer option; `thenToggle` turns it on and off.
     void startTheGame(bool expectedOption, bool thenToggle = false) {
+        startTheGameAnd([&](GameWindow& window) {
+            auto* option = window.findChild<QAction*>(QStringLiteral("oneAnswerItem"));
+            ASSERT_NE(option, nullptr);
+            EXPECT_EQ(option->isChecked(), expectedOption);
+            if (thenToggle) {
+                option->trigger();
+                option->trigger();
+            }
+        });
+    }
+
+    // Starts the game window so, and runs `use` on it.
+    void startTheGameAnd(const std::function<void(GameWindow&)>& use) {
         inChildProcess([&] {
             const Watchdog watchdog(30);
             qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path()));
@@ -79,13 +92,7 @@ class Settings : public testing::Test {
             StandardRandom random;
             GameWindow window(random, clock);
             window.show();
-            auto* option = window.findChild<QAction*>(QStringLiteral("oneAnswerItem"));
-            ASSERT_NE(option, nullptr);
-            EXPECT_EQ(option->isChecked(), expectedOption);
-            if (thenToggle) {
-                option->trigger();
-                option->trigger();
-            }
+            use(window);
         });
     }
 };
@@ -96,6 +103,37 @@ TEST_F(Settings, ReadsTheOptionAsQSettingsWroteIt) {
     writeFile(file_, "[General]\nonlyPuzzlesWithOneAnswer=false\n");
     startTheGame(false, true);
     EXPECT_EQ(readFile(file_), "[General]\nonlyPuzzlesWithOneAnswer=false\n");
+}
+
+// The window's size is kept as its percentage, written as text; any other
+// text, even one close to a size, starts the window at the design's size.
+TEST_F(Settings, StartsAtTheKeptSizeAndAtNoOther) {
+    const struct {
+        const char* value;
+        int clientWidth;
+    } sizes[] = {
+        {"150", 660},   {"300", 1320},
+        {"100", 440},   {"151", 440},
+        {"150.0", 440}, {"0150", 440},
+        {"1.5", 440},   {"@Variant(\\0\\0\\0\\x02\\0\\0\\0\\x96)", 440},
+    };
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.value);
+        writeFile(file_, std::string("[General]\nzoomPercent=") + size.value + "\n");
+        startTheGameAnd([&size](GameWindow& window) {
+            EXPECT_EQ(window.centralWidget()->width(), size.clientWidth);
+        });
+    }
+}
+
+TEST_F(Settings, KeepsANewSizeBesideTheOtherOptions) {
+    writeFile(file_, kTargetBytes);
+    startTheGameAnd([](GameWindow& window) {
+        window.findChild<QAction*>(QStringLiteral("zoomInItem"))->trigger();
+        window.findChild<QAction*>(QStringLiteral("zoomInItem"))->trigger();
+    });
+    EXPECT_EQ(readFile(file_), "[General]\nonlyPuzzlesWithOneAnswer=true\nzoomPercent=150\n");
+    startTheGameAnd([](GameWindow& window) { EXPECT_EQ(window.centralWidget()->width(), 660); });
 }
 
 // A damaged or hostile regular file is only text: the option is off, and the

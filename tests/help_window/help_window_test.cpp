@@ -9,6 +9,7 @@
 
 #include "help_window/help_window.h"
 #include "window_common/japanese_font.h"
+#include "window_common/zoom.h"
 
 namespace sorarito {
 namespace {
@@ -96,6 +97,45 @@ class HelpWindowTest : public QObject {
         auto* control = window.findChild<QWidget*>(name);
         QVERIFY(control != nullptr);
         QCOMPARE(control->geometry(), box);
+    }
+
+    // Opened at the game window's 200 %, every place, size and font is twice
+    // the design's.
+    void standsAtTwiceTheDesignAtTwoHundredPercent() {
+        HelpWindow window(Zoom::fromText("200"));
+        QCOMPARE(window.size(), QSize(678, 754));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        const struct {
+            const char* name;
+            QRect box;
+            qreal points;
+        } designs[] = {
+            {"Label1", {0, 0, 418, 66}, 45},       {"Label2", {432, 16, 242, 50}, 27},
+            {"Label3", {32, 80, 626, 146}, 18},    {"Label4", {32, 224, 626, 194}, 18},
+            {"Label5", {32, 416, 626, 130}, 18},   {"Label6", {32, 544, 626, 114}, 18},
+            {"Command1", {512, 656, 130, 50}, 24},
+        };
+        for (const auto& design : designs) {
+            const QWidget* control = window.findChild<QWidget*>(QLatin1String(design.name));
+            QCOMPARE(control->geometry(), design.box);
+            QCOMPARE(control->font().pointSizeF(), design.points);
+        }
+        QLabel* credit = labelOf(window, "Label7");
+        QCOMPARE(credit->pos(), QPoint(208, 672));
+        QCOMPARE(credit->font().pointSizeF(), 21.0);
+        QCOMPARE(credit->size(), credit->sizeHint());
+    }
+
+    // Shown again at another size, the one window takes that size.
+    void showingAtAnotherSizeLaysTheWindowOutAgain() {
+        showHelpWindow(Zoom::fromText("150"));
+        HelpWindow* shown = helpWindows().front();
+        QCOMPARE(shown->size(), QSize(509, 566));
+        showHelpWindow();
+        QCOMPARE(helpWindows(), QList<HelpWindow*>{shown});
+        QCOMPARE(shown->size(), QSize(339, 377));
+        QCOMPARE(labelOf(*shown, "Label3")->geometry(), QRect(16, 40, 313, 73));
+        QCOMPARE(backButtonOf(*shown)->font().pointSizeF(), 12.0);
     }
 
     // Screen readers hear what each control is for, never its design name.
@@ -202,15 +242,20 @@ class HelpWindowTest : public QObject {
         }
     }
 
+    // At every size of the game window.
     void paragraphsUseTheWindowFontAndFitTheirBoxes_data() {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"Label3", "Label4", "Label5", "Label6"}) {
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::addColumn<int>("percent");
+        for (const int percent : Zoom::kPercents) {
+            for (const char* name : {"Label3", "Label4", "Label5", "Label6"}) {
+                QTest::addRow("%s at %d %%", name, percent) << QString::fromLatin1(name) << percent;
+            }
         }
     }
     void paragraphsUseTheWindowFontAndFitTheirBoxes() {
         QFETCH(QString, name);
-        HelpWindow window;
+        QFETCH(int, percent);
+        HelpWindow window(Zoom::fromText(std::to_string(percent)));
         QLabel* paragraph = window.findChild<QLabel*>(name);
         QVERIFY(!paragraph->testAttribute(Qt::WA_SetFont));
         QCOMPARE(paragraph->font(), window.font());

@@ -19,6 +19,7 @@
 #include "process_limits.h"
 #include "temporary_ranking_file.h"
 #include "window_common/japanese_font.h"
+#include "window_common/zoom.h"
 
 namespace sorarito {
 namespace {
@@ -64,18 +65,23 @@ struct ShownWindow {
     FakeMessageBoxes messages;
     std::unique_ptr<ResultsWindow> window;
 
-    ShownWindow(const RunRecords& runBefore, const std::optional<std::string>& fileBytes)
-        : ShownWindow(runBefore, [&fileBytes](const TemporaryRankingFile& place) {
-              if (fileBytes) {
-                  place.write(*fileBytes);
-              }
-          }) {}
+    ShownWindow(const RunRecords& runBefore, const std::optional<std::string>& fileBytes,
+                const Zoom& zoom = {})
+        : ShownWindow(
+              runBefore,
+              [&fileBytes](const TemporaryRankingFile& place) {
+                  if (fileBytes) {
+                      place.write(*fileBytes);
+                  }
+              },
+              zoom) {}
 
     ShownWindow(const RunRecords& runBefore,
-                const std::function<void(const TemporaryRankingFile&)>& makePlace)
+                const std::function<void(const TemporaryRankingFile&)>& makePlace,
+                const Zoom& zoom = {})
         : run(runBefore) {
         makePlace(file);
-        window = openResults(run, unsaved, file.path(), messages);
+        window = openResults(run, unsaved, file.path(), messages, zoom);
         window->show();
     }
 };
@@ -108,11 +114,25 @@ class ResultsWindowTest : public QObject {
     }
 
   private slots:
+    // At the design's size, and twice as large at the game window's 200 %:
+    // every place, size, line and font.
+    void placesEveryControlAsDesigned_data() {
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("lineWidth");
+        QTest::newRow("design") << QStringLiteral("100") << QSize(272, 369) << 1;
+        QTest::newRow("twice") << QStringLiteral("200") << QSize(544, 738) << 2;
+    }
+
     void placesEveryControlAsDesigned() {
-        ShownWindow shown(runRecords(0, 0), std::nullopt);
+        QFETCH(QString, percent);
+        QFETCH(int, lineWidth);
+        const Zoom zoom = Zoom::fromText(percent.toStdString());
+        ShownWindow shown(runRecords(0, 0), std::nullopt, zoom);
         const ResultsWindow& window = *shown.window;
         QCOMPARE(window.windowTitle(), QStringLiteral("結果一覧"));
-        QCOMPARE(window.size(), QSize(272, 369));
+        QTEST(window.size(), "size");
+        QCOMPARE(window.font().pointSizeF(), zoom.points(QApplication::font().pointSizeF()));
         QVERIFY(window.isModal());
         QCOMPARE(window.palette().color(QPalette::Window), QColor(128, 255, 128));
 
@@ -139,9 +159,13 @@ class ResultsWindowTest : public QObject {
             QVERIFY2(!widget->accessibleDescription().isEmpty() &&
                          widget->accessibleDescription() != QLatin1String(design.name),
                      design.name);
-            QVERIFY2(widget->geometry() == design.geometry, design.name);
-            const qreal points = design.points == 0 ? window.font().pointSizeF() : design.points;
+            QVERIFY2(widget->geometry() == zoom.pixels(design.geometry), design.name);
+            const qreal points =
+                design.points == 0 ? window.font().pointSizeF() : zoom.points(design.points);
             QVERIFY2(qFuzzyCompare(widget->font().pointSizeF(), points), design.name);
+        }
+        for (const QFrame* line : window.findChildren<QFrame*>(QRegularExpression("^Line\\d$"))) {
+            QCOMPARE(line->lineWidth(), lineWidth);
         }
         QCOMPARE(window.findChildren<QLabel*>(QRegularExpression("^namae\\d$")).size(), 5);
         QCOMPARE(window.findChildren<QLabel*>(QRegularExpression("^jikan1\\d$")).size(), 3);
