@@ -231,6 +231,11 @@ MessageBoxRequest messageBox(const GameMessage& message) {
                 QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えを見る"),
                 translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
                                              "答えを表示して、このゲームを終わりにしますか？")));
+        case MessageKind::StopComposingQuestion:
+            return question(
+                QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),
+                translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
+                                             "作成をやめますか？作りかけの問題は消えます。")));
         case MessageKind::ComposeHandOver:
             break;
     }

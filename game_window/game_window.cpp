@@ -194,6 +194,11 @@ void GameWindow::present(const Outcome& outcome) {
                 run(&Game::showAnswer);
             }
             break;
+        case Request::StopComposingOnOk:
+            if (answer == MessageAnswer::Ok) {
+                run(&Game::stopComposing);
+            }
+            break;
     }
 }
 

@@ -47,6 +47,10 @@ std::span<const KeyBinding> keyTable() {
         {std::nullopt, letter(Qt::Key_F), Key::Finish,
          QT_TRANSLATE_NOOP("sorarito::KeyTable", "F：「終」をクリック（作成中）")},
         {std::nullopt,
+         {Qt::Key_Escape},
+         Key::StopComposing,
+         QT_TRANSLATE_NOOP("sorarito::KeyTable", "Esc：作成をやめる")},
+        {std::nullopt,
          {Qt::Key_F2},
          Key::Start,
          QT_TRANSLATE_NOOP("sorarito::KeyTable", "F2：開始")},
@@ -77,6 +81,11 @@ std::span<const KeyBinding> keyTable() {
          {Qt::Key_F10},
          WindowKey::OpenMenus,
          QT_TRANSLATE_NOOP("sorarito::KeyTable", "F10：メニューを開く")},
+        // Not every desktop quits with Ctrl+Q.
+        {QKeySequence::Quit,
+         {Qt::CTRL | Qt::Key_Q},
+         Key::Quit,
+         QT_TRANSLATE_NOOP("sorarito::KeyTable", "Ctrl+Q：終了")},
         // The menu shows these beside its items, as every desktop does.
         {QKeySequence::Copy, {}, MenuItem::CopyPuzzle, nullptr},
         {QKeySequence::Paste, {}, MenuItem::PastePuzzle, nullptr},

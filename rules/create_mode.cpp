@@ -73,4 +73,27 @@ Outcome Game::handOverComposition() {
     return {};
 }
 
+Outcome Game::askToStopComposing() {
+    forgetHint();
+    if (model_.play.phase != Phase::Composing) {
+        return {};
+    }
+    return told({MessageKind::StopComposingQuestion}, Request::StopComposingOnOk);
+}
+
+Outcome Game::stopComposing() {
+    forgetHint();
+    if (model_.play.phase != Phase::Composing) {
+        return {};
+    }
+    model_.play = PlayState{};
+    model_.ui.mirrorReadouts = {};
+    model_.ui.selected = kPersonA;
+    model_.ui.selectionDrawn = false;
+    Round startUp;
+    startUp.onlyPuzzlesWithOneAnswer = model_.round.onlyPuzzlesWithOneAnswer;
+    model_.round = startUp;
+    return {};
+}
+
 }  // namespace sorarito

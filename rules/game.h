@@ -35,8 +35,10 @@ enum class Key {
     Check,
     Help,
     Hint,
-    Mark,      // marks or unmarks the cursor's cell in play
-    MarkMode,  // turns the mark mode on or off
+    Mark,           // marks or unmarks the cursor's cell in play
+    MarkMode,       // turns the mark mode on or off
+    StopComposing,  // asks whether to stop composing
+    Quit,
 };
 
 // The most answers the answer count tells apart: more are "that many or more".
@@ -95,6 +97,12 @@ class Game final {
     // Publishes the finished composition at the level of its mirrors, once
     // the player has been told it is handed over.
     Outcome handOverComposition();
+    // While composing: asks whether to stop, then goes on with stopComposing().
+    Outcome askToStopComposing();
+    // Drops the composition for Idle as at start-up: the board, the readouts,
+    // the palette and the clock as then, no puzzle; the level, the option and
+    // the cursor stay.
+    Outcome stopComposing();
     Outcome tick();  // the clock's timer, every 200 ms while the clock runs
 
     // While on, every start lays out puzzles until one has exactly one answer.

@@ -48,6 +48,10 @@ Outcome Game::pressKey(Key key) {
             break;
         case Key::MarkMode:
             return toggleMarkMode();
+        case Key::StopComposing:
+            return askToStopComposing();
+        case Key::Quit:
+            return quit();
     }
     return {};
 }

@@ -39,6 +39,9 @@ enum class MessageKind {
     // Whether to show an answer and end the game: asked with OK and Cancel,
     // Cancel the default.
     ShowAnswerQuestion,
+    // Whether to stop composing and lose the composition: asked as the
+    // question above.
+    StopComposingQuestion,
 };
 
 struct GameMessage {
@@ -75,6 +78,8 @@ enum class Request {
     // The last message is a question with OK and Cancel: on OK the window
     // goes on with Game::showAnswer(), on Cancel with nothing.
     ShowAnswerOnOk,
+    // As ShowAnswerOnOk, going on with Game::stopComposing().
+    StopComposingOnOk,
 };
 
 // What a command did beyond changing the game's state. The window shows the

@@ -485,6 +485,10 @@ When you are done, click “Done”.</translation>
         <source>標準の大きさ</source>
         <translation>Normal Size</translation>
     </message>
+    <message>
+        <source>作成をやめますか？作りかけの問題は消えます。</source>
+        <translation>Stop composing? The unfinished puzzle will be lost.</translation>
+    </message>
 </context>
 <context>
     <name>sorarito::HelpWindow</name>
@@ -749,6 +753,14 @@ When you are done, click “Done”.</translation>
     <message>
         <source>F10：メニューを開く</source>
         <translation>F10: open the menus</translation>
+    </message>
+    <message>
+        <source>Esc：作成をやめる</source>
+        <translation>Esc: stop composing</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q：終了</source>
+        <translation>Ctrl+Q: Quit</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,50 @@ class GameWindowTest final : public GameWindowFixture {
         QVERIFY(timer().isActive());
     }
 
+    // Escape while composing asks first: Cancel keeps the composition, OK
+    // leaves it for the window of the start-up. Outside composing Escape asks
+    // nothing.
+    void escapeStopsComposingOnceThePlayerSaysOk() {
+        QTest::mouseClick(&button(QStringLiteral("kaisi")), Qt::LeftButton);
+        {
+            MessageBoxWatcher entry(Qt::Key_Return);
+            QTest::mouseClick(&button(QStringLiteral("sakusei")), Qt::LeftButton);
+        }
+        QTest::mouseClick(&button(QStringLiteral("kigou5")), Qt::LeftButton);
+        press(4, 4);
+        {
+            MessageBoxWatcher question(Qt::Key_Return);  // Cancel, the default
+            key(Qt::Key_Escape);
+            QCOMPARE(question.box().icon, QMessageBox::Question);
+            QCOMPARE(question.box().title, QStringLiteral("作成"));
+            QCOMPARE(question.box().text,
+                     QStringLiteral("作成をやめますか？作りかけの問題は消えます。"));
+            QCOMPARE(question.box().buttons, QMessageBox::Ok | QMessageBox::Cancel);
+            QCOMPARE(question.box().defaultButton, QMessageBox::Cancel);
+        }
+        QCOMPARE(caption(4, 4), QStringLiteral("／"));
+        QVERIFY(button(QStringLiteral("kigou7")).isVisible());
+        {
+            MessageBoxWatcher question(Qt::Key_Return, clickOk);
+            key(Qt::Key_Escape);
+            QVERIFY(question.box().shown);
+        }
+        QCOMPARE(cellsShowing(QString()), 97);
+        for (int i = 0; i < 8; ++i) {
+            const QString n = QString::number(i);
+            QCOMPARE(button("kigou" + n).isVisible(), i < 5);
+            QCOMPARE(button("kigou" + n).font().pointSizeF(), 12.0);
+            QCOMPARE(label("kix" + n).text(), QString());
+            QCOMPARE(label("kix" + n).isVisible(), i < 5);
+        }
+        QCOMPARE(label(QStringLiteral("jikan")).text(), QStringLiteral("Time: 0:00:00"));
+        QVERIFY(!timer().isActive());
+
+        MessageBoxWatcher none(Qt::Key_Return);
+        key(Qt::Key_Escape);
+        QVERIFY(!none.box().shown);
+    }
+
     void helpItemShowsTheHelpWindow() {
         item(QStringLiteral("m4a")).trigger();
         QWidget* help = nullptr;
@@ -511,6 +555,7 @@ class GameWindowTest final : public GameWindowFixture {
         QTest::addColumn<QString>("how");
         QTest::newRow("owari") << "owari";
         QTest::newRow("m1d") << "m1d";
+        QTest::newRow("Ctrl+Q") << "Ctrl+Q";
         QTest::newRow("frame, help window open") << "frame";
     }
 
@@ -526,6 +571,8 @@ class GameWindowTest final : public GameWindowFixture {
                 QTest::mouseClick(&button(how), Qt::LeftButton);
             } else if (how == "m1d") {
                 item(how).trigger();
+            } else if (how == "Ctrl+Q") {
+                key(Qt::Key_Q, Qt::ControlModifier);
             } else {
                 window_->close();
             }

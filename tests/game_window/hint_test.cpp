@@ -171,10 +171,7 @@ class HintTest final : public GameWindowFixture {
         QVERIFY(timer().isActive());
         {
             // Cancel is the default: the player clicks OK.
-            MessageBoxWatcher watcher(Qt::Key_Return, [] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                box->button(QMessageBox::Ok)->click();
-            });
+            MessageBoxWatcher watcher(Qt::Key_Return, clickOk);
             item(QStringLiteral("showAnswerItem")).trigger();
             QVERIFY(watcher.box().shown);
         }

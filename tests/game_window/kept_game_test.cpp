@@ -82,14 +82,35 @@ class KeptGameTest final : public GameWindowFixture {
     void showingTheAnswerRemovesTheKeptGame() {
         start();
         QVERIFY(QFile::exists(keptPath()));
-        MessageBoxWatcher watcher(Qt::Key_Return, [] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            box->button(QMessageBox::Ok)->click();
-        });
+        MessageBoxWatcher watcher(Qt::Key_Return, clickOk);
         item(QStringLiteral("showAnswerItem")).trigger();
         QVERIFY(watcher.box().shown);
         QVERIFY(!QFile::exists(keptPath()));
         QVERIFY(!item(QStringLiteral("resumeItem")).isEnabled());
+    }
+
+    // A composition stopped with Escape leaves nothing kept, also once the
+    // program ends.
+    void aStoppedCompositionIsNotKept() {
+        start();
+        {
+            MessageBoxWatcher watcher(Qt::Key_Return);
+            enterCreateModeByButton();
+        }
+        press(4, 4);
+        {
+            MessageBoxWatcher watcher(Qt::Key_Return, clickOk);
+            key(Qt::Key_Escape);
+            QVERIFY(watcher.box().shown);
+        }
+        QCOMPARE(personsShown(), 0);
+        QVERIFY(!item(QStringLiteral("resumeItem")).isEnabled());
+        window_->close();
+        window_.reset();
+        // See aSecondRunGoesOnWithTheKeptGame.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QVERIFY(!QFile::exists(keptPath()));
     }
 
     // A second run finds the game where the first left it, the clock going

@@ -54,6 +54,7 @@ class KeyTableTest final : public QObject {
                                 "A～E：Ａ～Ｅを選ぶ\r\n"
                                 "/，\\：／，＼を選ぶ（作成中）\r\n"
                                 "F：「終」をクリック（作成中）\r\n"
+                                "Esc：作成をやめる\r\n"
                                 "F2：開始\r\n"
                                 "Ctrl+Enter：答え合わせ\r\n"
                                 "F1：説明\r\n"
@@ -62,7 +63,8 @@ class KeyTableTest final : public QObject {
                                 "H：ヒント\r\n"
                                 "X：印をつける／外す\r\n"
                                 "M：クリックで印をつける（切り替え）\r\n"
-                                "F10：メニューを開く"));
+                                "F10：メニューを開く\r\n"
+                                "Ctrl+Q：終了"));
     }
 
     void readmeListsEveryKey() {

@@ -67,4 +67,10 @@ class MessageBoxWatcher final : public QObject {
     ShownMessageBox box_;
 };
 
+// A watcher's `whileShown` for a question whose default is Cancel: the player
+// clicks OK.
+inline void clickOk() {
+    qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Ok)->click();
+}
+
 }  // namespace sorarito::test

@@ -75,6 +75,59 @@ TEST_F(CreateMode, EnteringAgainStartsOver) {
     EXPECT_EQ(shell.messages().size(), 2u);
 }
 
+// Escape asks first. Cancel keeps the composition; OK leaves it for Idle as
+// at start-up, the earlier puzzle gone too, with the level, the option and
+// the cursor as the player left them.
+TEST_F(CreateMode, EscapeAsksBeforeDroppingTheComposition) {
+    const GameModel startUp = model();
+    clock.now = 100.0;
+    startStandardPuzzle();
+    game.setOnlyPuzzlesWithOneAnswer(true);
+    clock.now = 130.0;
+    game.tick();
+    game.enterCreateMode();
+    game.chooseLevel(2);
+    place(kSlashMirror, 2, 2);
+    place(kPersonC, 3, 3);
+    game.pressKey(Key::Up);
+
+    shell.answersOk = false;
+    const GameModel composing = model();
+    game.pressKey(Key::StopComposing);
+    EXPECT_EQ(shell.messages().back(), GameMessage{MessageKind::StopComposingQuestion});
+    EXPECT_EQ(model(), composing);
+
+    shell.answersOk = true;
+    const std::size_t asked = shell.messages().size();
+    game.askToStopComposing();
+    EXPECT_EQ(shell.messages().size(), asked + 1);
+    GameModel expected = startUp;
+    expected.ui.level = 2;
+    expected.ui.cursor = composing.ui.cursor;
+    expected.ui.cursorShown = true;
+    expected.round.onlyPuzzlesWithOneAnswer = true;
+    EXPECT_EQ(model(), expected);
+    EXPECT_EQ(game.screen().clockSeconds, 0);
+    EXPECT_EQ(game.savedGame(), std::nullopt);
+}
+
+// Outside composing Escape asks nothing and changes nothing.
+TEST_F(CreateMode, EscapeOutsideComposingDoesNothing) {
+    const auto escapeChangesNothing = [this](const char* when) {
+        const GameModel before = model();
+        const std::size_t calls = shell.calls.size();
+        game.pressKey(Key::StopComposing);
+        EXPECT_EQ(model(), before) << when;
+        EXPECT_EQ(shell.calls.size(), calls) << when;
+    };
+    escapeChangesNothing("idle");
+    startStandardPuzzle();
+    place(kPersonA, 2, 2);
+    escapeChangesNothing("playing");
+    solveStandardPuzzle();
+    escapeChangesNothing("solved");
+}
+
 TEST_F(CreateMode, ASecondMirrorOfOneKindTakesOverItsReadouts) {
     game.enterCreateMode();
     for (CellCode mirror : {kSlashMirror, kBackslashMirror}) {

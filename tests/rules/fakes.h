@@ -58,7 +58,8 @@ struct ShellCall {
 // Presents each outcome as the game window does, in its order, and records
 // every request with the game's state at that moment; a composition's
 // hand-over goes on once its message is recorded, as after the box, and so
-// does the reveal of an answer when the player answers its question with OK.
+// do the reveal of an answer and the end of composing when the player answers
+// their questions with OK.
 class FakeShell {
   public:
     bool answersOk = true;  // how the player answers a question
@@ -95,6 +96,11 @@ class FakeShell {
             case Request::ShowAnswerOnOk:
                 if (answersOk) {
                     present(game, game.showAnswer());
+                }
+                break;
+            case Request::StopComposingOnOk:
+                if (answersOk) {
+                    present(game, game.stopComposing());
                 }
                 break;
         }
@@ -144,6 +150,7 @@ class PresentedGame {
     void showAnswerCount() { run(game_.showAnswerCount()); }
     void showHint() { run(game_.showHint()); }
     void askToShowAnswer() { run(game_.askToShowAnswer()); }
+    void askToStopComposing() { run(game_.askToStopComposing()); }
     void showAnswer() { run(game_.showAnswer()); }
     void showKeyList() { run(game_.showKeyList()); }
     void copyPuzzle() { run(game_.copyPuzzle()); }

@@ -201,6 +201,9 @@ TEST_F(Keyboard, FunctionKeysRunTheirCommands) {
 
     game.pressKey(Key::Help);
     EXPECT_EQ(shell.calls.back().kind, ShellCall::Kind::Help);
+
+    game.pressKey(Key::Quit);
+    EXPECT_EQ(shell.calls.back().kind, ShellCall::Kind::Quit);
 }
 
 }  // namespace

@@ -93,7 +93,9 @@ constexpr std::array kEveryKey = {Key::Up,
                                   Key::Start,
                                   Key::Check,
                                   Key::Help,
-                                  Key::Hint};
+                                  Key::Hint,
+                                  Key::StopComposing,
+                                  Key::Quit};
 
 TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
     std::mt19937 engine(20261222);    // picks the events
@@ -166,8 +168,11 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
                     std::to_string(static_cast<int>(button));
         } else if (kind < 60) {
             const Key key = kEveryKey[static_cast<std::size_t>(pick(kEveryKey.size()))];
-            mayPublish = (composing && key == Key::Finish) || (!composing && key == Key::Start);
-            starts = !composing && key == Key::Start;
+            // Stopping a composition, if the player says OK, forgets the puzzle.
+            const bool stops = composing && key == Key::StopComposing && shell.answersOk;
+            mayPublish =
+                (composing && key == Key::Finish) || (!composing && key == Key::Start) || stops;
+            starts = (!composing && key == Key::Start) || stops;
             const PlayState playBefore = game.model().play;
             game.pressKey(key);
             event = "key " + std::to_string(static_cast<int>(key));

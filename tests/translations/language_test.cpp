@@ -260,7 +260,7 @@ class LanguageTest : public QObject {
               MessageKind::ComposeMissingPerson, MessageKind::ComposeHandOver,
               MessageKind::AnswerCount, MessageKind::ManyAnswers, MessageKind::KeyList,
               MessageKind::UnreadablePuzzle, MessageKind::NotRanked, MessageKind::HintAlreadySolved,
-              MessageKind::ShowAnswerQuestion}) {
+              MessageKind::ShowAnswerQuestion, MessageKind::StopComposingQuestion}) {
             checkMessage(messageBox({kind, 4}));
         }
         // The rating, and a hint of each kind and technique, naming persons
