@@ -70,6 +70,10 @@ Outcome Game::selectSymbol(int paletteIndex) {
 
 Outcome Game::pressCell(Cell cell, MouseButton button) {
     forgetHint();
+    // The next arrow key moves on from where the player last acted.
+    if (isInnerCell(cell) || isViewingCell(cell)) {
+        model_.ui.cursor = cell;
+    }
     model_.ui.cursorShown = false;
     pressBoard(cell, button);
     return {};

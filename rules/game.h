@@ -63,7 +63,7 @@ class Game final {
     Outcome chooseLevel(int level);  // 0-2; also starts a puzzle unless composing
     // Palette button 0-7; only a shown button reacts, and "終" finishes composing.
     Outcome selectSymbol(int paletteIndex);
-    // A mouse press on a board cell; it also hides the board cursor.
+    // A mouse press on a board cell; the board cursor moves there, hidden.
     Outcome pressCell(Cell cell, MouseButton button);
     Outcome pressKey(Key key);
     // Take back the player's last step, or make an undone one again.

@@ -128,11 +128,15 @@ class BoardViewTest final : public GameWindowFixture {
         composePuzzle();
         select(kPersonA);
         click(3, 3);
+        // From the pressed cell (3, 3) up to the top ring, then left along it
+        // until the corner (0, 9) stops the cursor.
         for (int i = 0; i < kBoardSize; ++i) {
             key(Qt::Key_Up);
+        }
+        for (int i = 0; i < kBoardSize; ++i) {
             key(Qt::Key_Left);
         }
-        const Cell cursor{1, 9};  // the corner (0, 9) stops the cursor
+        const Cell cursor{1, 9};
         const Cell pointed{0, 6};
         pointAt(designPlace(pointed).center());
 

@@ -132,7 +132,8 @@ class PlayerAidsTest final : public GameWindowFixture {
     }
 
     // The frame stands on the cursor's cell from the first arrow key to the next
-    // press on the board, two pixels wide along the inside of the cell's edge.
+    // press on the board, two pixels wide along the inside of the cell's edge;
+    // the press takes the cursor along.
     void arrowKeysMoveTheCursorFrame() {
         QCOMPARE(cellsFramed(kOrange), CellSet());
         key(Qt::Key_Right);
@@ -158,7 +159,7 @@ class PlayerAidsTest final : public GameWindowFixture {
         press(5, 5);
         QCOMPARE(cellsFramed(kOrange), CellSet());
         key(Qt::Key_Up);
-        QCOMPARE(cellsFramed(kOrange), CellSet({{0, 8}}));  // it kept its place
+        QCOMPARE(cellsFramed(kOrange), CellSet({{5, 6}}));
     }
 
     void commandKeys() {

@@ -148,9 +148,13 @@ class ZoomTest final : public GameWindowFixture {
         QTest::mouseClick(&button(QStringLiteral("kigou2")), Qt::LeftButton);
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        // Up to the top ring, then left along it to the corner (0, 9), which
+        // stops the cursor.
         const auto cursorToTheCorner = [this] {
             for (int i = 0; i < kBoardSize; ++i) {
                 key(Qt::Key_Up);
+            }
+            for (int i = 0; i < kBoardSize; ++i) {
                 key(Qt::Key_Left);
             }
         };

@@ -207,9 +207,10 @@ TEST_F(CreateMode, RefusedRightAndMiddlePresses) {
                           Case{kBackslashMirror, 7, 7, kRight},  // an empty cell
                           Case{kSlashMirror, 2, 2, kMiddle}}) {  // the middle button
         select(c.selected);
-        const GameModel before = model();
+        GameModel expected = model();
+        expected.ui.cursor = {c.x, c.y};  // the press takes the cursor along
         press(c.x, c.y, c.button);
-        EXPECT_EQ(model(), before) << int(c.selected) << " at " << c.x << "," << c.y;
+        EXPECT_EQ(model(), expected) << int(c.selected) << " at " << c.x << "," << c.y;
     }
     EXPECT_EQ(model().play.board, board);
     EXPECT_EQ(mirrorCount(model().play.board), 1);

@@ -203,13 +203,14 @@ TEST_F(GamePress, ViewingCellsNeverReact) {
                 continue;  // no mirror on the palette while playing
             }
             select(symbol);
-            const GameModel before = model();
+            GameModel expected = model();
+            expected.ui.cursor = viewingCells().back();  // the presses take the cursor along
             for (const Cell cell : viewingCells()) {
                 for (MouseButton button : {kLeft, kRight, kMiddle}) {
                     game.pressCell(cell, button);
                 }
             }
-            EXPECT_EQ(model(), before) << "composing " << composing;
+            EXPECT_EQ(model(), expected) << "composing " << composing;
         }
     }
 }

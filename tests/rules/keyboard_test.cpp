@@ -64,9 +64,38 @@ TEST_F(Keyboard, TheCursorShowsFromTheFirstArrowToTheNextMousePress) {
     EXPECT_EQ(game.screen().cursorFrame, (Cell{0, 8}));
     press(0, 3);  // a mouse press, even on a viewing cell, hides it
     EXPECT_EQ(game.screen().cursorFrame, std::nullopt);
-    EXPECT_EQ(model().ui.cursor, (Cell{0, 8}));
     game.pressKey(Key::Down);
-    EXPECT_EQ(game.screen().cursorFrame, (Cell{0, 7}));
+    EXPECT_EQ(game.screen().cursorFrame, (Cell{0, 2}));
+}
+
+// The next arrow key moves on from the cell the player last pressed, whatever
+// the press did; the cursor stays hidden until then.
+TEST_F(Keyboard, AMousePressTakesTheCursorAlong) {
+    struct Case {
+        Cell pressed;
+        MouseButton button;
+        Key arrow;
+        Cell next;
+    };
+    startStandardPuzzle();
+    for (const Case& c : {Case{{6, 6}, kLeft, Key::Right, {7, 6}},      // placed "Ａ"
+                          Case{{6, 6}, kRight, Key::Up, {6, 7}},        // an occupied cell
+                          Case{{4, 8}, kLeft, Key::Up, {4, 9}},         // a mirror, onto the ring
+                          Case{{9, 2}, kMiddle, Key::Left, {8, 2}}}) {  // a viewing cell
+        walkCursorTo(game, {1, 1});
+        press(c.pressed.x, c.pressed.y, c.button);
+        EXPECT_EQ(model().ui.cursor, c.pressed);
+        EXPECT_EQ(game.screen().cursorFrame, std::nullopt);
+        game.pressKey(c.arrow);
+        EXPECT_EQ(game.screen().cursorFrame, c.next);
+    }
+    EXPECT_EQ(onBoard(6, 6), kPersonA);
+
+    solveStandardPuzzle();  // refused presses take it along too
+    press(2, 2);
+    EXPECT_EQ(model().ui.cursor, (Cell{2, 2}));
+    press(0, 9);  // a corner is no cell the cursor stands on
+    EXPECT_EQ(model().ui.cursor, (Cell{2, 2}));
 }
 
 TEST_F(Keyboard, TheCursorKeepsItsPlaceBetweenPuzzles) {

@@ -118,11 +118,12 @@ TEST_F(Marks, InTheMarkModeALeftPressMarksAndTheOtherButtonsPlace) {
     EXPECT_EQ(onBoard(6, 6), kPersonA);
     EXPECT_FALSE(marked(6, 6));
 
-    const GameModel before = model();
-    press(6, 6);  // a person
-    press(4, 5);  // a mirror
-    press(0, 5);  // a viewing cell
-    EXPECT_EQ(model(), before);
+    GameModel expected = model();
+    expected.ui.cursor = {0, 5};  // the presses take the cursor along
+    press(6, 6);                  // a person
+    press(4, 5);                  // a mirror
+    press(0, 5);                  // a viewing cell
+    EXPECT_EQ(model(), expected);
     EXPECT_TRUE(game.screen().markMode);
 }
 
