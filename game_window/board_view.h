@@ -74,6 +74,9 @@ class BoardView final : public QWidget {
     std::optional<int> shownCellAt(QPointF point) const;
     // The template's and the cells' indexes, in the order of the elements.
     static const std::array<int, kCellElementCount>& cellIndexes();
+    // The pointer is off the cells though no leave event said so: something
+    // has come over the board, or Qt has lost track of the pointer.
+    void forgetPointer() { pointAt(std::nullopt); }
 
     // One of the arrays of numbers, `tsu` left of the rows or `ysu` below the
     // columns: its design name and the fill behind its captions.

@@ -39,7 +39,8 @@ GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
       keptGame_(currentGamePath()),
       form_(
           *this, [this](const GameCommand& command) { run(command); },
-          Zoom::fromText(options_.text(kZoomOption))) {
+          Zoom::fromText(options_.text(kZoomOption))),
+      pointerWatch_(*this, *form_.board) {
     connect(form_.clockTimer, &QTimer::timeout, this, [this] { run(&Game::tick); });
     keepOption(*form_.oneAnswerItem, kOneAnswerOption, &Game::setOnlyPuzzlesWithOneAnswer);
     keepOption(*form_.showConflictsItem, kShowConflictsOption, &Game::setShowConflicts);

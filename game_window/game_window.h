@@ -7,6 +7,7 @@
 #include "engine/random_source.h"
 #include "game_window/game_form.h"
 #include "game_window/kept_game.h"
+#include "game_window/pointer_watch.h"
 #include "game_window/user_options.h"
 #include "ranking/run_records.h"
 #include "records/unsaved_times.h"
@@ -74,6 +75,7 @@ class GameWindow final : public QMainWindow {
     UnsavedTimes unsavedTimes_;
     KeptGame keptGame_;
     GameForm form_;
+    PointerWatch pointerWatch_;
 };
 
 }  // namespace sorarito

@@ -139,6 +139,9 @@ class BoardViewTest final : public GameWindowFixture {
         const Cell cursor{1, 9};
         const Cell pointed{0, 6};
         pointAt(designPlace(pointed).center());
+        // Before the reference window shows: the game window's highlight goes
+        // when it loses the activation.
+        const Screenshot shot = screenshot();
 
         Board published;
         Board mirrors;
@@ -201,7 +204,6 @@ class BoardViewTest final : public GameWindowFixture {
             frame.fillRect(QRect(c.right() - 1, c.top() + 2, 2, 21), kOrange);
         }
         const QImage expected = expectedShot.toImage();
-        const Screenshot shot = screenshot();
         QCOMPARE(shot.ratio, expectedShot.devicePixelRatio());
         QCOMPARE(shot.image.size(), QSize(440, 351) * shot.ratio);
 

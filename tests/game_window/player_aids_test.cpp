@@ -2,6 +2,8 @@
 // line-of-sight highlight, undo and redo items, answer count and the option
 // for puzzles with one answer.
 #include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSettings>
@@ -237,6 +239,75 @@ class PlayerAidsTest final : public GameWindowFixture {
         const QPoint corner = cellCorner({0, 3});
         QCOMPARE(before.at(corner.x() + 12, corner.y() + 12), kMagenta);
         QCOMPARE(lit.at(corner.x() + 12, corner.y() + 12), kSightYellow);
+    }
+
+    // The pointer on an item of a menu whose popup covers the top cell
+    // (5, 9), the item's box closed with Enter, then the pointer onto a
+    // button. As the box goes the board is entered, but an X server's events
+    // leave Qt's own record of the pointer on the closed popup: the move onto
+    // the button tells the popup, not the board, that the pointer left.
+    void noHighlightStaysLitOnceThePointerIsOffTheBoard() {
+        QCursor::setPos(-100, -100);  // off every window, out of the way
+        QTest::mouseClick(&button(QStringLiteral("kaisi")), Qt::LeftButton);
+        QMenu& editMenu = control<QMenu>(QStringLiteral("editMenu"));
+        QAction& answerCount = item(QStringLiteral("answerCountItem"));
+        editMenu.ensurePolished();
+        const QPoint itemCentre = editMenu.actionGeometry(&answerCount).center();
+        const QPoint topCell = board().cellRect(cellIndex({5, 9})).center();
+        editMenu.popup(board().mapToGlobal(topCell) - itemCentre);
+        QVERIFY(QTest::qWaitForWindowExposed(&editMenu));
+        QTest::mouseMove(editMenu.windowHandle(), itemCentre);
+        QCOMPARE(editMenu.activeAction(), &answerCount);
+        {
+            MessageBoxWatcher box(Qt::Key_Return);
+            QTest::keyClick(&editMenu, Qt::Key_Return);
+            QCOMPARE(box.box().title, QStringLiteral("答えの数"));
+        }
+        QEnterEvent entered(topCell, board().mapTo(window_.get(), topCell),
+                            board().mapToGlobal(topCell));
+        QCoreApplication::sendEvent(&board(), &entered);
+        QVERIFY(!cellsFilled(kSightYellow).empty());
+
+        const QPushButton& results = button(QStringLiteral("itiran"));
+        QTest::mouseMove(window_->windowHandle(),
+                         results.mapTo(window_.get(), results.rect().center()));
+        QCOMPARE(cellsFilled(kSightYellow), CellSet());
+    }
+
+    // Whatever comes over the board takes its highlight away.
+    void aPopupABoxOrAnotherWindowPutsTheHighlightOut_data() {
+        QTest::addColumn<QString>("cover");
+        QTest::newRow("a menu's popup") << "popup";
+        QTest::newRow("a modal box") << "box";
+        QTest::newRow("another window") << "window";
+    }
+
+    void aPopupABoxOrAnotherWindowPutsTheHighlightOut() {
+        QFETCH(QString, cover);
+        QTest::mouseClick(&button(QStringLiteral("kaisi")), Qt::LeftButton);
+        pointAt(4, 4);  // Qt drops a move to where the pointer already is
+        pointAt(0, 3);
+        QVERIFY(!cellsFilled(kSightYellow).empty());
+        CellSet litUnderTheCover = {{0, 3}};
+        if (cover == "popup") {
+            QMenu& gameMenu = control<QMenu>(QStringLiteral("menu1"));
+            gameMenu.popup(board().mapToGlobal(board().cellRect(cellIndex({0, 3})).center()));
+            QVERIFY(QTest::qWaitForWindowExposed(&gameMenu));
+            litUnderTheCover = cellsFilled(kSightYellow);
+            gameMenu.hide();
+        } else if (cover == "box") {
+            MessageBoxWatcher box(Qt::Key_Return,
+                                  [&] { litUnderTheCover = cellsFilled(kSightYellow); });
+            item(QStringLiteral("keyListItem")).trigger();
+            QVERIFY(box.box().shown);
+        } else {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            litUnderTheCover = cellsFilled(kSightYellow);
+        }
+        QCOMPARE(litUnderTheCover, CellSet());
     }
 
     void highlightFollowsTheCursor() {
