@@ -33,12 +33,6 @@ int main(int argc, char* argv[]) {
     sorarito::SteadyClock clock;
     sorarito::StandardRandom random;
     sorarito::GameWindow window(random, clock);
-    window.show();
-    if (commandLine.puzzleId) {
-        window.startSharedPuzzle(*commandLine.puzzleId);
-    }
-    if (commandLine.gameFile) {
-        window.openGameFile(*commandLine.gameFile);
-    }
+    window.showAndStart(commandLine.puzzleId, commandLine.gameFile);
     return QApplication::exec();
 }

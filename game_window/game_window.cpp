@@ -21,6 +21,7 @@
 #include "records/ranking_location.h"
 #include "records/results_visit.h"
 #include "saved_games/game_file.h"
+#include "window_common/once_shown.h"
 #include "window_common/text_fit.h"
 
 namespace sorarito {
@@ -235,6 +236,18 @@ void GameWindow::saveGameFile(const QString& path) {
     if (!save.done) {
         boxes_.show(unsavedGameFileBox(path, save.reason));
     }
+}
+
+void GameWindow::showAndStart(const std::optional<QString>& puzzleId,
+                              const std::optional<QString>& gameFile) {
+    showThenRun(*this, [this, puzzleId, gameFile] {
+        if (puzzleId) {
+            startSharedPuzzle(*puzzleId);
+        }
+        if (gameFile) {
+            openGameFile(*gameFile);
+        }
+    });
 }
 
 void GameWindow::startSharedPuzzle(const QString& id) {

@@ -32,6 +32,11 @@ class GameWindow final : public QMainWindow {
   public:
     GameWindow(RandomSource& random, MonotonicClock& clock);
 
+    // Shows the window and, once it is on the screen, starts the puzzle of
+    // `puzzleId` or goes on with the game file at `gameFile`, as given on the
+    // command line: a box that tells why it cannot stands over this window.
+    void showAndStart(const std::optional<QString>& puzzleId,
+                      const std::optional<QString>& gameFile);
     // Starts the puzzle of `id`, or tells the player that it is none.
     void startSharedPuzzle(const QString& id);
     // Goes on with the game of the file at `path`, or tells the player why

@@ -2,7 +2,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+#include <memory>
+#include <optional>
 
 #include "tests/game_window/game_window_fixture.h"
 #include "tests/game_window/message_box_watcher.h"
@@ -64,6 +68,39 @@ class PuzzleSharingTest final : public GameWindowFixture {
         QCOMPARE(button(QStringLiteral("kaisi")).text(), QStringLiteral("開始：上級"));
         QVERIFY(item(QStringLiteral("m2c")).isChecked());
         QCOMPARE(copiedId(), id);
+    }
+
+    void aStartUpBoxStandsOverItsShownWindow_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("an ID that is none") << "ソラリト"
+                                            << "問題";
+        QTest::newRow("a file that is no game") << "missing.sorarito"
+                                                << "開く";
+    }
+
+    // What the command line gives waits for the window to stand on the
+    // screen, so that the box telling what is wrong with it has its parent.
+    void aStartUpBoxStandsOverItsShownWindow() {
+        QFETCH(QString, given);
+        const QTemporaryDir directory;
+        window_ = std::make_unique<GameWindow>(random_, clock_);
+        QWidget* parent = nullptr;
+        bool parentExposed = false;
+        MessageBoxWatcher watcher(Qt::Key_Return, [&] {
+            parent = QApplication::activeModalWidget()->parentWidget();
+            parentExposed = window_->windowHandle()->isExposed();
+        });
+        if (given.endsWith(QStringLiteral(".sorarito"))) {
+            window_->showAndStart(std::nullopt, directory.filePath(given));
+        } else {
+            window_->showAndStart(given, std::nullopt);
+        }
+        QVERIFY(!watcher.box().shown);
+        QTRY_VERIFY(watcher.box().shown);
+        QTEST(watcher.box().title, "title");
+        QCOMPARE(parent, window_.get());
+        QVERIFY(parentExposed);
     }
 
     void anUnreadableTextChangesNothing_data() {
