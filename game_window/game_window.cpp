@@ -17,6 +17,7 @@
 #include "game_window/board_view.h"
 #include "game_window/game_texts.h"
 #include "game_window/key_table.h"
+#include "game_window/menu_bar_keys.h"
 #include "help_window/help_window.h"
 #include "records/ranking_location.h"
 #include "records/results_visit.h"
@@ -100,6 +101,7 @@ void GameWindow::buildKeys() {
                     [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
         }
     }
+    giveMenuBarItsKeys(*menuBar());
 }
 
 void GameWindow::run(const GameCommand& command) {

@@ -5,9 +5,13 @@
 #include <QCursor>
 #include <QEnterEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -131,6 +135,29 @@ class PlayerAidsTest final : public GameWindowFixture {
         const Board mirrors = shownMirrors();
         key(Qt::Key_Space);
         QCOMPARE(shownMirrors(), mirrors);
+    }
+
+    // In a style that lets Alt highlight the menu bar, the arrows then move
+    // along the menus and open them, as the board's keys do not.
+    void altHighlightsTheMenuBarWhereTheStyleAllows() {
+        QMenuBar& menuBar = *window_->menuBar();
+        // Outlives the window, whichever check fails.
+        static const std::unique_ptr<QStyle> windowsStyle(
+            QStyleFactory::create(QStringLiteral("Windows")));
+        QVERIFY(windowsStyle->styleHint(QStyle::SH_MenuBar_AltKeyNavigation));
+        menuBar.setStyle(windowsStyle.get());
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyPress(focused, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(focused, Qt::Key_Alt, Qt::AltModifier);
+        QCOMPARE(menuBar.activeAction(), menuBar.actions().at(0));
+        key(Qt::Key_Right);
+        QCOMPARE(menuBar.activeAction(), menuBar.actions().at(1));
+        key(Qt::Key_Down);
+        QMenu& levelMenu = control<QMenu>(QStringLiteral("menu2"));
+        QTRY_VERIFY(levelMenu.isVisible());
+        QCOMPARE(cellsFramed(kOrange), CellSet());  // the board's cursor never moved
+        levelMenu.hide();
+        menuBar.setStyle(nullptr);
     }
 
     // The frame stands on the cursor's cell from the first arrow key to the next
