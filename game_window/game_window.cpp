@@ -34,6 +34,10 @@ constexpr std::string_view kOneAnswerOption = "onlyPuzzlesWithOneAnswer";
 constexpr std::string_view kShowConflictsOption = "showConflicts";
 constexpr std::string_view kZoomOption = "zoomPercent";
 
+bool isArrow(Key key) {
+    return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
+}
+
 }  // namespace
 
 GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
@@ -93,15 +97,29 @@ void GameWindow::buildKeys() {
         auto* shortcut = new QShortcut(this);
         shortcut->setKeys(keySequences(binding));
         if (const Key* key = std::get_if<Key>(&binding.command)) {
-            connect(shortcut, &QShortcut::activated, this,
-                    [this, key = *key] { run([key](Game& game) { return game.pressKey(key); }); });
+            connect(shortcut, &QShortcut::activated, this, [this, key = *key] { pressKey(key); });
         } else {
             // The only window key opens the menus.
             connect(shortcut, &QShortcut::activated, this,
                     [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
         }
     }
+    for (QPushButton* button : centralWidget()->findChildren<QPushButton*>()) {
+        tabFocus_.watch(*button);
+    }
     giveMenuBarItsKeys(*menuBar());
+}
+
+void GameWindow::pressKey(Key key) {
+    QAbstractButton* tabbed = tabFocus_.button();
+    if (key == Key::Press && tabbed != nullptr) {
+        tabbed->animateClick();
+        return;
+    }
+    if (isArrow(key)) {
+        tabFocus_.forget();
+    }
+    run([key](Game& game) { return game.pressKey(key); });
 }
 
 void GameWindow::run(const GameCommand& command) {

@@ -8,6 +8,7 @@
 #include "game_window/game_form.h"
 #include "game_window/kept_game.h"
 #include "game_window/pointer_watch.h"
+#include "game_window/tab_focus.h"
 #include "game_window/user_options.h"
 #include "ranking/run_records.h"
 #include "records/unsaved_times.h"
@@ -56,6 +57,8 @@ class GameWindow final : public QMainWindow {
     void keepOption(QAction& item, std::string_view key, Outcome (Game::*set)(bool));
     // The keys of keyboard play, which work whatever control has the focus.
     void buildKeys();
+    // One of the rules' keys; Space and Return press a button reached with Tab.
+    void pressKey(Key key);
     // Runs one of the rules' commands, draws the new screen, then presents
     // what the command returned.
     void run(const GameCommand& command);
@@ -81,6 +84,7 @@ class GameWindow final : public QMainWindow {
     KeptGame keptGame_;
     GameForm form_;
     PointerWatch pointerWatch_;
+    TabFocus tabFocus_;
 };
 
 }  // namespace sorarito

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <set>
@@ -130,9 +131,67 @@ class PlayerAidsTest final : public GameWindowFixture {
         QCOMPARE(label(QStringLiteral("kix2")).text(), QString());
     }
 
+    // A start button clicked with the mouse keeps the focus, yet Space places
+    // on the board and starts no second puzzle.
     void aFocusedStartButtonIsNotClickedBySpace() {
-        QTest::mouseClick(&button(QStringLiteral("kaisi")), Qt::LeftButton);
+        for (int starts = 0; starts == 0 || !caption(1, 8).isEmpty(); ++starts) {
+            QVERIFY2(starts < 20, "no puzzle leaves the cursor's cell free");
+            QTest::mouseClick(&button(QStringLiteral("kaisi")), Qt::LeftButton);
+        }
+        QCOMPARE(QApplication::focusWidget(), &button(QStringLiteral("kaisi")));
         const Board mirrors = shownMirrors();
+        key(Qt::Key_Space);
+        QCOMPARE(caption(1, 8), QStringLiteral("Ａ"));
+        QCOMPARE(shownMirrors(), mirrors);
+    }
+
+    void spaceAndReturnPressAButtonReachedWithTab_data() {
+        QTest::addColumn<int>("pressKey");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+
+    // Tab and Shift+Tab move between the buttons; the button they reach takes
+    // the press keys until an arrow key gives them back to the board.
+    void spaceAndReturnPressAButtonReachedWithTab() {
+        QFETCH(int, pressKey);
+        const auto press = static_cast<Qt::Key>(pressKey);
+        QTest::mouseClick(&button(QStringLiteral("kigou0")), Qt::LeftButton);
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &button(QStringLiteral("kigou1")));
+        key(press);
+        QTRY_VERIFY(selected(1));
+        key(Qt::Key_Tab);
+        key(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), &button(QStringLiteral("kigou1")));
+        key(Qt::Key_Tab);
+        key(press);
+        QTRY_VERIFY(selected(2));
+        QCOMPARE(cellsShowing(QStringLiteral("Ｃ")), 0);  // nothing placed on the board
+
+        key(Qt::Key_Right);
+        key(press);
+        QCOMPARE(caption(2, 8), QStringLiteral("Ｃ"));
+        QVERIFY(selected(2));
+    }
+
+    // A game opened while composing hides the mirrors' buttons, the focused
+    // one among them: Qt moves the focus on as Tab would, but Space still
+    // presses on the board and starts no puzzle.
+    void spaceStaysTheBoardsWhenTheFocusedButtonHides() {
+        const QTemporaryDir directory;
+        const QString playing = directory.filePath(QStringLiteral("playing.sorarito"));
+        QTest::mouseClick(&button(QStringLiteral("kaisi")), Qt::LeftButton);
+        window_->saveGameFile(playing);
+        const Board mirrors = shownMirrors();
+        enterCreateMode();
+        window_->activateWindow();  // back from the box, as a window manager does
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::mouseClick(&button(QStringLiteral("kigou6")), Qt::LeftButton);
+        window_->openGameFile(playing);
+        QVERIFY(!button(QStringLiteral("kigou6")).isVisible());
+        QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr);
         key(Qt::Key_Space);
         QCOMPARE(shownMirrors(), mirrors);
     }
