@@ -458,6 +458,16 @@ class ZoomTest final : public GameWindowFixture {
         QTRY_COMPARE(label(QStringLiteral("jikan")).text(), QStringLiteral("Time: 0:01:16"));
     }
 
+    // A line lit by the pointer names a cell that has moved away from it.
+    void aNewSizePutsOutThePointersLine() {
+        QTest::mouseClick(&button(QStringLiteral("kaisi")), Qt::LeftButton);
+        pointAt(3, 0);
+        QVERIFY(!cellsFilled(cellFill({3, 0}, true)).empty());
+        QTest::keyClick(window_.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(client().width(), zoomOf(125).pixels(440));
+        QCOMPARE(cellsFilled(cellFill({3, 0}, true)), CellSet());
+    }
+
     // The results and help windows open at the game window's size.
     void theOtherWindowsOpenAtTheSize() {
         zoomTo(200);
