@@ -132,6 +132,7 @@ void GameWindow::run(const GameCommand& command) {
 void GameWindow::zoomTo(const Zoom& zoom) {
     options_.setText(kZoomOption, zoom.text());
     form_.setZoom(zoom);
+    zoomHelpWindow(zoom);
     // The cells have moved under a pointer that may rest on the board: its
     // line goes out until the pointer's next move names the cell it is on.
     form_.board->forgetPointer();

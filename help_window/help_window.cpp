@@ -110,6 +110,12 @@ void showHelpWindow(const Zoom& zoom) {
     shownWindow->activateWindow();
 }
 
+void zoomHelpWindow(const Zoom& zoom) {
+    if (shownWindow) {
+        shownWindow->setZoom(zoom);
+    }
+}
+
 HelpWindow::HelpWindow(const Zoom& zoom) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("ソラリト2"));

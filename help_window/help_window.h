@@ -15,6 +15,9 @@ namespace sorarito {
 // created on first use, afterwards shown again (and raised); closed through its frame
 // it is destroyed and the next call creates it anew.
 void showHelpWindow(const Zoom& zoom = {});
+// Lays the help window out again at `zoom` if it is open, shown or hidden, so
+// that it follows the game window's size; opens nothing.
+void zoomHelpWindow(const Zoom& zoom);
 
 // Form2: a top-level window of its own that explains the puzzle and its controls.
 // "戻る" only hides it; closing it through its frame destroys it.

@@ -490,11 +490,14 @@ class ZoomTest final : public GameWindowFixture {
         }
         QVERIFY(help != nullptr);
         QCOMPARE(help->size(), QSize(678, 754));
+        // Open, it follows the game window's new size.
+        item(QStringLiteral("normalSizeItem")).trigger();
+        QCOMPARE(help->size(), QSize(339, 377));
         // Hidden and shown again at another size, it takes that one.
         help->hide();
-        item(QStringLiteral("normalSizeItem")).trigger();
+        zoomTo(200);
         item(QStringLiteral("m4a")).trigger();
-        QCOMPARE(help->size(), QSize(339, 377));
+        QCOMPARE(help->size(), QSize(678, 754));
         help->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

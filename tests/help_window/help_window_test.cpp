@@ -138,6 +138,17 @@ class HelpWindowTest : public QObject {
         QCOMPARE(backButtonOf(*shown)->font().pointSizeF(), 12.0);
     }
 
+    // An open window follows a new size of the game window; none is opened.
+    void anOpenWindowFollowsANewSize() {
+        zoomHelpWindow(Zoom::fromText("150"));
+        QVERIFY(helpWindows().isEmpty());
+        showHelpWindow();
+        HelpWindow* shown = helpWindows().front();
+        zoomHelpWindow(Zoom::fromText("150"));
+        QCOMPARE(shown->size(), QSize(509, 566));
+        QVERIFY(shown->isVisible());
+    }
+
     // Screen readers hear what each control is for, never its design name.
     void controlsDescribeThemselvesInWords() {
         HelpWindow window;
