@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QStringList>
-#include <array>
 
 namespace sorarito {
 
@@ -15,21 +14,37 @@ const QString kDesignFace = QStringLiteral("ＭＳ Ｐゴシック");
 // led by the metric-compatible IPAPGothic; each by every name the list of
 // families may give it, as fontconfig names a family in the user's language
 // where the font has a name in it ("IPA Pゴシック").
-const std::array<QStringList, 6> kFacesInTurn = {
-    QStringList{kDesignFace, QStringLiteral("MS PGothic")},
-    QStringList{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")},
-    QStringList{QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")},
-    QStringList{QStringLiteral("Noto Sans CJK JP")},
-    QStringList{QStringLiteral("VL PGothic"), QStringLiteral("VL Pゴシック")},
-    QStringList{QStringLiteral("TakaoPGothic"), QStringLiteral("Takao Pゴシック")},
+const QStringList kJapaneseFacesInTurn = {
+    kDesignFace,
+    QStringLiteral("MS PGothic"),
+    QStringLiteral("IPAPGothic"),
+    QStringLiteral("IPA Pゴシック"),
+    QStringLiteral("IPAGothic"),
+    QStringLiteral("IPAゴシック"),
+    QStringLiteral("Noto Sans CJK JP"),
+    QStringLiteral("VL PGothic"),
+    QStringLiteral("VL Pゴシック"),
+    QStringLiteral("TakaoPGothic"),
+    QStringLiteral("Takao Pゴシック"),
 };
 
 // Common faces with Latin glyphs, in turn.
-const std::array<QString, 3> kLatinFacesInTurn = {
+const QStringList kLatinFacesInTurn = {
     QStringLiteral("DejaVu Sans"),
     QStringLiteral("Noto Sans"),
     QStringLiteral("Liberation Sans"),
 };
+
+// The first of `facesInTurn` that `installedFamilies` lists, by the name the
+// list gives it; none where none is installed.
+QString firstInstalled(const QStringList& facesInTurn, const QStringList& installedFamilies) {
+    for (const QString& name : facesInTurn) {
+        if (installedFamilies.contains(name, Qt::CaseInsensitive)) {
+            return name;
+        }
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -37,14 +52,8 @@ QString chooseJapaneseFace(const QStringList& installedFamilies) {
     // Asking for an installed face by the name it is listed under spares the
     // toolkit a search through fontconfig's fallbacks for a face that is not
     // there, at every size.
-    for (const QStringList& names : kFacesInTurn) {
-        for (const QString& name : names) {
-            if (installedFamilies.contains(name, Qt::CaseInsensitive)) {
-                return name;
-            }
-        }
-    }
-    return kDesignFace;
+    const QString installed = firstInstalled(kJapaneseFacesInTurn, installedFamilies);
+    return installed.isEmpty() ? kDesignFace : installed;
 }
 
 const QString& japaneseFace() {
@@ -66,12 +75,7 @@ bool textsAreJapanese() {
 }
 
 QString chooseLatinFace(const QStringList& installedFamilies) {
-    for (const QString& name : kLatinFacesInTurn) {
-        if (installedFamilies.contains(name, Qt::CaseInsensitive)) {
-            return name;
-        }
-    }
-    return {};
+    return firstInstalled(kLatinFacesInTurn, installedFamilies);
 }
 
 QFont textFont(qreal points) {
