@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/board.h"
@@ -23,7 +24,7 @@ struct SavedGame {
     // In play and once solved, the cells the player marked as holding nobody.
     CellMarks marks{};
     int level = 0;
-    int seconds = 0;  // the clock's reading, 0 to 32,767
+    std::int32_t seconds = 0;  // the clock's reading
     bool hintUsed = false;
     // While composing, the readouts of "／" and "＼".
     std::array<std::optional<Cell>, 2> mirrorReadouts{};

@@ -307,10 +307,10 @@ std::optional<SavedGame> readGame(const QJsonObject& file, QString& reason) {
         return std::nullopt;
     }
     game.level = *level;
-    const std::optional<int> seconds = wholeNumber(file.value(kSeconds), 0, 32767);
+    const std::optional<int> seconds = wholeNumber(file.value(kSeconds), 0, kMostSeconds);
     if (!seconds) {
         reason = QCoreApplication::translate("GameFile",
-                                             "The seconds are not a whole number from 0 to 32,767");
+                                             "秒数が 0 から 2,147,483,647 までの整数ではありません");
         return std::nullopt;
     }
     game.seconds = *seconds;

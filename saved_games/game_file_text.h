@@ -32,15 +32,16 @@ namespace sorarito {
 //       "redo": []
 //   }
 //
-// "state" is "playing", "solved" or "composing"; a cell is [x, y] as the
-// board counts them, 1-8 inside the grid; "persons" names each placed person
-// "A" to "E". In play and once solved the mirrors are the puzzle's, and the
-// cells the player marked as holding nobody follow the persons as "marks":
-// [[x, y], ...], in the file and in each step, left out where there are
-// none. While
-// composing, the composition's own are listed as "mirrors": [[x, y, "/"],
-// [x, y, "\\"], ...], with "mirrorReadouts": {"/": [x, y], "\\": [x, y]},
-// and each step holds its "mirrors" and "mirrorReadouts" too; "puzzle" is
+// "state" is "playing", "solved" or "composing"; "seconds" is the clock's
+// reading, 0 to 2,147,483,647; a cell is [x, y] as the board counts them,
+// 1-8 inside the grid; "persons" names each placed person "A" to "E". In play
+// and once solved the mirrors are the puzzle's, and the cells the player
+// marked as holding nobody follow the persons as "marks": [[x, y], ...], in
+// the file and in each step, left out where there are none. While composing, the
+// composition's own are listed as "mirrors": [[x, y, "/"], [x, y, "\\"],
+// ...], with "mirrorReadouts": {"/": [x, y], "\\": [x, y]}, the cell where
+// the last mirror of that kind was placed, which may have been taken away
+// since; each step holds its "mirrors" and "mirrorReadouts" too; "puzzle" is
 // then the one published last, left out when there is none yet. A step holds
 // the board as it was before a move (undo) or an undo (redo), the latest
 // last. Members this version does not know are ignored.

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 
 #include "engine/board.h"
 #include "rules/game_model.h"
@@ -28,6 +30,9 @@ inline constexpr char kMirrors[] = "mirrors";
 inline constexpr char kMirrorReadouts[] = "mirrorReadouts";
 inline constexpr char kUndo[] = "undo";
 inline constexpr char kRedo[] = "redo";
+
+// "seconds" runs from 0 to the most the clock's 32-bit reading holds.
+inline constexpr std::int32_t kMostSeconds = std::numeric_limits<std::int32_t>::max();
 
 struct StateName {
     Phase phase;

@@ -2,6 +2,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -142,7 +143,8 @@ std::string gameFileText(const SavedGame& game) {
         members.emplace_back(kPuzzle, quoted(puzzleId(game.puzzle)));
     }
     members.emplace_back(kLevel, std::to_string(game.level));
-    members.emplace_back(kSeconds, std::to_string(game.seconds));
+    members.emplace_back(kSeconds,
+                         std::to_string(std::clamp<std::int32_t>(game.seconds, 0, kMostSeconds)));
     members.emplace_back(kHintUsed, game.hintUsed ? "true" : "false");
     members.emplace_back(kPersons, compact(personsOf(game.board)));
     if (const QJsonArray marks = marksOf(game.marks); !marks.isEmpty()) {

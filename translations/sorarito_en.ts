@@ -79,8 +79,8 @@
         <translation>The level is not 0, 1 or 2</translation>
     </message>
     <message>
-        <source>The seconds are not a whole number from 0 to 32,767</source>
-        <translation>The seconds are not a whole number from 0 to 32,767</translation>
+        <source>秒数が 0 から 2,147,483,647 までの整数ではありません</source>
+        <translation>The seconds are not a whole number from 0 to 2,147,483,647</translation>
     </message>
     <message>
         <source>Undo step %1: %2</source>

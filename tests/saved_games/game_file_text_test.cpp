@@ -107,6 +107,38 @@ TEST_F(GameFileRoundTrip, ACompositionBeforeAnyPuzzle) {
     expectSameAfterFile();
 }
 
+// A window left open overnight: the kept seconds are far beyond the
+// ranking's 16 bits, and the game goes on from them, from a text that reads
+// as itself again. A solve then still hands over the ranking's most.
+TEST_F(GameFileRoundTrip, AGameOfManyHoursGoesOnFromItsSeconds) {
+    clock.now = 10.0;
+    startOneAnswerPuzzle();
+    placeAllBut(kOneAnswerPersons, kPersonC);
+    clock.now = 40'010.0;
+    game.tick();
+    ASSERT_EQ(game.screen().clockSeconds, 40'000);
+    const std::string text = gameFileText(*game.savedGame());
+    const GameFileRead read = readGameFileText(text);
+    ASSERT_TRUE(read.game.has_value()) << read.reason.toStdString();
+    EXPECT_EQ(read.game->seconds, 40'000);
+    EXPECT_EQ(gameFileText(*read.game), text);
+
+    ScriptedClock laterClock;
+    laterClock.now = 7.0;
+    FakeShell laterShell;
+    PresentedGame later(random, laterClock, laterShell);
+    later.resumeGame(*read.game);
+    EXPECT_EQ(later.screen().clockSeconds, 40'000);
+    laterClock.now = 12.0;
+    later.tick();
+    EXPECT_EQ(later.screen().clockSeconds, 40'005);
+    later.selectSymbol(kPersonC - 1);
+    later.pressCell({3, 8}, kLeft);
+    later.checkAnswer();
+    EXPECT_EQ(later.model().play.phase, Phase::Solved);
+    EXPECT_EQ(laterShell.newTime(), 32767);
+}
+
 // The text as a person reads it, member by member in the order written.
 TEST(GameFileText, IsOneMemberALineAndOneStepALine) {
     SavedGame game;
@@ -246,12 +278,6 @@ TEST(GameFileText, RefusesEachFaultOfAGameInPlayWithItsReason) {
         {"a puzzle ID as a number", [](QJsonObject& f) { f["puzzle"] = 42; }, "A broken puzzle ID"},
         {"level 3", [](QJsonObject& f) { f["level"] = 3; }, "The level is not 0, 1 or 2"},
         {"no level", [](QJsonObject& f) { f.remove("level"); }, "The level is not 0, 1 or 2"},
-        {"32,768 seconds", [](QJsonObject& f) { f["seconds"] = 32768; },
-         "The seconds are not a whole number from 0 to 32,767"},
-        {"-1 seconds", [](QJsonObject& f) { f["seconds"] = -1; },
-         "The seconds are not a whole number from 0 to 32,767"},
-        {"1.5 seconds", [](QJsonObject& f) { f["seconds"] = 1.5; },
-         "The seconds are not a whole number from 0 to 32,767"},
         {"a hint used as text", [](QJsonObject& f) { f["hintUsed"] = "yes"; },
          "The member \"hintUsed\" is malformed"},
         {"persons as a list", [](QJsonObject& f) { f["persons"] = QJsonArray{}; },
@@ -283,6 +309,33 @@ TEST(GameFileText, RefusesEachFaultOfAGameInPlayWithItsReason) {
     };
     const std::string good = gameFileText(gameInPlay(30, 3));
     expectEachRefused(good, cases);
+}
+
+// "seconds" holds whatever the clock's 32-bit reading holds, and the writer
+// keeps a reading below 0 as 0.
+TEST(GameFileText, ReadsTheSecondsOfA32BitClock) {
+    const struct {
+        double seconds;
+        bool read;
+    } cases[] = {{0, true},   {32768, true}, {2147483647.0, true}, {2147483648.0, false},
+                 {-1, false}, {1.5, false}};
+    const std::string good = gameFileText(gameInPlay(30));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        QJsonObject file = jsonOf(good);
+        file["seconds"] = c.seconds;
+        const GameFileRead read = readGameFileText(textOf(file));
+        if (c.read) {
+            ASSERT_TRUE(read.game.has_value()) << read.reason.toStdString();
+            EXPECT_EQ(static_cast<double>(read.game->seconds), c.seconds);
+        } else {
+            EXPECT_EQ(read.reason,
+                      QString::fromUtf8("秒数が 0 から 2,147,483,647 までの整数ではありません"));
+        }
+    }
+    const GameFileRead clamped = readGameFileText(gameFileText(gameInPlay(-5)));
+    ASSERT_TRUE(clamped.game.has_value()) << clamped.reason.toStdString();
+    EXPECT_EQ(clamped.game->seconds, 0);
 }
 
 // Each fault of a placed person, set into a good file in play.
