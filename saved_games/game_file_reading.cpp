@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/generation.h"
+#include "engine/puzzle.h"
 #include "engine/puzzle_id.h"
 #include "saved_games/game_file_text.h"
 #include "saved_games/game_file_words.h"
@@ -195,11 +196,13 @@ bool readMarks(const QJsonValue& value, BoardSnapshot& step, QString& reason) {
 }
 
 // The board, the readouts and the marks that `object` holds (the file
-// itself or a step): in play the persons on `puzzleMirrors` and the marks,
-// while composing the composition's own mirrors and readouts instead of
-// marks.
-std::optional<BoardSnapshot> readBoard(const QJsonObject& object, const Board& puzzleMirrors,
-                                       bool composing, QString& reason) {
+// itself or a step) of `game`, whose state and puzzle are read: in play the
+// persons on `puzzleMirrors` and the marks, while composing the
+// composition's own mirrors and readouts instead of marks. A solved board
+// shows the puzzle's views.
+std::optional<BoardSnapshot> readBoard(const QJsonObject& object, const SavedGame& game,
+                                       const Board& puzzleMirrors, QString& reason) {
+    const bool composing = game.phase == Phase::Composing;
     BoardSnapshot step;
     if (composing) {
         if (object.contains(kMarks)) {
@@ -221,6 +224,10 @@ std::optional<BoardSnapshot> readBoard(const QJsonObject& object, const Board& p
         !readMarks(object.value(kMarks), step, reason)) {
         return std::nullopt;
     }
+    if (game.phase == Phase::Solved && differingViews(step.board, game.puzzle.views) != 0) {
+        reason = QCoreApplication::translate("GameFile", "解かれた盤が問題の見え方と合いません");
+        return std::nullopt;
+    }
     return step;
 }
 
@@ -228,8 +235,8 @@ std::optional<BoardSnapshot> readBoard(const QJsonObject& object, const Board& p
 // fault of one, "%1" its number from 1 and "%2" the fault.
 std::optional<std::vector<BoardSnapshot>> readSteps(const QJsonObject& file, const char* member,
                                                     const QString& stepReason,
-                                                    const Board& puzzleMirrors, bool composing,
-                                                    QString& reason) {
+                                                    const SavedGame& game,
+                                                    const Board& puzzleMirrors, QString& reason) {
     const QJsonValue list = file.value(member);
     if (list.isUndefined()) {
         return std::vector<BoardSnapshot>{};
@@ -243,7 +250,7 @@ std::optional<std::vector<BoardSnapshot>> readSteps(const QJsonObject& file, con
         QString fault = malformed(member);
         std::optional<BoardSnapshot> step;
         if (value.isObject()) {
-            step = readBoard(value.toObject(), puzzleMirrors, composing, fault);
+            step = readBoard(value.toObject(), game, puzzleMirrors, fault);
         }
         if (!step) {
             reason = stepReason.arg(steps.size() + 1).arg(fault);
@@ -309,8 +316,8 @@ std::optional<SavedGame> readGame(const QJsonObject& file, QString& reason) {
     game.level = *level;
     const std::optional<int> seconds = wholeNumber(file.value(kSeconds), 0, kMostSeconds);
     if (!seconds) {
-        reason = QCoreApplication::translate("GameFile",
-                                             "秒数が 0 から 2,147,483,647 までの整数ではありません");
+        reason = QCoreApplication::translate(
+            "GameFile", "秒数が 0 から 2,147,483,647 までの整数ではありません");
         return std::nullopt;
     }
     game.seconds = *seconds;
@@ -322,7 +329,7 @@ std::optional<SavedGame> readGame(const QJsonObject& file, QString& reason) {
     game.hintUsed = hintUsed.toBool();
 
     const Board puzzleMirrors = withoutPersons(game.puzzle.board);
-    const std::optional<BoardSnapshot> board = readBoard(file, puzzleMirrors, composing, reason);
+    const std::optional<BoardSnapshot> board = readBoard(file, game, puzzleMirrors, reason);
     if (!board) {
         return std::nullopt;
     }
@@ -330,12 +337,12 @@ std::optional<SavedGame> readGame(const QJsonObject& file, QString& reason) {
     game.marks = board->marks;
     game.mirrorReadouts = board->mirrorReadouts;
     auto undo = readSteps(file, kUndo, QCoreApplication::translate("GameFile", "Undo step %1: %2"),
-                          puzzleMirrors, composing, reason);
+                          game, puzzleMirrors, reason);
     if (!undo) {
         return std::nullopt;
     }
     auto redo = readSteps(file, kRedo, QCoreApplication::translate("GameFile", "Redo step %1: %2"),
-                          puzzleMirrors, composing, reason);
+                          game, puzzleMirrors, reason);
     if (!redo) {
         return std::nullopt;
     }

@@ -37,7 +37,8 @@ namespace sorarito {
 // 1-8 inside the grid; "persons" names each placed person "A" to "E". In play
 // and once solved the mirrors are the puzzle's, and the cells the player
 // marked as holding nobody follow the persons as "marks": [[x, y], ...], in
-// the file and in each step, left out where there are none. While composing, the
+// the file and in each step, left out where there are none. A solved board,
+// and each of its steps, shows the puzzle's views. While composing, the
 // composition's own are listed as "mirrors": [[x, y, "/"], [x, y, "\\"],
 // ...], with "mirrorReadouts": {"/": [x, y], "\\": [x, y]}, the cell where
 // the last mirror of that kind was placed, which may have been taken away

@@ -118,6 +118,10 @@
         <source>A composition holds no marks</source>
         <translation>A composition holds no marks</translation>
     </message>
+    <message>
+        <source>解かれた盤が問題の見え方と合いません</source>
+        <translation>The solved board does not show the puzzle&apos;s views</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

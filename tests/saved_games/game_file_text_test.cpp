@@ -139,6 +139,52 @@ TEST_F(GameFileRoundTrip, AGameOfManyHoursGoesOnFromItsSeconds) {
     EXPECT_EQ(laterShell.newTime(), 32767);
 }
 
+// A solve needs only the puzzle's views: a person no line of sight reaches
+// ("Ｅ" inside the others) may be left off.
+TEST_F(GameFileRoundTrip, ASolvedGameWithAnUnseenPersonLeftOff) {
+    startPicture(R"(
+........
+........
+........
+...D....
+..AEB...
+...C....
+........
+........)");
+    place(kPersonA, 3, 4);
+    place(kPersonB, 5, 4);
+    place(kPersonC, 4, 3);
+    place(kPersonD, 4, 5);
+    game.checkAnswer();
+    ASSERT_EQ(model().play.phase, Phase::Solved);
+    expectSameAfterFile();
+}
+
+// The readouts name where the last mirror of their kind was placed, also
+// once a right press with the other kind selected, or with the finishing
+// mark, has taken that mirror away: its cell then holds nothing, the other
+// mirror or a person.
+TEST_F(GameFileRoundTrip, ACompositionWhoseReadoutsNameARemovedMirrorsCell) {
+    game.enterCreateMode();
+    place(kBackslashMirror, 3, 5);
+    select(kSlashMirror);
+    press(3, 5, kRight);
+    ASSERT_EQ(onBoard(3, 5), kEmpty);
+    ASSERT_EQ(readout(kBackslashMirror), (Cell{3, 5}));
+    expectSameAfterFile();
+
+    place(kSlashMirror, 3, 5);
+    ASSERT_EQ(readout(kBackslashMirror), (Cell{3, 5}));
+    expectSameAfterFile();
+
+    place(kBackslashMirror, 7, 7);
+    select(kFinishMark);  // refused: nobody placed
+    press(7, 7, kRight);
+    place(kPersonA, 7, 7);
+    ASSERT_EQ(readout(kBackslashMirror), (Cell{7, 7}));
+    expectSameAfterFile();
+}
+
 // The text as a person reads it, member by member in the order written.
 TEST(GameFileText, IsOneMemberALineAndOneStepALine) {
     SavedGame game;
@@ -336,6 +382,56 @@ TEST(GameFileText, ReadsTheSecondsOfA32BitClock) {
     const GameFileRead clamped = readGameFileText(gameFileText(gameInPlay(-5)));
     ASSERT_TRUE(clamped.game.has_value()) << clamped.reason.toStdString();
     EXPECT_EQ(clamped.game->seconds, 0);
+}
+
+// A solved board, and each of its steps, that does not show the puzzle's
+// views, set into the one-answer puzzle solved.
+TEST(GameFileText, RefusesASolvedBoardThatIsNoAnswerWithItsReason) {
+    const auto setPersons = [](QJsonObject& object, QJsonObject persons) {
+        object["persons"] = persons;
+    };
+    const QJsonObject answer = {{"A", QJsonArray{5, 4}},
+                                {"B", QJsonArray{3, 7}},
+                                {"C", QJsonArray{3, 8}},
+                                {"D", QJsonArray{8, 7}},
+                                {"E", QJsonArray{3, 5}}};
+    const auto moved = [answer](const char* name, QJsonArray place) {
+        QJsonObject persons = answer;
+        persons[name] = place;
+        return persons;
+    };
+    const auto without = [answer](const char* name) {
+        QJsonObject persons = answer;
+        persons.remove(name);
+        return persons;
+    };
+    QJsonObject swapped = moved("B", {3, 8});
+    swapped["C"] = QJsonArray{3, 7};
+    const char* const noAnswer = "解かれた盤が問題の見え方と合いません";
+    const std::string undoNoAnswer = std::string("Undo step 1: ") + noAnswer;
+    const std::string redoNoAnswer = std::string("Redo step 2: ") + noAnswer;
+    const BadFile cases[] = {
+        {"no persons", [&](QJsonObject& f) { setPersons(f, {}); }, noAnswer},
+        {"a person moved",
+         [&](QJsonObject& f) {
+             setPersons(f, moved("A", {5, 3}));
+         },
+         noAnswer},
+        {"two persons swapped", [&](QJsonObject& f) { setPersons(f, swapped); }, noAnswer},
+        {"four persons", [&](QJsonObject& f) { setPersons(f, without("E")); }, noAnswer},
+        {"a step with no persons", [&](QJsonObject& f) { setUndo(f, {QJsonObject{}}); },
+         undoNoAnswer.c_str()},
+        {"a step with a person moved",
+         [&](QJsonObject& f) {
+             f["redo"] = QJsonArray{QJsonObject{{"persons", answer}},
+                                    QJsonObject{{"persons", moved("D", {8, 8})}}};
+         },
+         redoNoAnswer.c_str()},
+    };
+    SavedGame solved = gameInPlay(30);
+    solved.phase = Phase::Solved;
+    solved.board = oneAnswerLayout();
+    expectEachRefused(gameFileText(solved), cases);
 }
 
 // Each fault of a placed person, set into a good file in play.
