@@ -6,20 +6,21 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <random>
+#include <string_view>
 #include <utility>
 
 namespace sorarito {
 namespace {
 
-// Six letters or digits after "<name>.", as QSaveFile names its temporary
-// files too, so that the leftovers of both are recognised.
+// A temporary file is ".<name>.sorarito-tmp-" and six letters or digits: a
+// hidden name with the game's own mark, which none of the player's files has.
+constexpr std::string_view kTemporaryMark = ".sorarito-tmp-";
 constexpr std::size_t kTemporarySuffixLength = 6;
-constexpr char kSuffixCharacters[] =
+constexpr std::string_view kSuffixCharacters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 // A file descriptor that is closed with its owner.
@@ -59,13 +60,37 @@ FileFailure openFailure() {
     return errno == ELOOP ? FileFailure{FileFailure::Kind::SymbolicLink} : systemFailure();
 }
 
+// The failure when `status` is not that of a regular file.
+std::optional<FileFailure> kindFailure(const struct stat& status) {
+    if (S_ISLNK(status.st_mode)) {
+        return FileFailure{FileFailure::Kind::SymbolicLink};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return FileFailure{FileFailure::Kind::NotRegularFile};
+    }
+    return std::nullopt;
+}
+
 // Whether the open file is a regular file; the failure when it is not.
 std::optional<FileFailure> checkRegular(const OpenFile& file, struct stat& status) {
     if (::fstat(file.descriptor(), &status) != 0) {
         return systemFailure();
     }
-    if (!S_ISREG(status.st_mode)) {
-        return FileFailure{FileFailure::Kind::NotRegularFile};
+    return kindFailure(status);
+}
+
+// A regular file that its owner has made read-only, or may not read, stays
+// as it is: its owner's permissions decide, not what this process may do, so
+// root leaves it alone too.
+std::optional<FileFailure> writeFailure(const struct stat& status) {
+    if (const auto failure = kindFailure(status)) {
+        return failure;
+    }
+    if ((status.st_mode & S_IWUSR) == 0) {
+        return FileFailure{FileFailure::Kind::ReadOnly};
+    }
+    if ((status.st_mode & S_IRUSR) == 0) {
+        return FileFailure{FileFailure::Kind::Unreadable};
     }
     return std::nullopt;
 }
@@ -95,12 +120,19 @@ std::string directoryOf(const std::string& path) {
     return directory.empty() ? "." : directory;
 }
 
+std::string temporaryNamePrefix(const std::string& fileName) {
+    return '.' + fileName + std::string(kTemporaryMark);
+}
+
 // A new temporary file beside `path`, created for writing; its name in `name`.
 OpenFile createTemporaryFile(const std::string& path, std::string& name) {
+    const std::filesystem::path target(path);
+    const std::string prefix =
+        (target.parent_path() / temporaryNamePrefix(target.filename().string())).string();
     std::random_device seed;
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kSuffixCharacters - 2);
+    std::uniform_int_distribution<std::size_t> pick(0, kSuffixCharacters.size() - 1);
     for (;;) {
-        name = path + '.';
+        name = prefix;
         for (std::size_t i = 0; i < kTemporarySuffixLength; ++i) {
             name += kSuffixCharacters[pick(seed)];
         }
@@ -120,13 +152,31 @@ void syncDirectory(const std::string& directory) {
     }
 }
 
-bool isTemporaryNameOf(const std::string& name, const std::string& fileName) {
-    if (name.size() != fileName.size() + 1 + kTemporarySuffixLength ||
-        name.compare(0, fileName.size(), fileName) != 0 || name[fileName.size()] != '.') {
+bool isTemporaryNameOf(std::string_view name, const std::string& fileName) {
+    const std::string prefix = temporaryNamePrefix(fileName);
+    if (name.size() != prefix.size() + kTemporarySuffixLength || !name.starts_with(prefix)) {
         return false;
     }
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(fileName.size() + 1), name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return kSuffixCharacters.find(c) != std::string_view::npos; });
+}
+
+// Gives the new file at `descriptor` the owner, the group and the
+// permissions of the old one of `old`. The owner first: a change of owner
+// takes the set-user-ID and set-group-ID bits away.
+std::optional<FileFailure> takeOver(int descriptor, const struct stat& old) {
+    struct stat made {};
+    if (::fstat(descriptor, &made) != 0) {
+        return systemFailure();
+    }
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+        ::fchown(descriptor, old.st_uid, old.st_gid) != 0) {
+        return systemFailure();
+    }
+    if (::fchmod(descriptor, old.st_mode & 07777) != 0) {
+        return systemFailure();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -187,16 +237,13 @@ std::optional<FileFailure> createFileIfMissing(const std::string& path) {
 }
 
 std::optional<FileFailure> replaceFile(const std::string& path, const std::string& bytes) {
-    std::optional<mode_t> oldMode;
+    std::optional<struct stat> old;
     struct stat status {};
     if (::lstat(path.c_str(), &status) == 0) {
-        if (S_ISLNK(status.st_mode)) {
-            return FileFailure{FileFailure::Kind::SymbolicLink};
+        if (const auto failure = writeFailure(status)) {
+            return failure;
         }
-        if (!S_ISREG(status.st_mode)) {
-            return FileFailure{FileFailure::Kind::NotRegularFile};
-        }
-        oldMode = status.st_mode & 07777;
+        old = status;
     } else if (errno != ENOENT) {
         return systemFailure();
     }
@@ -205,9 +252,12 @@ std::optional<FileFailure> replaceFile(const std::string& path, const std::strin
     if (!temporary.isOpen()) {
         return systemFailure();
     }
-    std::optional<FileFailure> failure = writeAtStart(temporary.descriptor(), bytes);
-    if (!failure && oldMode && ::fchmod(temporary.descriptor(), *oldMode) != 0) {
-        failure = systemFailure();
+    std::optional<FileFailure> failure;
+    if (old) {
+        failure = takeOver(temporary.descriptor(), *old);
+    }
+    if (!failure) {
+        failure = writeAtStart(temporary.descriptor(), bytes);
     }
     // rename() replaces whatever name stands at `path`, a link too: never its target.
     if (!failure && ::rename(temporaryName.c_str(), path.c_str()) != 0) {
@@ -223,11 +273,18 @@ std::optional<FileFailure> replaceFile(const std::string& path, const std::strin
 }
 
 std::optional<FileFailure> writeOverStart(const std::string& path, const std::string& bytes) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        return systemFailure();
+    }
+    if (const auto failure = writeFailure(status)) {
+        return failure;
+    }
     const OpenFile file = openFile(path, O_WRONLY);
     if (!file.isOpen()) {
         return openFailure();
     }
-    struct stat status {};
+    // Something else may have been put in its place meanwhile.
     if (const auto failure = checkRegular(file, status)) {
         return failure;
     }

@@ -17,6 +17,8 @@ struct FileFailure {
         SystemError,     // `systemError` holds the errno value
         SymbolicLink,    // a link stands in the file's place
         NotRegularFile,  // a FIFO, device, socket or directory stands there
+        ReadOnly,        // the owner's write permission is off
+        Unreadable,      // the owner's read permission is off
     };
     Kind kind = Kind::SystemError;
     int systemError = 0;
@@ -47,16 +49,20 @@ FileRead readFileStart(const std::string& path, std::int64_t limit);
 std::optional<FileFailure> createFileIfMissing(const std::string& path);
 
 // Replaces the file at `path` with `bytes`, or creates it: they go to a new
-// temporary file beside it ("<name>.XXXXXX"), which is then renamed over it,
-// so the old file stays whole until the new one is complete. The new file
-// keeps the old one's permissions. Refused when anything but a regular file
-// stands at `path`; a link swapped in meanwhile is replaced itself, never
-// written through. Once it has replaced the file, it removes the leftover
-// temporary files of earlier replacements cut short.
+// temporary file beside it (".<name>.sorarito-tmp-XXXXXX"), which is then
+// renamed over it, so the old file stays whole until the new one is complete.
+// The new file keeps the old one's permissions, owner and group; where the
+// owner or the group cannot be given to it (EPERM), the file is left as it
+// is. Refused when anything but a regular file stands at `path`, and when
+// the file's owner may not write it or read it, even for root; a link
+// swapped in meanwhile is replaced itself, never written through. Once it
+// has replaced the file, it removes the leftover temporary files of earlier
+// replacements cut short.
 std::optional<FileFailure> replaceFile(const std::string& path, const std::string& bytes);
 
 // Writes `bytes` over the start of the regular file at `path`, leaving the
-// rest as it is.
+// rest as it is. Refused as replaceFile refuses a file its owner may not
+// write or read.
 std::optional<FileFailure> writeOverStart(const std::string& path, const std::string& bytes);
 
 // Removes the regular file at `path`, or the symbolic link there itself,
@@ -65,8 +71,9 @@ std::optional<FileFailure> writeOverStart(const std::string& path, const std::st
 std::optional<FileFailure> removeFile(const std::string& path);
 
 // Removes the temporary files of interrupted replacements of `path` (regular
-// files named as replaceFile names them) last changed more than `age` ago:
-// a replacement takes far less, so an older one was cut short.
+// files named exactly as replaceFile names them for `path`) last changed more
+// than `age` ago: a replacement takes far less, so an older one was cut
+// short. Nothing else beside `path` is ever removed.
 inline constexpr std::chrono::seconds kLeftoverTemporaryAge{60};
 void removeLeftoverTemporaryFiles(const std::string& path,
                                   std::chrono::seconds age = kLeftoverTemporaryAge);

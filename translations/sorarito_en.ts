@@ -11,6 +11,14 @@
         <source>Not a regular file</source>
         <translation>Not a regular file</translation>
     </message>
+    <message>
+        <source>書き込みが禁止されています</source>
+        <translation>The file is read-only</translation>
+    </message>
+    <message>
+        <source>読み取りが禁止されています</source>
+        <translation>The file may not be read</translation>
+    </message>
 </context>
 <context>
     <name>GameFile</name>

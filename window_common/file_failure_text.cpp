@@ -12,6 +12,10 @@ QString fileFailureText(const FileFailure& failure) {
             return QCoreApplication::translate("FileFailure", "Is a symbolic link");
         case FileFailure::Kind::NotRegularFile:
             return QCoreApplication::translate("FileFailure", "Not a regular file");
+        case FileFailure::Kind::ReadOnly:
+            return QCoreApplication::translate("FileFailure", "書き込みが禁止されています");
+        case FileFailure::Kind::Unreadable:
+            return QCoreApplication::translate("FileFailure", "読み取りが禁止されています");
         case FileFailure::Kind::SystemError:
             break;
     }

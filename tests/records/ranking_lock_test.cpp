@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <QLockFile>
@@ -9,6 +8,7 @@
 #include "records/ranking_file.h"
 #include "records/unsaved_times.h"
 #include "temporary_ranking_file.h"
+#include "tests/files/files_beside.h"
 
 namespace sorarito {
 namespace {
@@ -16,14 +16,6 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string kOld = fileOf(recordBytes("OLD       ", 500));
-
-void makeOld(const QString& path, std::chrono::seconds age) {
-    timeval times[2];
-    gettimeofday(&times[0], nullptr);
-    times[0].tv_sec -= age.count();
-    times[1] = times[0];
-    ASSERT_EQ(utimes(QFile::encodeName(path).constData(), times), 0);
-}
 
 // A wait that counts its pauses and sleeps through them.
 struct CountedWait {
@@ -49,7 +41,7 @@ TEST(RankingLock, ALockFileThatNamesNoLiveProcessIsStale) {
         {"empty, left by a kill at its making",
          [](const QString& p) {
              TemporaryRankingFile::writeTo(p, "");
-             makeOld(p, 5s);
+             makeOlder(QFile::encodeName(p).toStdString(), 5s);
          }},
         {"empty and just made", [](const QString& p) { TemporaryRankingFile::writeTo(p, ""); }},
         {"unreadable bytes",
@@ -134,17 +126,34 @@ TEST_F(UnsavedTime, AClearErasesTheUnsavedTimesWithTheFiles) {
     EXPECT_EQ(unsaved.load(file.path()).rankTimes[0], 3600);
 }
 
-TEST(RankingLock, ASuccessfulSaveRemovesTheLeftoversOfAnInterruptedOne) {
-    TemporaryRankingFile file;
-    file.write(kOld);
-    const QString leftover = file.path() + ".Ab3dE9";
-    const QString fresh = file.path() + ".Xy7wV5";
-    TemporaryRankingFile::writeTo(leftover, kOld);
-    TemporaryRankingFile::writeTo(fresh, kOld);
-    makeOld(leftover, 120s);
-    EXPECT_TRUE(saveRanking(file.path(), {}).saved);
-    EXPECT_FALSE(QFile::exists(leftover));
-    EXPECT_TRUE(QFile::exists(fresh));  // another copy may be writing it
+// Each way of writing the ranking file removes the old leftovers of an
+// interrupted save and leaves every other file beside it as it is.
+TEST(RankingLock, ASaveRemovesItsOwnOldLeftoversAndNothingElse) {
+    const std::string longFile = kOld + std::string(64 * 1024 + 1, 'k');
+    const struct {
+        const char* what;
+        std::string old;
+        std::function<SaveResult(const QString&)> rewrite;
+    } saves[] = {
+        {"a save", kOld,
+         [](const QString& p) {
+             return saveRanking(p, {RankingEntry{0, 9, ""}});
+         }},
+        {"a clear", kOld, [](const QString& p) { return clearRanking(p); }},
+        {"a save over a long file's start", longFile,
+         [](const QString& p) {
+             return saveRanking(p, {RankingEntry{0, 9, ""}});
+         }},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.what);
+        TemporaryRankingFile file;
+        file.write(save.old);
+        const FilesBeside beside(QFile::encodeName(file.path()).toStdString());
+        EXPECT_TRUE(save.rewrite(file.path()).saved);
+        EXPECT_NE(file.read(), save.old);
+        beside.expectOnlyTheOldLeftoverRemoved();
+    }
 }
 
 }  // namespace
