@@ -39,24 +39,55 @@ SaveResult saveFailure(const QString& path, const QString& reason) {
     return {false, reason};
 }
 
-// Takes the lock, waiting while another copy holds it.
-bool takeLock(QLockFile& lock, const LockWait& wait) {
+// How taking the lock ended.
+enum class LockTaking { Taken, HeldElsewhere, NotRegularFile, Failed };
+
+// Takes the lock, waiting while another copy holds it. QLockFile opens a lock
+// file that is there already to read whom it names, and would block on a
+// FIFO or a device or read through a link: anything but a regular file at
+// the lock's place is refused before QLockFile looks, at every try.
+LockTaking takeLock(QLockFile& lock, const std::string& lockPath, const LockWait& wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait.limit;
     for (;;) {
+        const PathStanding standing = standingAt(lockPath);
+        if (standing != PathStanding::Missing && standing != PathStanding::RegularFile) {
+            return LockTaking::NotRegularFile;
+        }
         qint64 pid = 0;
         QString hostName;
         QString appName;
         const bool named = lock.getLockInfo(&pid, &hostName, &appName);
         lock.setStaleLockTime(named ? kNamedLockStaleTime : kNamelessLockStaleTime);
         if (lock.tryLock(0)) {
-            return true;
+            return LockTaking::Taken;
         }
-        if (lock.error() != QLockFile::LockFailedError ||
-            std::chrono::steady_clock::now() >= deadline) {
-            return false;
+        if (lock.error() != QLockFile::LockFailedError) {
+            return LockTaking::Failed;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return LockTaking::HeldElsewhere;
         }
         wait.pause(kLockRetryPause);
     }
+}
+
+// Why the lock at `lockPath` could not be taken.
+QString lockFailureText(LockTaking taking, const QString& lockPath) {
+    switch (taking) {
+        case LockTaking::HeldElsewhere:
+            return QCoreApplication::translate("RankingFile",
+                                               "%1 is held by another copy of the game")
+                .arg(lockPath);
+        case LockTaking::NotRegularFile:
+            return QCoreApplication::translate("RankingFile",
+                                               "ロックファイル %1 は通常のファイルではありません")
+                .arg(lockPath);
+        case LockTaking::Taken:
+        case LockTaking::Failed:
+            break;
+    }
+    // QLockFile gives no reason of its own; the failed call's is still in errno.
+    return qt_error_string(errno);
 }
 
 // Writes the records that `newContents` makes of the file's current bytes.
@@ -64,13 +95,9 @@ SaveResult rewriteFile(const QString& path, const LockWait& wait,
                        const std::function<std::string(std::string_view oldBytes)>& newContents) {
     const QString lockPath = path + ".lock";
     QLockFile lock(lockPath);
-    if (!takeLock(lock, wait)) {
-        // QLockFile gives no reason of its own; the failed call's is still in errno.
-        return saveFailure(path, lock.error() == QLockFile::LockFailedError
-                                     ? QCoreApplication::translate(
-                                           "RankingFile", "%1 is held by another copy of the game")
-                                           .arg(lockPath)
-                                     : qt_error_string(errno));
+    if (const LockTaking taking = takeLock(lock, localPath(lockPath), wait);
+        taking != LockTaking::Taken) {
+        return saveFailure(path, lockFailureText(taking, lockPath));
     }
     const std::string file = localPath(path);
     const FileRead old = readFileStart(file, kRankingFileBytes + kCopiedExtraBytes);

@@ -56,7 +56,8 @@ LockWait lockWaitKeepingWindowsPainted();
 // Writes all 15 records back. Under a lock file beside the ranking file, the
 // file is read again and each of `entries` enters its level's block of it,
 // in their order, so that a second running copy's save in the meantime is
-// kept too.
+// kept too. Anything but a regular file in the lock file's place (a FIFO, a
+// device, a socket, a directory, a link) refuses the save at once.
 SaveResult saveRanking(const QString& path, const std::vector<RankingEntry>& entries,
                        const LockWait& wait = {});
 

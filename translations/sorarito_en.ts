@@ -152,6 +152,10 @@
         <source>%1 is held by another copy of the game</source>
         <translation>%1 is in use by another copy of the game</translation>
     </message>
+    <message>
+        <source>ロックファイル %1 は通常のファイルではありません</source>
+        <translation>The lock file %1 is not a regular file</translation>
+    </message>
 </context>
 <context>
     <name>sorarito::BoardAccessible</name>

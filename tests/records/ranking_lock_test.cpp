@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QLockFile>
 #include <functional>
 
+#include "child_process.h"
 #include "lock_held_elsewhere.h"
 #include "records/ranking_file.h"
 #include "records/unsaved_times.h"
@@ -75,6 +80,92 @@ TEST(RankingLock, ALockFileThatNamesNoLiveProcessIsStale) {
     }
 }
 
+std::string notARegularFile(const QString& lockPath) {
+    return QStringLiteral("ロックファイル %1 は通常のファイルではありません")
+        .arg(lockPath)
+        .toStdString();
+}
+
+// The lock file's place taken by something else than a regular file, which
+// QLockFile would block on, read through or take for another copy's lock.
+struct LockPlace {
+    const char* what;
+    std::function<void(const QString& dir, const std::string& lockPath)> make;
+};
+
+std::string inDirectory(const QString& dir, const char* name) {
+    return QFile::encodeName(QDir(dir).filePath(QLatin1String(name))).toStdString();
+}
+
+const LockPlace kLockPlaces[] = {
+    {"a FIFO",
+     [](const QString&, const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }},
+    {"a directory",
+     [](const QString&, const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0777), 0); }},
+    {"a socket",
+     [](const QString&, const std::string& p) {
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         ASSERT_LT(p.size(), sizeof address.sun_path);
+         p.copy(address.sun_path, p.size());
+         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         ASSERT_GE(socket, 0);
+         EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+         ::close(socket);
+     }},
+    {"a link to a lock file",
+     [](const QString& dir, const std::string& p) {
+         const std::string target = inDirectory(dir, "elsewhere.lock");
+         TemporaryRankingFile::writeTo(QFile::decodeName(target.c_str()), "");
+         ASSERT_EQ(::symlink(target.c_str(), p.c_str()), 0);
+     }},
+    {"a link to a FIFO",
+     [](const QString& dir, const std::string& p) {
+         const std::string target = inDirectory(dir, "fifo");
+         ASSERT_EQ(::mkfifo(target.c_str(), 0666), 0);
+         ASSERT_EQ(::symlink(target.c_str(), p.c_str()), 0);
+     }},
+    {"a dangling link",
+     [](const QString& dir, const std::string& p) {
+         ASSERT_EQ(::symlink(inDirectory(dir, "nowhere").c_str(), p.c_str()), 0);
+     }},
+};
+
+// Each is refused at once, without a single pause of the wait, and says that
+// the lock file is no regular file; the ranking file and what stands at the
+// lock's place stay as they are. A save that blocks is killed and fails.
+TEST(RankingLock, ALockPlaceThatIsNoRegularFileRefusesTheSaveAtOnce) {
+    for (const LockPlace& place : kLockPlaces) {
+        SCOPED_TRACE(place.what);
+        TemporaryRankingFile file;
+        file.write(kOld);
+        const QString lockPath = file.path() + ".lock";
+        const std::string lock = QFile::encodeName(lockPath).toStdString();
+        place.make(file.dirPath(), lock);
+        struct stat before {};
+        ASSERT_EQ(::lstat(lock.c_str(), &before), 0);
+        const QStringList entriesBefore = file.entries();
+
+        inChildProcess([&] {
+            CountedWait counted;
+            const SaveResult save =
+                saveRanking(file.path(), {RankingEntry{0, 100, "NEW"}}, counted.wait(5s));
+            EXPECT_FALSE(save.saved);
+            EXPECT_EQ(save.reason.toStdString(), notARegularFile(lockPath));
+            const SaveResult clear = clearRanking(file.path(), counted.wait(5s));
+            EXPECT_FALSE(clear.saved);
+            EXPECT_EQ(clear.reason.toStdString(), notARegularFile(lockPath));
+            EXPECT_EQ(counted.pauses, 0);
+        });
+        EXPECT_EQ(file.read(), kOld);
+        struct stat after {};
+        ASSERT_EQ(::lstat(lock.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(file.entries(), entriesBefore);
+    }
+}
+
 // A ranking file and the run's unsaved times.
 class UnsavedTime : public testing::Test {
   protected:
@@ -110,6 +201,29 @@ TEST_F(UnsavedTime, ATimeNotSavedForALockIsSavedWithTheNextSave) {
     const std::string saved = file.read();
     EXPECT_EQ(saved.substr(60, 24), recordBytes("SECOND    ", 80) + recordBytes("FIRST     ", 90));
     EXPECT_EQ(saved.substr(0, 60), kOld.substr(0, 60));
+}
+
+// A lock refused for what stands at its place keeps the time as any failed
+// save does: once the place is free, the save made on quitting writes it.
+TEST_F(UnsavedTime, ATimeRefusedForALockThatIsNoFileIsSavedOnceItIsGone) {
+    const std::string lock = QFile::encodeName(file.path() + ".lock").toStdString();
+    ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0);
+    inChildProcess([&] {
+        const SaveResult save =
+            unsaved.save(file.path(), RankingEntry{2, 90, "FIRST"}, counted.wait(1s));
+        EXPECT_FALSE(save.saved);
+        EXPECT_EQ(save.reason.toStdString(), notARegularFile(file.path() + ".lock"));
+        EXPECT_FALSE(unsaved.clear(file.path(), counted.wait(1s)).saved);
+        EXPECT_FALSE(unsaved.empty());
+        EXPECT_EQ(file.read(), kOld);
+        EXPECT_EQ(unsaved.load(file.path()).rankTimes[10], 90);
+
+        ASSERT_EQ(::unlink(lock.c_str()), 0);
+        EXPECT_TRUE(unsaved.save(file.path(), std::nullopt, counted.wait(1s)).saved);
+        EXPECT_TRUE(unsaved.empty());
+        EXPECT_EQ(file.read().substr(120, 12), recordBytes("FIRST     ", 90));
+        EXPECT_EQ(file.read().substr(0, 120), kOld.substr(0, 120));
+    });
 }
 
 TEST_F(UnsavedTime, AClearErasesTheUnsavedTimesWithTheFiles) {
