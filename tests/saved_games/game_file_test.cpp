@@ -19,6 +19,7 @@
 #include <random>
 
 #include "sample_games.h"
+#include "tests/files/files_beside.h"
 #include "tests/records/child_process.h"
 #include "tests/records/process_limits.h"
 #include "tests/records/read_only_place.h"
@@ -171,6 +172,47 @@ TEST(GameFile, RemovesAGameFileAndTakesAMissingOneAsRemoved) {
     EXPECT_TRUE(removeGameFile(place.path()).done);
     EXPECT_FALSE(QFileInfo::exists(place.path()));
     EXPECT_TRUE(removeGameFile(place.path()).done);
+}
+
+// A save of a game, and of the game kept for later, removes the old
+// leftovers of its own interrupted saves and no file of the player's.
+TEST(GameFile, ASaveLeavesThePlayersFilesBesideIt) {
+    for (const char* name : {"mine.sorarito", "current-game.sorarito"}) {
+        SCOPED_TRACE(name);
+        const GameFilePlace place;
+        const QString path = place.pathOf(name);
+        ASSERT_TRUE(saveGameFile(path, gameInPlay(30)).done);
+        const FilesBeside beside(QFile::encodeName(path).toStdString());
+        ASSERT_TRUE(saveGameFile(path, gameInPlay(31)).done);
+        EXPECT_EQ(loadGameFile(path).game, std::optional<SavedGame>(gameInPlay(31)));
+        beside.expectOnlyTheOldLeftoverRemoved();
+    }
+}
+
+// A game file the player made read-only or unreadable is kept as it is, and
+// the save says why.
+TEST(GameFile, AProtectedFileIsNotReplaced) {
+    const struct {
+        QFile::Permissions permissions;
+        const char* reason;
+    } files[] = {
+        {QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, "書き込みが禁止されています"},
+        {{}, "書き込みが禁止されています"},
+        {QFile::WriteOwner, "読み取りが禁止されています"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.reason);
+        const GameFilePlace place;
+        const std::string old = gameFileText(gameInPlay(30));
+        GameFilePlace::write(place.path(), old);
+        ASSERT_TRUE(QFile::setPermissions(place.path(), file.permissions));
+        const GameFileChange save = saveGameFile(place.path(), gameInPlay(31));
+        EXPECT_FALSE(save.done);
+        EXPECT_EQ(save.reason.toStdString(), file.reason);
+        ASSERT_TRUE(QFile::setPermissions(place.path(), QFile::ReadOwner | QFile::WriteOwner));
+        EXPECT_EQ(GameFilePlace::read(place.path()), old);
+        EXPECT_EQ(place.entries(), QStringList{QStringLiteral("game.sorarito")});
+    }
 }
 
 TEST(GameFile, AFailedSaveLeavesTheOldFileWhole) {
