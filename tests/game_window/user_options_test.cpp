@@ -20,6 +20,7 @@
 #include "engine/random_source.h"
 #include "game_window/game_window.h"
 #include "rules/game_clock.h"
+#include "tests/files/files_beside.h"
 #include "tests/records/child_process.h"
 #include "tests/records/process_limits.h"
 #include "tests/records/read_only_place.h"
@@ -197,6 +198,17 @@ TEST_F(Settings, SomethingElseThanAFileIsLeftAlone) {
                                           QDir::NoDotAndDotDot),
                   QStringList{QStringLiteral("sorarito.conf")});
     }
+}
+
+// A change of an option removes the old leftovers of interrupted saves of
+// the settings and no file of the player's.
+TEST_F(Settings, ASavedOptionLeavesThePlayersFilesBesideIt) {
+    writeFile(file_, kTargetBytes);
+    const FilesBeside beside(QFile::encodeName(file_).toStdString());
+    UserOptions options(file_);
+    options.setText("zoomPercent", "150");
+    EXPECT_EQ(readFile(file_), kTargetBytes + "zoomPercent=150\n");
+    beside.expectOnlyTheOldLeftoverRemoved();
 }
 
 // A setting that cannot be saved is logged; the game goes on.
