@@ -281,4 +281,21 @@ MessageBoxRequest unsavedGameFileBox(const QString& path, const QString& reason)
                    path, reason);
 }
 
+MessageBoxRequest replaceFileQuestion(const QString& path) {
+    return {
+        MessageIcon::Question, MessageButtons::OkCancelDefaultCancel,
+        translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "保存")).toStdString(),
+        translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "%1 はもうあります。置き換えますか？"))
+            .arg(QDir::toNativeSeparators(path))
+            .toStdString()};
+}
+
+MessageBoxRequest unkeptGameBox(const QString& path, const QString& reason) {
+    return fileBox(
+        QT_TRANSLATE_NOOP("sorarito::GameWindow", "続きから"),
+        QT_TRANSLATE_NOOP("sorarito::GameWindow",
+                          "このゲームは続けられますが、次に起動したときには続きから遊べません。"),
+        path, reason);
+}
+
 }  // namespace sorarito

@@ -45,5 +45,10 @@ QString openDialogTitle();
 QString saveDialogTitle();
 MessageBoxRequest unreadableGameFileBox(const QString& path, const QString& reason);
 MessageBoxRequest unsavedGameFileBox(const QString& path, const QString& reason);
+// Asks whether the file at `path`, which exists, may be replaced by a save.
+MessageBoxRequest replaceFileQuestion(const QString& path);
+// Tells that the game in progress cannot be kept at `path` for a later start,
+// and why: it goes on all the same.
+MessageBoxRequest unkeptGameBox(const QString& path, const QString& reason);
 
 }  // namespace sorarito

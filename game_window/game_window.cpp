@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -15,6 +14,7 @@
 #include <variant>
 
 #include "game_window/board_view.h"
+#include "game_window/game_file_dialogs.h"
 #include "game_window/game_texts.h"
 #include "game_window/key_table.h"
 #include "game_window/menu_bar_keys.h"
@@ -52,23 +52,16 @@ GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
     keepOption(*form_.showConflictsItem, kShowConflictsOption, &Game::setShowConflicts);
     connect(form_.resumeItem, &QAction::triggered, this, &GameWindow::resumeKeptGame);
     connect(form_.openItem, &QAction::triggered, this, [this] {
-        const QString path =
-            QFileDialog::getOpenFileName(this, openDialogTitle(), QString(), gameFileFilter());
-        if (!path.isEmpty()) {
-            openGameFile(path);
+        if (const std::optional<QString> path = fileDialogs_.chooseFileToOpen()) {
+            openGameFile(*path);
         }
     });
     connect(form_.saveItem, &QAction::triggered, this, [this] {
         if (!game_.savedGame()) {
             return;
         }
-        QString path =
-            QFileDialog::getSaveFileName(this, saveDialogTitle(), QString(), gameFileFilter());
-        if (!path.isEmpty() && !path.endsWith(QLatin1String(".sorarito"))) {
-            path += QLatin1String(".sorarito");
-        }
-        if (!path.isEmpty()) {
-            saveGameFile(path);
+        if (const std::optional<QString> path = fileDialogs_.chooseFileToSave()) {
+            saveGameFile(*path);
         }
     });
     connect(form_.zoomInItem, &QAction::triggered, this, [this] { zoomTo(form_.zoom().larger()); });
@@ -124,8 +117,9 @@ void GameWindow::pressKey(Key key) {
 
 void GameWindow::run(const GameCommand& command) {
     const Outcome outcome = command(game_);
-    keptGame_.follow(game_);
+    const std::optional<QString> unkept = keptGame_.follow(game_);
     render();
+    tellUnkept(unkept);
     present(outcome);
 }
 
@@ -283,8 +277,14 @@ void GameWindow::closeEvent(QCloseEvent* event) {
     quit();
 }
 
+void GameWindow::tellUnkept(const std::optional<QString>& reason) {
+    if (reason) {
+        boxes_.show(unkeptGameBox(keptGame_.path(), *reason));
+    }
+}
+
 void GameWindow::quit() {
-    keptGame_.keepForLater(game_);
+    tellUnkept(keptGame_.keepForLater(game_));
     if (!unsavedTimes_.empty()) {
         const QString path = rankingFilePath();
         const SaveResult result =

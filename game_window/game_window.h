@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/random_source.h"
+#include "game_window/game_file_dialogs.h"
 #include "game_window/game_form.h"
 #include "game_window/kept_game.h"
 #include "game_window/pointer_watch.h"
@@ -72,6 +73,8 @@ class GameWindow final : public QMainWindow {
     void showResults(const std::optional<Solve>& solve);
     // "続きから": the game kept when the program last ended.
     void resumeKeptGame();
+    // Tells the player, once, that the game in progress could not be kept.
+    void tellUnkept(const std::optional<QString>& reason);
     // Tries once more to save the times that earlier saves could not write,
     // then ends the program.
     void quit();
@@ -82,6 +85,7 @@ class GameWindow final : public QMainWindow {
     RunRecords runRecords_;
     UnsavedTimes unsavedTimes_;
     KeptGame keptGame_;
+    GameFileDialogs fileDialogs_{*this, boxes_};
     GameForm form_;
     PointerWatch pointerWatch_;
     TabFocus tabFocus_;

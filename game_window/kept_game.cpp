@@ -19,22 +19,24 @@ KeptGame::KeptGame(QString path) : path_(std::move(path)) {
     resumable_ = loadGameFile(path_).game.has_value();
 }
 
-void KeptGame::follow(const Game& game) {
+std::optional<QString> KeptGame::follow(const Game& game) {
     const Phase phase = game.model().play.phase;
     if (phase == Phase::Playing) {
         const SavedGame now = *game.savedGame();
         if (written_ != withoutSeconds(now)) {
-            write(now);
+            return write(now);
         }
     } else if (phase != Phase::Idle && written_) {
         remove();
     }
+    return std::nullopt;
 }
 
-void KeptGame::keepForLater(const Game& game) {
+std::optional<QString> KeptGame::keepForLater(const Game& game) {
     if (game.model().play.phase == Phase::Playing) {
-        write(*game.savedGame());
+        return write(*game.savedGame());
     }
+    return std::nullopt;
 }
 
 std::optional<SavedGame> KeptGame::load() {
@@ -43,16 +45,21 @@ std::optional<SavedGame> KeptGame::load() {
     return kept;
 }
 
-void KeptGame::write(const SavedGame& game) {
+std::optional<QString> KeptGame::write(const SavedGame& game) {
     const GameFileChange save = saveGameFile(path_, game);
     if (!save.done) {
-        // The game goes on; the next change tries again.
+        // The game goes on in memory; the next change tries again.
         qWarning("Could not keep the game in progress in %s: %s", qUtf8Printable(path_),
                  qUtf8Printable(save.reason));
-        return;
+        if (failureTold_) {
+            return std::nullopt;
+        }
+        failureTold_ = true;
+        return save.reason;
     }
     written_ = withoutSeconds(game);
     resumable_ = true;
+    return std::nullopt;
 }
 
 void KeptGame::remove() {

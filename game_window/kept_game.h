@@ -19,10 +19,15 @@ class KeptGame {
     explicit KeptGame(QString path);
 
     // After each command of the rules: writes or removes the kept game as the
-    // game now stands.
-    void follow(const Game& game);
-    // When the program ends: the game in play with its latest seconds.
-    void keepForLater(const Game& game);
+    // game now stands. A write that fails leaves the game going on; the first
+    // failure of the run is returned, with its reason, for the player to be
+    // told once.
+    std::optional<QString> follow(const Game& game);
+    // When the program ends: the game in play with its latest seconds; a first
+    // failure as follow() returns it.
+    std::optional<QString> keepForLater(const Game& game);
+
+    const QString& path() const { return path_; }
 
     // Whether a readable game is kept, for "続きから".
     bool resumable() const { return resumable_; }
@@ -30,7 +35,7 @@ class KeptGame {
     std::optional<SavedGame> load();
 
   private:
-    void write(const SavedGame& game);
+    std::optional<QString> write(const SavedGame& game);
     void remove();
 
     QString path_;
@@ -38,6 +43,7 @@ class KeptGame {
     // The game as last written, its seconds aside: a tick changes nothing
     // worth a write.
     std::optional<SavedGame> written_;
+    bool failureTold_ = false;
 };
 
 }  // namespace sorarito

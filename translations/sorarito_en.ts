@@ -465,6 +465,14 @@ When you are done, click “Done”.</translation>
         <translation>The game could not be saved.</translation>
     </message>
     <message>
+        <source>%1 はもうあります。置き換えますか？</source>
+        <translation>%1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>このゲームは続けられますが、次に起動したときには続きから遊べません。</source>
+        <translation>You can go on with this game, but it cannot be resumed the next time the game starts.</translation>
+    </message>
+    <message>
         <source>印をつける</source>
         <translation>Mark cells</translation>
     </message>

@@ -19,5 +19,6 @@ int main(int argc, char* argv[]) {
     failures += sorarito::test::runConflictsTests(argc, argv);
     failures += sorarito::test::runMarksTests(argc, argv);
     failures += sorarito::test::runZoomTests(argc, argv);
+    failures += sorarito::test::runGameFileDialogsTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

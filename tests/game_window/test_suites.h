@@ -13,5 +13,6 @@ int runKeptGameTests(int argc, char** argv);
 int runConflictsTests(int argc, char** argv);
 int runMarksTests(int argc, char** argv);
 int runZoomTests(int argc, char** argv);
+int runGameFileDialogsTests(int argc, char** argv);
 
 }  // namespace sorarito::test
