@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <cctype>
 #include <string>
 
 #include "window_common/file_failure_text.h"
@@ -41,9 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         PathBytes{"past U+10FFFF", "\xF4\x90\x80\x80", u"\xDCF4\xDC90\xDC80\xDC80"},
         PathBytes{"a stray continuation byte", "\x80\xE3\x82\xBD", u"\xDC80ソ"},
         PathBytes{"empty", "", u""}),
-    [](const testing::TestParamInfo<PathBytes>& info) {
+    [](const testing::TestParamInfo<PathBytes>& row) {
         std::string name;
-        for (const char c : std::string(info.param.what)) {
+        for (const char c : std::string(row.param.what)) {
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         }
         return name;
