@@ -1,10 +1,7 @@
 #include "game_window/user_options.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
-
 #include "files/regular_file.h"
+#include "files/user_directories.h"
 #include "window_common/file_failure_text.h"
 
 namespace sorarito {
@@ -13,9 +10,10 @@ namespace {
 // The options take a few lines: a larger file is not the game's.
 constexpr std::int64_t kLargestOptionsFile = 64 * 1024;
 
+// Empty when there is no configuration directory (no home).
 QString standardPath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QStringLiteral("sorarito/sorarito.conf"));
+    const std::optional<std::string> directory = gameConfigDirectory();
+    return directory ? pathFromLocal(pathWithin(*directory, "sorarito.conf")) : QString();
 }
 
 }  // namespace
@@ -23,6 +21,10 @@ QString standardPath() {
 UserOptions::UserOptions() : UserOptions(standardPath()) {}
 
 UserOptions::UserOptions(const QString& path) : path_(path) {
+    if (path_.isEmpty()) {
+        writable_ = false;
+        return;
+    }
     const FileRead read = readFileStart(localPath(path_), kLargestOptionsFile + 1);
     if (!read.start) {
         writable_ = read.failure.kind == FileFailure::Kind::SystemError;
@@ -59,8 +61,11 @@ void UserOptions::setText(std::string_view key, std::string_view text) {
     if (!writable_) {
         return;
     }
-    QDir().mkpath(QFileInfo(path_).path());
-    if (const auto failure = replaceFile(localPath(path_), optionsText(lines_))) {
+    const std::string file = localPath(path_);
+    if (const std::size_t slash = file.rfind('/'); slash != std::string::npos) {
+        makeDirectories(file.substr(0, slash));
+    }
+    if (const auto failure = replaceFile(file, optionsText(lines_))) {
         qWarning("Could not save the options in %s: %s", qUtf8Printable(path_),
                  qUtf8Printable(fileFailureText(*failure)));
     }

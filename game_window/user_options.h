@@ -19,7 +19,9 @@ class UserOptions {
   public:
     // Reads the options of the standard settings file.
     UserOptions();
-    // Reads the options of the file at `path`.
+    // Reads the options of the file at `path`. An empty path, as when there
+    // is no configuration directory, leaves every option at its default and
+    // is never written.
     explicit UserOptions(const QString& path);
 
     // "true" or "false" in the file; anything else reads as `defaultValue`.

@@ -3,11 +3,9 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
 
 #include "files/regular_file.h"
+#include "files/user_directories.h"
 #include "records/ranking_file.h"
 #include "window_common/file_failure_text.h"
 
@@ -17,7 +15,12 @@ namespace {
 // Asks the system, so that a read-only mount counts too, and root may write
 // where the permissions say otherwise.
 bool mayWrite(const QString& path, int mode = W_OK) {
-    return ::access(QFile::encodeName(path).constData(), mode) == 0;
+    return ::access(localPath(path).c_str(), mode) == 0;
+}
+
+// Joined as bytes: QDir would re-encode a path that is not UTF-8.
+QString rankingFileIn(const QString& directory) {
+    return pathFromLocal(pathWithin(localPath(directory), kRankingFileName));
 }
 
 PathStanding standingOf(const QString& path) {
@@ -46,17 +49,20 @@ bool takesSaves(const QString& dir, const QString& file) {
 }  // namespace
 
 QString rankingFilePath() {
-    return chooseRankingFilePath(QCoreApplication::applicationDirPath(),
-                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const std::optional<std::string> programDir = programDirectory();
+    const std::optional<std::string> dataDir = gameDataDirectory();
+    return chooseRankingFilePath(
+        programDir ? pathFromLocal(*programDir) : QCoreApplication::applicationDirPath(),
+        dataDir ? pathFromLocal(*dataDir) : QString());
 }
 
 QString chooseRankingFilePath(const QString& programDir, const QString& dataDir) {
-    const QString besideProgram = QDir(programDir).filePath(kRankingFileName);
-    if (takesSaves(programDir, besideProgram)) {
+    const QString besideProgram = rankingFileIn(programDir);
+    if (dataDir.isEmpty() || takesSaves(programDir, besideProgram)) {
         return besideProgram;
     }
-    QDir().mkpath(dataDir);
-    const QString inDataDir = QDir(dataDir).filePath(kRankingFileName);
+    makeDirectories(localPath(dataDir));
+    const QString inDataDir = rankingFileIn(dataDir);
     if (standingOf(inDataDir) == PathStanding::Missing &&
         standingOf(besideProgram) == PathStanding::RegularFile) {
         copyRankingRecords(besideProgram, inDataDir);

@@ -1,11 +1,10 @@
 #include "saved_games/game_file.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
 #include <cerrno>
 
 #include "files/regular_file.h"
+#include "files/user_directories.h"
 #include "window_common/file_failure_text.h"
 
 namespace sorarito {
@@ -21,9 +20,12 @@ GameFileChange changeResult(const std::optional<FileFailure>& failure) {
 }  // namespace
 
 QString currentGamePath() {
-    const QString directory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(directory);
-    return QDir(directory).filePath(QStringLiteral("current-game.sorarito"));
+    const std::optional<std::string> directory = gameDataDirectory();
+    if (!directory) {
+        return {};
+    }
+    makeDirectories(*directory);
+    return pathFromLocal(pathWithin(*directory, "current-game.sorarito"));
 }
 
 GameFileRead loadGameFile(const QString& path) {
@@ -45,6 +47,11 @@ GameFileRead loadGameFile(const QString& path) {
 }
 
 GameFileChange saveGameFile(const QString& path, const SavedGame& game) {
+    // An empty path names no file, as open() says; a replacement's temporary
+    // file would land in the working directory.
+    if (path.isEmpty()) {
+        return changeResult(FileFailure{FileFailure::Kind::SystemError, ENOENT});
+    }
     return changeResult(replaceFile(localPath(path), gameFileText(game)));
 }
 

@@ -12,7 +12,8 @@ namespace sorarito {
 // or a directory in its place is refused at once, and a link never followed.
 
 // The game in progress, kept in the user's data directory, whose directory
-// is made when missing.
+// is made when missing; empty when there is no data directory (no home), and
+// then no game is kept.
 QString currentGamePath();
 
 // The game the file at `path` holds, or the reason it holds none. A file

@@ -11,6 +11,7 @@
 
 #include "scratch_directory.h"
 #include "tests/records/child_process.h"
+#include "unknown_user.h"
 
 namespace sorarito {
 namespace {
@@ -131,14 +132,9 @@ TEST_F(UserDirectories, SettlingKeepsAGoodHomeAndTakesRelativeXdgDirectoriesAway
 // home: nothing lands in "/.local/share" or in the working directory.
 TEST_F(UserDirectories, AreNoneWithoutAHome) {
     inChildProcess([&] {
-        if (::getuid() != 0) {
+        if (!becomeUnknownUser()) {
             GTEST_SKIP() << "only root can become a user the password database does not know";
         }
-        uid_t stranger = 54321;
-        while (::getpwuid(stranger) != nullptr) {
-            ++stranger;
-        }
-        ASSERT_EQ(::setuid(stranger), 0);
         for (const Value& home : {Value(), Value(""), Value("relative")}) {
             SCOPED_TRACE(home.value_or("(unset)"));
             setEnvironment(home, {}, "relative");
