@@ -1,8 +1,17 @@
 #include "app/command_line.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+
+#include "files/regular_file.h"
+#include "window_common/file_failure_text.h"
 
 namespace sorarito {
 
@@ -19,6 +28,11 @@ constexpr const char* kQtOptionsWithValue[] = {"platform",        "platformplugi
                                                "geometry",        "style",
                                                "stylesheet",      "session"};
 constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+// Those of them whose value Qt reads as a file before any window shows, and
+// the most it may hold: a FIFO, a device or a huge file there would hang the
+// start or fill the memory.
+constexpr const char* kQtOptionsReadingAFile[] = {"stylesheet", "qwindowicon"};
+constexpr off_t kLargestQtOptionFile = 1 << 20;
 
 CommandLine endingWith(int status, const QString& output, bool isError) {
     CommandLine ending;
@@ -26,6 +40,42 @@ CommandLine endingWith(int status, const QString& output, bool isError) {
     ending.output = output;
     ending.outputIsError = isError;
     return ending;
+}
+
+QString systemErrorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Why Qt must not read the file at `path`; none when it may. It is opened
+// without blocking, and only looked at, never read.
+std::optional<QString> refusalOfQtFile(const QString& path) {
+    const std::string bytes = localPath(path);
+    // Qt decodes the name itself and keeps only UTF-8: it would open another file.
+    if (QFile::encodeName(QFile::decodeName(QByteArray::fromStdString(bytes))).toStdString() !=
+        bytes) {
+        return QStringLiteral("not a UTF-8 file name");
+    }
+    const int descriptor = ::open(bytes.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return systemErrorText(errno);
+    }
+    struct stat status {};
+    const int statResult = ::fstat(descriptor, &status);
+    const int statError = errno;
+    ::close(descriptor);
+    if (statResult != 0) {
+        return systemErrorText(statError);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return systemErrorText(EISDIR);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return QStringLiteral("not a regular file");
+    }
+    if (status.st_size > kLargestQtOptionFile) {
+        return QStringLiteral("larger than 1 MiB");
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,6 +126,17 @@ CommandLine readCommandLine(const QStringList& arguments) {
                                                         QCoreApplication::applicationVersion()),
                           false);
     }
+    for (const char* name : kQtOptionsReadingAFile) {
+        for (const QString& file : parser.values(QString::fromLatin1(name))) {
+            if (const std::optional<QString> refusal = refusalOfQtFile(file)) {
+                return endingWith(kUsageError,
+                                  QStringLiteral("%1: -%2: %3: %4\n")
+                                      .arg(QCoreApplication::applicationName(),
+                                           QString::fromLatin1(name), file, *refusal),
+                                  true);
+            }
+        }
+    }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
         return endingWith(kUsageError,
@@ -85,7 +146,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
     CommandLine commandLine;
     if (!positional.isEmpty()) {
         const QString& given = positional.first();
-        if (given.endsWith(QLatin1String(".sorarito")) || QFileInfo::exists(given)) {
+        if (given.endsWith(QLatin1String(".sorarito")) ||
+            standingAt(localPath(given)) != PathStanding::Missing) {
             commandLine.gameFile = given;
         } else {
             commandLine.puzzleId = given;

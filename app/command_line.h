@@ -20,9 +20,12 @@ struct CommandLine {
     std::optional<QString> gameFile;
 };
 
-// `arguments` as the program received them, its own name first. The one
-// argument is a saved game's file when it ends in ".sorarito" or names an
-// existing file, else a puzzle ID.
+// `arguments` as the program received them, its own name first, each as
+// pathFromLocal() makes it of its bytes, so that a file name that is not
+// UTF-8 stays exact. The one argument is a saved game's file when it ends in
+// ".sorarito" or names an existing file, else a puzzle ID. A file that Qt's
+// own -stylesheet or -qwindowicon names is refused unless it is a regular
+// file of at most 1 MiB, which Qt can read without hanging.
 CommandLine readCommandLine(const QStringList& arguments);
 
 }  // namespace sorarito
