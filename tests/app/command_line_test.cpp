@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,6 +113,9 @@ class CommandLineTest final : public QObject {
         const GameFileRead loaded = loadGameFile(*read.gameFile);
         QVERIFY2(loaded.game.has_value(), qUtf8Printable(loaded.reason));
         QVERIFY(*loaded.game == game);
+        // Shown to the player, the bytes that are not UTF-8 draw as replacement characters.
+        QLabel shown(*read.gameFile);
+        QVERIFY(!shown.grab().isNull());
     }
 
     // Qt reads the file of -stylesheet and -qwindowicon before any window:
