@@ -236,6 +236,14 @@ std::optional<FileFailure> createFileIfMissing(const std::string& path) {
     return std::nullopt;
 }
 
+std::optional<FileFailure> replaceRefusal(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        return errno == ENOENT ? std::nullopt : std::optional(systemFailure());
+    }
+    return writeFailure(status);
+}
+
 std::optional<FileFailure> replaceFile(const std::string& path, const std::string& bytes) {
     std::optional<struct stat> old;
     struct stat status {};

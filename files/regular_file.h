@@ -60,6 +60,10 @@ std::optional<FileFailure> createFileIfMissing(const std::string& path);
 // replacements cut short.
 std::optional<FileFailure> replaceFile(const std::string& path, const std::string& bytes);
 
+// Why replaceFile would leave the file at `path` as it is, by what stands
+// there and its owner's permissions alone; none when nothing stands there.
+std::optional<FileFailure> replaceRefusal(const std::string& path);
+
 // Writes `bytes` over the start of the regular file at `path`, leaving the
 // rest as it is. Refused as replaceFile refuses a file its owner may not
 // write or read.

@@ -38,7 +38,8 @@ bool takesSaves(const QString& dir, const QString& file) {
         case PathStanding::Missing:
             return true;
         case PathStanding::RegularFile:
-            return mayWrite(file);
+            // A file its owner made read-only is not written even by root.
+            return mayWrite(file) && !replaceRefusal(localPath(file));
         case PathStanding::SymbolicLink:
         case PathStanding::Other:
             break;

@@ -87,6 +87,17 @@ TEST_F(RankingLocation, SavesInTheDataDirectoryWhenTheFileOrItsDirectoryCannotBe
     }
 }
 
+// A file its owner made read-only is left alone whoever runs the game, root
+// too, whom the system would let write it.
+TEST_F(RankingLocation, PassesOverAFileItsOwnerMadeReadOnly) {
+    writeFile(besideProgram_, installed_);
+    ASSERT_TRUE(QFile::setPermissions(besideProgram_, QFile::ReadOwner | QFile::ReadGroup));
+    EXPECT_EQ(chooseRankingFilePath(programDir_, dataDir_), inDataDir_);
+    EXPECT_EQ(readFile(inDataDir_), installed_.substr(0, 180));
+    ASSERT_TRUE(QFile::setPermissions(besideProgram_, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(readFile(besideProgram_), installed_);
+}
+
 TEST_F(RankingLocation, KeepsTheDataDirectorysOwnFile) {
     writeFile(besideProgram_, installed_);
     QDir().mkpath(dataDir_);
