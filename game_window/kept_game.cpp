@@ -21,6 +21,9 @@ KeptGame::KeptGame(QString path) : path_(std::move(path)) {
 
 std::optional<QString> KeptGame::follow(const Game& game) {
     const Phase phase = game.model().play.phase;
+    if (path_.isEmpty()) {
+        return std::nullopt;
+    }
     if (phase == Phase::Playing) {
         const SavedGame now = *game.savedGame();
         if (written_ != withoutSeconds(now)) {
@@ -33,7 +36,7 @@ std::optional<QString> KeptGame::follow(const Game& game) {
 }
 
 std::optional<QString> KeptGame::keepForLater(const Game& game) {
-    if (game.model().play.phase == Phase::Playing) {
+    if (!path_.isEmpty() && game.model().play.phase == Phase::Playing) {
         return write(*game.savedGame());
     }
     return std::nullopt;

@@ -15,7 +15,8 @@ namespace sorarito {
 // when the puzzle is solved or given up or composing begins.
 class KeptGame {
   public:
-    // Keeps the game at `path`; what stands there is read at once.
+    // Keeps the game at `path`; what stands there is read at once. An empty
+    // path keeps nothing: there is no data directory for it.
     explicit KeptGame(QString path);
 
     // After each command of the rules: writes or removes the kept game as the

@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "game_window/game_file_dialogs.h"
+#include "game_window/kept_game.h"
 #include "saved_games/game_file.h"
 #include "tests/game_window/game_window_fixture.h"
 #include "tests/game_window/message_box_watcher.h"
@@ -251,6 +252,18 @@ class GameFileDialogsTest final : public GameWindowFixture {
         QTest::qWait(50);
         QVERIFY(!notAgain.box().shown);
         QVERIFY(QDir().rmdir(currentGamePath()));
+    }
+
+    // Without a data directory the game in progress is kept nowhere, and
+    // the player is not told of it at each start: the program said so once.
+    void withoutADataDirectoryNothingIsKeptOrTold() {
+        Game game(random_, clock_);
+        KeptGame kept{QString()};
+        (void)game.startPuzzle();
+        QVERIFY(!kept.follow(game));
+        QVERIFY(!kept.keepForLater(game));
+        QVERIFY(!kept.resumable());
+        QVERIFY(!kept.load());
     }
 };
 
