@@ -1,10 +1,15 @@
 #include "records/ranking_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QLockFile>
 #include <QTimer>
 #include <chrono>
+#include <filesystem>
 
 #include "files/regular_file.h"
 #include "ranking/new_time_entry.h"
@@ -90,11 +95,44 @@ QString lockFailureText(LockTaking taking, const QString& lockPath) {
     return qt_error_string(errno);
 }
 
+// The lock file's path as QLockFile takes it. QLockFile encodes a path as
+// UTF-8, which loses the bytes of a folder's name that is not: such a folder
+// is reached through a descriptor of it under /proc, open while this lives.
+class LockPathForQt {
+  public:
+    explicit LockPathForQt(const QString& lockPath) : path_(lockPath) {
+        const std::string bytes = localPath(lockPath);
+        if (QFile::encodeName(lockPath).toStdString() == bytes) {
+            return;
+        }
+        const std::filesystem::path place(bytes);
+        folder_ = ::open(place.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder_ >= 0) {
+            path_ = QStringLiteral("/proc/self/fd/%1/").arg(folder_) +
+                    pathFromLocal(place.filename().string());
+        }
+    }
+    ~LockPathForQt() {
+        if (folder_ >= 0) {
+            ::close(folder_);
+        }
+    }
+    LockPathForQt(const LockPathForQt&) = delete;
+    LockPathForQt& operator=(const LockPathForQt&) = delete;
+
+    const QString& path() const { return path_; }
+
+  private:
+    QString path_;
+    int folder_ = -1;
+};
+
 // Writes the records that `newContents` makes of the file's current bytes.
 SaveResult rewriteFile(const QString& path, const LockWait& wait,
                        const std::function<std::string(std::string_view oldBytes)>& newContents) {
     const QString lockPath = path + ".lock";
-    QLockFile lock(lockPath);
+    const LockPathForQt lockPathForQt(lockPath);
+    QLockFile lock(lockPathForQt.path());
     if (const LockTaking taking = takeLock(lock, localPath(lockPath), wait);
         taking != LockTaking::Taken) {
         return saveFailure(path, lockFailureText(taking, lockPath));

@@ -16,6 +16,7 @@
 #include "ranking/new_time_entry.h"
 #include "read_only_place.h"
 #include "temporary_ranking_file.h"
+#include "window_common/file_failure_text.h"
 
 namespace sorarito {
 namespace {
@@ -34,6 +35,19 @@ TEST(RankingFile, CreatesAMissingFileEmptyAndFillsItOnTheFirstSave) {
 
     EXPECT_TRUE(saveRanking(file.path(), {}).saved);
     EXPECT_EQ(file.read(), fileOf(kEmptyRecordAsSaved));
+}
+
+// A data directory whose name is not UTF-8 (a home named in Latin-1) takes
+// saves too: the lock file is made in it, and taken away again.
+TEST(RankingFile, SavesInAFolderWhoseNameIsNotUtf8) {
+    const QTemporaryDir root;
+    const std::string folder = localPath(root.path()) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const QString path = pathFromLocal(folder + "/73526.rnk");
+    EXPECT_TRUE(saveRanking(path, {RankingEntry{1, 75, "ABC"}}).saved);
+    EXPECT_EQ(loadRanking(path).rankTimes[5], 75);
+    struct stat status {};
+    EXPECT_NE(::lstat((folder + "/73526.rnk.lock").c_str(), &status), 0) << "the lock was left";
 }
 
 TEST(RankingFile, SavesTheNewEntryAtItsRecord) {
