@@ -22,14 +22,9 @@ runs="${1:-10}"
 settle_ms="${SETTLE_MS:-300}"
 undead=/usr/games/sgt-undead
 
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-    as_root=(sudo)
-fi
 if [ ! -x "$undead" ] || ! command -v dbus-daemon >/dev/null; then
-    echo "Installing sgt-puzzles and dbus-daemon for the comparison"
-    "${as_root[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends sgt-puzzles dbus-daemon
+    echo "The comparison needs sgt-puzzles and dbus-daemon (tools/packages/bench.list): run tools/install-deps" >&2
+    exit 1
 fi
 
 # shellcheck source=bench/startup/session.sh
