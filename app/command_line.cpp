@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "files/regular_file.h"
+#include "saved_games/game_file_suffix.h"
 #include "window_common/file_failure_text.h"
 
 namespace sorarito {
@@ -105,7 +106,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
     }
     parser.addPositionalArgument(
         QStringLiteral("ID | FILE"),
-        QStringLiteral("Start the puzzle of this puzzle ID, or open this saved game (*.sorarito)."),
+        QStringLiteral("Start the puzzle of this puzzle ID, or open this saved game (*.%1).")
+            .arg(QLatin1String(kGameFileSuffix)),
         QStringLiteral("[ID | FILE]"));
     const QString tryHelp =
         QStringLiteral("Try '%1 --help'.\n").arg(QCoreApplication::applicationName());
@@ -146,7 +148,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
     CommandLine commandLine;
     if (!positional.isEmpty()) {
         const QString& given = positional.first();
-        if (given.endsWith(QLatin1String(".sorarito")) ||
+        if (given.endsWith(QLatin1Char('.') + QLatin1String(kGameFileSuffix)) ||
             standingAt(localPath(given)) != PathStanding::Missing) {
             commandLine.gameFile = given;
         } else {

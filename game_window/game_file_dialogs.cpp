@@ -12,12 +12,11 @@
 
 #include "files/regular_file.h"
 #include "game_window/game_texts.h"
+#include "saved_games/game_file_suffix.h"
 #include "window_common/file_failure_text.h"
 
 namespace sorarito {
 namespace {
-
-constexpr char kGameFileSuffix[] = "sorarito";
 
 // While it lives, the user's settings files of Qt's own format are looked
 // for under a device, which is no folder: nothing can be read from it or made

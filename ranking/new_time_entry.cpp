@@ -4,12 +4,8 @@
 
 namespace sorarito {
 
-namespace {
-constexpr int kRunBestUsedSlots = 3;
-}
-
 void enterRunBest(std::array<std::int16_t, kYourBestSlots>& levelBest, std::int16_t seconds) {
-    const auto used = levelBest.begin() + kRunBestUsedSlots;
+    const auto used = levelBest.begin() + kRunBestTimes;
     const auto slot = std::find_if(levelBest.begin(), used,
                                    [seconds](std::int16_t best) { return best >= seconds; });
     if (slot == used) {

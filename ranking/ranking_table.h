@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/generation.h"
 #include "ranking/name_field.h"
 
 namespace sorarito {
 
-inline constexpr int kRankingRows = 15;
 inline constexpr int kRanksPerLevel = 5;
+inline constexpr int kRankingRows = kLevelCount * kRanksPerLevel;
 inline constexpr int kRecordBytes = 12;
 inline constexpr int kRankingFileBytes = kRankingRows * kRecordBytes;
 

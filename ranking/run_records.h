@@ -8,7 +8,8 @@
 namespace sorarito {
 
 inline constexpr std::int16_t kEmptyTime = 3600;  // an empty entry of a best-times list
-inline constexpr int kYourBestSlots = 5;          // slots 0-2 are used
+inline constexpr int kRunBestTimes = 3;           // the run's best times kept per level
+inline constexpr int kYourBestSlots = 5;          // the first kRunBestTimes are used
 
 // What the results window lists besides the ranking file: this run's best
 // times and the time just solved. It lives as long as the game window.

@@ -14,7 +14,7 @@ ResultsLabels resultsLabels(const RunRecords& shared, const RankingTable& table,
         labels.names[rank] = table.rankNames[firstRow + rank];
         labels.times[rank] = timeDisplay(table.rankTimes[firstRow + rank]);
     }
-    for (std::size_t slot = 0; slot < kRunRanksShown; ++slot) {
+    for (std::size_t slot = 0; slot < kRunBestTimes; ++slot) {
         if (slot > 0) {
             labels.runRanks[slot] = numberText(static_cast<int>(slot) + 1);
         }

@@ -9,8 +9,6 @@
 
 namespace sorarito {
 
-inline constexpr int kRunRanksShown = 3;
-
 // What the results window's rows show once a new time, if any, has been
 // entered: numbers, times and names. The window's own words (the level's
 // name, the prompt, the first run rank's designed "１", the placeholder of
@@ -19,8 +17,8 @@ struct ResultsLabels {
     std::array<std::string, kRanksPerLevel> ranks;  // " 1" to " 5"
     std::array<std::string, kRanksPerLevel> names;
     std::array<std::string, kRanksPerLevel> times;
-    std::array<std::string, kRunRanksShown> runRanks;  // rank 1's is the window's
-    std::array<std::string, kRunRanksShown> runTimes;
+    std::array<std::string, kRunBestTimes> runRanks;  // rank 1's is the window's
+    std::array<std::string, kRunBestTimes> runTimes;
     std::string newTime;           // the time just solved
     std::optional<int> entryRank;  // 0 to 4: the rank whose name the window asks for
 };

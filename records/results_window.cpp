@@ -231,7 +231,7 @@ void ResultsWindow::buildControls(const ResultsLabels& labels, int level, const 
     addLine(this, zoom, Control::DoubleLineTop, 8, 264, 192);
     addLine(this, zoom, Control::DoubleLineBottom, 8, 264, 200);
     shrinkFontToFit(*addLabel(this, zoom, kRunHeadingLabel, tr("あなたの記録")));
-    for (int slot = 0; slot < kRunRanksShown; ++slot) {
+    for (int slot = 0; slot < kRunBestTimes; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
         //: The first rank of the run's three best: a full-width digit, as designed.
         const QString rank = slot == 0 ? tr("１") : fromUtf8(labels.runRanks[s]);
