@@ -8,8 +8,10 @@
 #include <iterator>
 #include <string>
 
+#include "game_window/game_file_fault_text.h"
 #include "game_window/hint_texts.h"
 #include "game_window/key_table.h"
+#include "window_common/file_failure_text.h"
 #include "window_common/level_names.h"
 #include "window_common/text_format.h"
 
@@ -268,17 +270,17 @@ QString saveDialogTitle() {
     return translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "保存"));
 }
 
-MessageBoxRequest unreadableGameFileBox(const QString& path, const QString& reason) {
+MessageBoxRequest unreadableGameFileBox(const QString& path, const GameFileFault& fault) {
     return fileBox(QT_TRANSLATE_NOOP("sorarito::GameWindow", "開く"),
                    QT_TRANSLATE_NOOP("sorarito::GameWindow",
                                      "このファイルはソラリトのゲームとして読めません。"),
-                   path, reason);
+                   path, gameFileFaultText(fault));
 }
 
-MessageBoxRequest unsavedGameFileBox(const QString& path, const QString& reason) {
+MessageBoxRequest unsavedGameFileBox(const QString& path, const FileFailure& failure) {
     return fileBox(QT_TRANSLATE_NOOP("sorarito::GameWindow", "保存"),
                    QT_TRANSLATE_NOOP("sorarito::GameWindow", "ゲームを保存できませんでした。"),
-                   path, reason);
+                   path, fileFailureText(failure));
 }
 
 MessageBoxRequest replaceFileQuestion(const QString& path) {
@@ -290,12 +292,12 @@ MessageBoxRequest replaceFileQuestion(const QString& path) {
             .toStdString()};
 }
 
-MessageBoxRequest unkeptGameBox(const QString& path, const QString& reason) {
+MessageBoxRequest unkeptGameBox(const QString& path, const FileFailure& failure) {
     return fileBox(
         QT_TRANSLATE_NOOP("sorarito::GameWindow", "続きから"),
         QT_TRANSLATE_NOOP("sorarito::GameWindow",
                           "このゲームは続けられますが、次に起動したときには続きから遊べません。"),
-        path, reason);
+        path, fileFailureText(failure));
 }
 
 }  // namespace sorarito

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "engine/board.h"
+#include "files/regular_file.h"
 #include "rules/outcome.h"
+#include "saved_games/game_file_text.h"
 #include "window_common/message_box.h"
 
 namespace sorarito {
@@ -43,12 +45,12 @@ MessageBoxRequest messageBox(const GameMessage& message);
 QString gameFileFilter();
 QString openDialogTitle();
 QString saveDialogTitle();
-MessageBoxRequest unreadableGameFileBox(const QString& path, const QString& reason);
-MessageBoxRequest unsavedGameFileBox(const QString& path, const QString& reason);
+MessageBoxRequest unreadableGameFileBox(const QString& path, const GameFileFault& fault);
+MessageBoxRequest unsavedGameFileBox(const QString& path, const FileFailure& failure);
 // Asks whether the file at `path`, which exists, may be replaced by a save.
 MessageBoxRequest replaceFileQuestion(const QString& path);
 // Tells that the game in progress cannot be kept at `path` for a later start,
 // and why: it goes on all the same.
-MessageBoxRequest unkeptGameBox(const QString& path, const QString& reason);
+MessageBoxRequest unkeptGameBox(const QString& path, const FileFailure& failure);
 
 }  // namespace sorarito

@@ -117,7 +117,7 @@ void GameWindow::pressKey(Key key) {
 
 void GameWindow::run(const GameCommand& command) {
     const Outcome outcome = command(game_);
-    const std::optional<QString> unkept = keptGame_.follow(game_);
+    const std::optional<FileFailure> unkept = keptGame_.follow(game_);
     render();
     tellUnkept(unkept);
     present(outcome);
@@ -239,7 +239,7 @@ void GameWindow::resumeKeptGame() {
 void GameWindow::openGameFile(const QString& path) {
     const GameFileRead read = loadGameFile(path);
     if (!read.game) {
-        boxes_.show(unreadableGameFileBox(path, read.reason));
+        boxes_.show(unreadableGameFileBox(path, read.fault));
         return;
     }
     run([&read](Game& game) { return game.resumeGame(*read.game); });
@@ -252,7 +252,7 @@ void GameWindow::saveGameFile(const QString& path) {
     }
     const GameFileChange save = sorarito::saveGameFile(path, *game);
     if (!save.done) {
-        boxes_.show(unsavedGameFileBox(path, save.reason));
+        boxes_.show(unsavedGameFileBox(path, save.failure));
     }
 }
 
@@ -277,9 +277,9 @@ void GameWindow::closeEvent(QCloseEvent* event) {
     quit();
 }
 
-void GameWindow::tellUnkept(const std::optional<QString>& reason) {
-    if (reason) {
-        boxes_.show(unkeptGameBox(keptGame_.path(), *reason));
+void GameWindow::tellUnkept(const std::optional<FileFailure>& failure) {
+    if (failure) {
+        boxes_.show(unkeptGameBox(keptGame_.path(), *failure));
     }
 }
 

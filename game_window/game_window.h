@@ -74,7 +74,7 @@ class GameWindow final : public QMainWindow {
     // "続きから": the game kept when the program last ended.
     void resumeKeptGame();
     // Tells the player, once, that the game in progress could not be kept.
-    void tellUnkept(const std::optional<QString>& reason);
+    void tellUnkept(const std::optional<FileFailure>& failure);
     // Tries once more to save the times that earlier saves could not write,
     // then ends the program.
     void quit();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "saved_games/game_file.h"
+#include "window_common/file_failure_text.h"
 
 namespace sorarito {
 namespace {
@@ -19,7 +20,7 @@ KeptGame::KeptGame(QString path) : path_(std::move(path)) {
     resumable_ = loadGameFile(path_).game.has_value();
 }
 
-std::optional<QString> KeptGame::follow(const Game& game) {
+std::optional<FileFailure> KeptGame::follow(const Game& game) {
     const Phase phase = game.model().play.phase;
     if (path_.isEmpty()) {
         return std::nullopt;
@@ -35,7 +36,7 @@ std::optional<QString> KeptGame::follow(const Game& game) {
     return std::nullopt;
 }
 
-std::optional<QString> KeptGame::keepForLater(const Game& game) {
+std::optional<FileFailure> KeptGame::keepForLater(const Game& game) {
     if (!path_.isEmpty() && game.model().play.phase == Phase::Playing) {
         return write(*game.savedGame());
     }
@@ -48,17 +49,17 @@ std::optional<SavedGame> KeptGame::load() {
     return kept;
 }
 
-std::optional<QString> KeptGame::write(const SavedGame& game) {
+std::optional<FileFailure> KeptGame::write(const SavedGame& game) {
     const GameFileChange save = saveGameFile(path_, game);
     if (!save.done) {
         // The game goes on in memory; the next change tries again.
         qWarning("Could not keep the game in progress in %s: %s", qUtf8Printable(path_),
-                 qUtf8Printable(save.reason));
+                 qUtf8Printable(fileFailureText(save.failure)));
         if (failureTold_) {
             return std::nullopt;
         }
         failureTold_ = true;
-        return save.reason;
+        return save.failure;
     }
     written_ = withoutSeconds(game);
     resumable_ = true;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "files/regular_file.h"
 #include "rules/game.h"
 #include "rules/saved_game.h"
 
@@ -21,12 +22,11 @@ class KeptGame {
 
     // After each command of the rules: writes or removes the kept game as the
     // game now stands. A write that fails leaves the game going on; the first
-    // failure of the run is returned, with its reason, for the player to be
-    // told once.
-    std::optional<QString> follow(const Game& game);
+    // failure of the run is returned, for the player to be told once.
+    std::optional<FileFailure> follow(const Game& game);
     // When the program ends: the game in play with its latest seconds; a first
     // failure as follow() returns it.
-    std::optional<QString> keepForLater(const Game& game);
+    std::optional<FileFailure> keepForLater(const Game& game);
 
     const QString& path() const { return path_; }
 
@@ -36,7 +36,7 @@ class KeptGame {
     std::optional<SavedGame> load();
 
   private:
-    std::optional<QString> write(const SavedGame& game);
+    std::optional<FileFailure> write(const SavedGame& game);
     void remove();
 
     QString path_;

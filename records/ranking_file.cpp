@@ -3,16 +3,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QLockFile>
 #include <QTimer>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 
 #include "files/regular_file.h"
 #include "ranking/new_time_entry.h"
+#include "records/ranking_failure_text.h"
 #include "window_common/file_failure_text.h"
 
 namespace sorarito {
@@ -39,9 +40,9 @@ void logFailure(const char* what, const QString& path, const QString& reason) {
              qUtf8Printable(reason));
 }
 
-SaveResult saveFailure(const QString& path, const QString& reason) {
-    logFailure("save", path, reason);
-    return {false, reason};
+SaveResult saveFailure(const QString& path, const RankingFailure& failure) {
+    logFailure("save", path, rankingFailureText(failure));
+    return {false, failure};
 }
 
 // How taking the lock ended.
@@ -77,22 +78,18 @@ LockTaking takeLock(QLockFile& lock, const std::string& lockPath, const LockWait
 }
 
 // Why the lock at `lockPath` could not be taken.
-QString lockFailureText(LockTaking taking, const QString& lockPath) {
+RankingFailure lockFailure(LockTaking taking, const QString& lockPath) {
     switch (taking) {
         case LockTaking::HeldElsewhere:
-            return QCoreApplication::translate("RankingFile",
-                                               "%1 is held by another copy of the game")
-                .arg(lockPath);
+            return {.kind = RankingFailure::Kind::LockHeldElsewhere, .lockPath = lockPath};
         case LockTaking::NotRegularFile:
-            return QCoreApplication::translate("RankingFile",
-                                               "ロックファイル %1 は通常のファイルではありません")
-                .arg(lockPath);
+            return {.kind = RankingFailure::Kind::LockNotRegularFile, .lockPath = lockPath};
         case LockTaking::Taken:
         case LockTaking::Failed:
             break;
     }
     // QLockFile gives no reason of its own; the failed call's is still in errno.
-    return qt_error_string(errno);
+    return {.file = {FileFailure::Kind::SystemError, errno}};
 }
 
 // The lock file's path as QLockFile takes it. QLockFile encodes a path as
@@ -135,21 +132,21 @@ SaveResult rewriteFile(const QString& path, const LockWait& wait,
     QLockFile lock(lockPathForQt.path());
     if (const LockTaking taking = takeLock(lock, localPath(lockPath), wait);
         taking != LockTaking::Taken) {
-        return saveFailure(path, lockFailureText(taking, lockPath));
+        return saveFailure(path, lockFailure(taking, lockPath));
     }
     const std::string file = localPath(path);
     const FileRead old = readFileStart(file, kRankingFileBytes + kCopiedExtraBytes);
     // A file that cannot be read is left alone rather than replaced by
     // records that have lost its contents.
     if (!old.start) {
-        return saveFailure(path, fileFailureText(old.failure));
+        return saveFailure(path, {.file = old.failure});
     }
     const bool inPlace = old.start->size > kRankingFileBytes + kCopiedExtraBytes;
     const std::optional<FileFailure> failure =
         inPlace ? writeOverStart(file, newContents(old.start->bytes).substr(0, kRankingFileBytes))
                 : replaceFile(file, newContents(old.start->bytes));
     if (failure) {
-        return saveFailure(path, fileFailureText(*failure));
+        return saveFailure(path, {.file = *failure});
     }
     // A replacement removes the leftovers of earlier ones itself.
     if (inPlace) {

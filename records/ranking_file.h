@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "files/regular_file.h"
 #include "ranking/ranking_table.h"
 
 namespace sorarito {
@@ -34,10 +35,24 @@ struct RankingEntry {
     friend bool operator==(const RankingEntry&, const RankingEntry&) = default;
 };
 
-// Whether a save or a clear was completed, and if not, the reason.
+// Why a save or a clear was not completed.
+struct RankingFailure {
+    enum class Kind {
+        File,                // `file` says why the lock, the file or its replacement failed
+        LockHeldElsewhere,   // another copy of the game held the lock file `lockPath` too long
+        LockNotRegularFile,  // something else than a regular file stands at `lockPath`
+    };
+    Kind kind = Kind::File;
+    FileFailure file{};
+    QString lockPath{};
+
+    friend bool operator==(const RankingFailure&, const RankingFailure&) = default;
+};
+
+// Whether a save or a clear was completed, and if not, why.
 struct SaveResult {
     bool saved = true;
-    QString reason;
+    RankingFailure failure;
 };
 
 // How a save waits for the lock that another copy of the game holds: it

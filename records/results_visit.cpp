@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ranking/new_time_entry.h"
+#include "records/ranking_failure_text.h"
 #include "records/results_labels.h"
 
 namespace sorarito {
@@ -11,7 +12,8 @@ namespace sorarito {
 MessageBoxRequest saveFailureBox(const QString& rankingPath, const SaveResult& result,
                                  bool timesKept) {
     QString text = ResultsWindow::tr("成績を保存できませんでした。") + QStringLiteral("\r\n") +
-                   QDir::toNativeSeparators(rankingPath) + QStringLiteral(": ") + result.reason;
+                   QDir::toNativeSeparators(rankingPath) + QStringLiteral(": ") +
+                   rankingFailureText(result.failure);
     if (timesKept) {
         text += ResultsWindow::tr(
             "（この記録は、次に保存するときと、ゲームを終えるときに、もう一度保存します。）");

@@ -1,6 +1,5 @@
 #include "saved_games/game_file.h"
 
-#include <QCoreApplication>
 #include <cerrno>
 
 #include "files/regular_file.h"
@@ -12,7 +11,7 @@ namespace {
 
 GameFileChange changeResult(const std::optional<FileFailure>& failure) {
     if (failure) {
-        return {false, fileFailureText(*failure)};
+        return {false, *failure};
     }
     return {};
 }
@@ -33,15 +32,14 @@ GameFileRead loadGameFile(const QString& path) {
     // One byte past the most a game file holds tells a longer file.
     const FileRead read = readFileStart(file, static_cast<std::int64_t>(kGameFileBytes) + 1);
     if (!read.start) {
-        return {std::nullopt, fileFailureText(read.failure)};
+        return {std::nullopt, {.file = read.failure}};
     }
     if (read.start->size > static_cast<std::int64_t>(kGameFileBytes)) {
-        return {std::nullopt,
-                QCoreApplication::translate("GameFile", "The file is larger than 64 KiB")};
+        return {std::nullopt, {.kind = GameFileFault::Kind::TooLarge}};
     }
     // A missing file reads as no bytes.
     if (read.start->bytes.empty() && standingAt(file) == PathStanding::Missing) {
-        return {std::nullopt, fileFailureText({FileFailure::Kind::SystemError, ENOENT})};
+        return {std::nullopt, {.file = {FileFailure::Kind::SystemError, ENOENT}}};
     }
     return readGameFileText(read.start->bytes);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "files/regular_file.h"
 #include "rules/saved_game.h"
 #include "saved_games/game_file_text.h"
 
@@ -16,14 +17,14 @@ namespace sorarito {
 // then no game is kept.
 QString currentGamePath();
 
-// The game the file at `path` holds, or the reason it holds none. A file
+// The game the file at `path` holds, or why it holds none. A file
 // longer than kGameFileBytes is refused without being read whole.
 GameFileRead loadGameFile(const QString& path);
 
-// Whether a save or a removal was done, and if not, the reason (translated).
+// Whether a save or a removal was done, and if not, why.
 struct GameFileChange {
     bool done = true;
-    QString reason;
+    FileFailure failure;
 };
 
 // Replaces the file at `path` with `game`, or creates it, as a whole: a save

@@ -1,6 +1,5 @@
 // Reading a game file: every member checked, and the first fault found is
 // the reason the file holds no game.
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,9 +17,10 @@ namespace {
 
 using namespace game_file;
 
-QString malformed(const char* member) {
-    return QCoreApplication::translate("GameFile", "The member \"%1\" is malformed")
-        .arg(QLatin1String(member));
+using Kind = GameFileFault::Kind;
+
+GameFileFault malformed(const char* member) {
+    return {.kind = Kind::Malformed, .name = member};
 }
 
 // A whole number from `lowest` to `highest`.
@@ -53,14 +53,14 @@ Place placeOf(const QJsonValue& value, Cell& cell) {
     return Place::InGrid;
 }
 
-// Reads one part of a board into `step`; false with `reason` set when the
+// Reads one part of a board into `step`; false with `fault` set when the
 // part is faulty.
-bool readMirrors(const QJsonValue& value, BoardSnapshot& step, QString& reason) {
+bool readMirrors(const QJsonValue& value, BoardSnapshot& step, GameFileFault& fault) {
     if (value.isUndefined()) {
         return true;
     }
     if (!value.isArray()) {
-        reason = malformed(kMirrors);
+        fault = malformed(kMirrors);
         return false;
     }
     for (const QJsonValue& mirror : value.toArray()) {
@@ -71,15 +71,15 @@ bool readMirrors(const QJsonValue& value, BoardSnapshot& step, QString& reason) 
         Cell cell;
         const Place place = placeOf(parts, cell);
         if (place == Place::Malformed || symbol == kMirrorSymbols.end()) {
-            reason = malformed(kMirrors);
+            fault = malformed(kMirrors);
             return false;
         }
         if (place == Place::OffGrid) {
-            reason = QCoreApplication::translate("GameFile", "A mirror stands outside the grid");
+            fault = {.kind = Kind::MirrorOffGrid};
             return false;
         }
         if (step.board.at(cell) != kEmpty) {
-            reason = QCoreApplication::translate("GameFile", "Two mirrors stand in one cell");
+            fault = {.kind = Kind::TwoMirrorsInACell};
             return false;
         }
         step.board.set(cell,
@@ -88,12 +88,12 @@ bool readMirrors(const QJsonValue& value, BoardSnapshot& step, QString& reason) 
     return true;
 }
 
-bool readReadouts(const QJsonValue& value, BoardSnapshot& step, QString& reason) {
+bool readReadouts(const QJsonValue& value, BoardSnapshot& step, GameFileFault& fault) {
     if (value.isUndefined()) {
         return true;
     }
     if (!value.isObject()) {
-        reason = malformed(kMirrorReadouts);
+        fault = malformed(kMirrorReadouts);
         return false;
     }
     const QJsonObject readouts = value.toObject();
@@ -104,7 +104,7 @@ bool readReadouts(const QJsonValue& value, BoardSnapshot& step, QString& reason)
             continue;
         }
         if (placeOf(readout, cell) != Place::InGrid) {
-            reason = malformed(kMirrorReadouts);
+            fault = malformed(kMirrorReadouts);
             return false;
         }
         step.mirrorReadouts[i] = cell;
@@ -112,42 +112,39 @@ bool readReadouts(const QJsonValue& value, BoardSnapshot& step, QString& reason)
     return true;
 }
 
-bool readPersons(const QJsonValue& value, BoardSnapshot& step, QString& reason) {
+bool readPersons(const QJsonValue& value, BoardSnapshot& step, GameFileFault& fault) {
     if (value.isUndefined()) {
         return true;
     }
     if (!value.isObject()) {
-        reason = malformed(kPersons);
+        fault = malformed(kPersons);
         return false;
     }
     const QJsonObject persons = value.toObject();
     for (auto person = persons.begin(); person != persons.end(); ++person) {
         const auto name = std::find(kPersonNames.begin(), kPersonNames.end(), person.key());
         if (name == kPersonNames.end()) {
-            reason = QCoreApplication::translate("GameFile", "A person other than A to E");
+            fault = {.kind = Kind::UnknownPerson};
             return false;
         }
-        const QString shownName = QLatin1String(*name);
         Cell cell;
         switch (placeOf(person.value(), cell)) {
             case Place::Malformed:
-                reason = malformed(kPersons);
+                fault = malformed(kPersons);
                 return false;
             case Place::OffGrid:
-                reason = QCoreApplication::translate("GameFile", "%1 stands outside the grid")
-                             .arg(shownName);
+                fault = {.kind = Kind::PersonOffGrid, .name = *name};
                 return false;
             case Place::InGrid:
                 break;
         }
         const CellCode there = step.board.at(cell);
         if (isMirror(there)) {
-            reason =
-                QCoreApplication::translate("GameFile", "%1 stands on a mirror").arg(shownName);
+            fault = {.kind = Kind::PersonOnMirror, .name = *name};
             return false;
         }
         if (isPerson(there)) {
-            reason = QCoreApplication::translate("GameFile", "Two persons stand in one cell");
+            fault = {.kind = Kind::TwoPersonsInACell};
             return false;
         }
         step.board.set(cell, personAt(static_cast<std::size_t>(name - kPersonNames.begin())));
@@ -157,37 +154,37 @@ bool readPersons(const QJsonValue& value, BoardSnapshot& step, QString& reason) 
 
 // The cells marked as holding nobody, none of them holding anything on
 // `step`'s board.
-bool readMarks(const QJsonValue& value, BoardSnapshot& step, QString& reason) {
+bool readMarks(const QJsonValue& value, BoardSnapshot& step, GameFileFault& fault) {
     if (value.isUndefined()) {
         return true;
     }
     if (!value.isArray()) {
-        reason = malformed(kMarks);
+        fault = malformed(kMarks);
         return false;
     }
     for (const QJsonValue& mark : value.toArray()) {
         Cell cell;
         switch (placeOf(mark, cell)) {
             case Place::Malformed:
-                reason = malformed(kMarks);
+                fault = malformed(kMarks);
                 return false;
             case Place::OffGrid:
-                reason = QCoreApplication::translate("GameFile", "A mark stands outside the grid");
+                fault = {.kind = Kind::MarkOffGrid};
                 return false;
             case Place::InGrid:
                 break;
         }
         const CellCode there = step.board.at(cell);
         if (isMirror(there)) {
-            reason = QCoreApplication::translate("GameFile", "A mark stands on a mirror");
+            fault = {.kind = Kind::MarkOnMirror};
             return false;
         }
         if (isPerson(there)) {
-            reason = QCoreApplication::translate("GameFile", "A mark stands on a person");
+            fault = {.kind = Kind::MarkOnPerson};
             return false;
         }
         if (step.marks.at(cell)) {
-            reason = QCoreApplication::translate("GameFile", "Two marks stand in one cell");
+            fault = {.kind = Kind::TwoMarksInACell};
             return false;
         }
         step.marks.set(cell, true);
@@ -201,59 +198,61 @@ bool readMarks(const QJsonValue& value, BoardSnapshot& step, QString& reason) {
 // composition's own mirrors and readouts instead of marks. A solved board
 // shows the puzzle's views.
 std::optional<BoardSnapshot> readBoard(const QJsonObject& object, const SavedGame& game,
-                                       const Board& puzzleMirrors, QString& reason) {
+                                       const Board& puzzleMirrors, GameFileFault& fault) {
     const bool composing = game.phase == Phase::Composing;
     BoardSnapshot step;
     if (composing) {
         if (object.contains(kMarks)) {
-            reason = QCoreApplication::translate("GameFile", "A composition holds no marks");
+            fault = {.kind = Kind::MarksWhileComposing};
             return std::nullopt;
         }
-        if (!readMirrors(object.value(kMirrors), step, reason) ||
-            !readReadouts(object.value(kMirrorReadouts), step, reason)) {
+        if (!readMirrors(object.value(kMirrors), step, fault) ||
+            !readReadouts(object.value(kMirrorReadouts), step, fault)) {
             return std::nullopt;
         }
     } else if (object.contains(kMirrors) || object.contains(kMirrorReadouts)) {
-        reason =
-            QCoreApplication::translate("GameFile", "Only a composition lists mirrors of its own");
+        fault = {.kind = Kind::MirrorsOutsideComposing};
         return std::nullopt;
     } else {
         step.board = puzzleMirrors;
     }
-    if (!readPersons(object.value(kPersons), step, reason) ||
-        !readMarks(object.value(kMarks), step, reason)) {
+    if (!readPersons(object.value(kPersons), step, fault) ||
+        !readMarks(object.value(kMarks), step, fault)) {
         return std::nullopt;
     }
     if (game.phase == Phase::Solved && differingViews(step.board, game.puzzle.views) != 0) {
-        reason = QCoreApplication::translate("GameFile", "解かれた盤が問題の見え方と合いません");
+        fault = {.kind = Kind::SolvedBoardNoAnswer};
         return std::nullopt;
     }
     return step;
 }
 
-// The steps of the undo or the redo list `member`; `stepReason` words the
-// fault of one, "%1" its number from 1 and "%2" the fault.
+// The steps of the undo or the redo list `member`, which `list` names in a
+// fault of one.
 std::optional<std::vector<BoardSnapshot>> readSteps(const QJsonObject& file, const char* member,
-                                                    const QString& stepReason,
+                                                    GameFileFault::StepList list,
                                                     const SavedGame& game,
-                                                    const Board& puzzleMirrors, QString& reason) {
-    const QJsonValue list = file.value(member);
-    if (list.isUndefined()) {
+                                                    const Board& puzzleMirrors,
+                                                    GameFileFault& fault) {
+    const QJsonValue value = file.value(member);
+    if (value.isUndefined()) {
         return std::vector<BoardSnapshot>{};
     }
-    if (!list.isArray()) {
-        reason = malformed(member);
+    if (!value.isArray()) {
+        fault = malformed(member);
         return std::nullopt;
     }
     std::vector<BoardSnapshot> steps;
-    for (const QJsonValue& value : list.toArray()) {
-        QString fault = malformed(member);
+    for (const QJsonValue& stepValue : value.toArray()) {
+        GameFileFault stepFault = malformed(member);
         std::optional<BoardSnapshot> step;
-        if (value.isObject()) {
-            step = readBoard(value.toObject(), game, puzzleMirrors, fault);
+        if (stepValue.isObject()) {
+            step = readBoard(stepValue.toObject(), game, puzzleMirrors, stepFault);
         }
         if (!step) {
-            reason = stepReason.arg(steps.size() + 1).arg(fault);
+            fault = stepFault;
+            fault.list = list;
+            fault.step = static_cast<int>(steps.size()) + 1;
             return std::nullopt;
         }
         steps.push_back(*step);
@@ -270,79 +269,74 @@ std::optional<Phase> phaseNamed(const QJsonValue& value) {
     return std::nullopt;
 }
 
-// The game `file` holds, or none with `reason` set.
-std::optional<SavedGame> readGame(const QJsonObject& file, QString& reason) {
+// The game `file` holds, or none with `fault` set.
+std::optional<SavedGame> readGame(const QJsonObject& file, GameFileFault& fault) {
     if (file.value(kFormat).toString() != QLatin1String(kFormatName)) {
-        reason = QCoreApplication::translate("GameFile", "Not a Sorarito game file");
+        fault = {.kind = Kind::NotGameFile};
         return std::nullopt;
     }
     const QJsonValue version = file.value(kVersionMember);
     if (version.isDouble() && version.toDouble() > kVersion) {
-        reason = QCoreApplication::translate("GameFile", "Written by a newer version of the game");
+        fault = {.kind = Kind::NewerVersion};
         return std::nullopt;
     }
     if (wholeNumber(version, kVersion, kVersion) != kVersion) {
-        reason =
-            QCoreApplication::translate("GameFile", "No version of the game file this game knows");
+        fault = {.kind = Kind::UnknownVersion};
         return std::nullopt;
     }
     SavedGame game;
     if (const std::optional<Phase> phase = phaseNamed(file.value(kState))) {
         game.phase = *phase;
     } else {
-        reason = QCoreApplication::translate("GameFile",
-                                             "The state is not playing, solved or composing");
+        fault = {.kind = Kind::UnknownState};
         return std::nullopt;
     }
     const bool composing = game.phase == Phase::Composing;
     const QJsonValue id = file.value(kPuzzle);
     if (id.isUndefined() && !composing) {
-        reason = QCoreApplication::translate("GameFile", "No puzzle ID");
+        fault = {.kind = Kind::NoPuzzleId};
         return std::nullopt;
     }
     if (!id.isUndefined()) {
         const std::optional<Puzzle> puzzle = puzzleFromId(id.toString().toStdString());
         if (!id.isString() || !puzzle) {
-            reason = QCoreApplication::translate("GameFile", "A broken puzzle ID");
+            fault = {.kind = Kind::BrokenPuzzleId};
             return std::nullopt;
         }
         game.puzzle = *puzzle;
     }
     const std::optional<int> level = wholeNumber(file.value(kLevel), 0, kLevelCount - 1);
     if (!level) {
-        reason = QCoreApplication::translate("GameFile", "The level is not 0, 1 or 2");
+        fault = {.kind = Kind::UnknownLevel};
         return std::nullopt;
     }
     game.level = *level;
     const std::optional<int> seconds = wholeNumber(file.value(kSeconds), 0, kMostSeconds);
     if (!seconds) {
-        reason = QCoreApplication::translate(
-            "GameFile", "秒数が 0 から 2,147,483,647 までの整数ではありません");
+        fault = {.kind = Kind::SecondsOutOfRange};
         return std::nullopt;
     }
     game.seconds = *seconds;
     const QJsonValue hintUsed = file.value(kHintUsed);
     if (!hintUsed.isUndefined() && !hintUsed.isBool()) {
-        reason = malformed(kHintUsed);
+        fault = malformed(kHintUsed);
         return std::nullopt;
     }
     game.hintUsed = hintUsed.toBool();
 
     const Board puzzleMirrors = withoutPersons(game.puzzle.board);
-    const std::optional<BoardSnapshot> board = readBoard(file, game, puzzleMirrors, reason);
+    const std::optional<BoardSnapshot> board = readBoard(file, game, puzzleMirrors, fault);
     if (!board) {
         return std::nullopt;
     }
     game.board = board->board;
     game.marks = board->marks;
     game.mirrorReadouts = board->mirrorReadouts;
-    auto undo = readSteps(file, kUndo, QCoreApplication::translate("GameFile", "Undo step %1: %2"),
-                          game, puzzleMirrors, reason);
+    auto undo = readSteps(file, kUndo, GameFileFault::StepList::Undo, game, puzzleMirrors, fault);
     if (!undo) {
         return std::nullopt;
     }
-    auto redo = readSteps(file, kRedo, QCoreApplication::translate("GameFile", "Redo step %1: %2"),
-                          game, puzzleMirrors, reason);
+    auto redo = readSteps(file, kRedo, GameFileFault::StepList::Redo, game, puzzleMirrors, fault);
     if (!redo) {
         return std::nullopt;
     }
@@ -357,15 +351,14 @@ GameFileRead readGameFileText(std::string_view bytes) {
     const QJsonDocument document = QJsonDocument::fromJson(
         QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &error);
     if (error.error != QJsonParseError::NoError) {
-        return {std::nullopt, QCoreApplication::translate("GameFile", "Not JSON: %1 at byte %2")
-                                  .arg(error.errorString())
-                                  .arg(error.offset)};
+        return {std::nullopt,
+                {.kind = Kind::NotJson, .jsonError = error.error, .byte = error.offset}};
     }
     if (!document.isObject()) {
-        return {std::nullopt, QCoreApplication::translate("GameFile", "Not a JSON object")};
+        return {std::nullopt, {.kind = Kind::NotObject}};
     }
     GameFileRead read;
-    read.game = readGame(document.object(), read.reason);
+    read.game = readGame(document.object(), read.fault);
     return read;
 }
 

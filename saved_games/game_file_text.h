@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QString>
+#include <QJsonParseError>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "files/regular_file.h"
 #include "rules/saved_game.h"
 
 namespace sorarito {
@@ -56,10 +57,54 @@ inline constexpr std::size_t kGameFileBytes = 64 * 1024;
 // from the board.
 std::string gameFileText(const SavedGame& game);
 
-// The game a file's bytes hold, or the reason they hold none.
+// Why a game file holds no game: the first fault found, with its facts.
+struct GameFileFault {
+    enum class Kind {
+        File,               // `file` says why the file could not be read
+        TooLarge,           // longer than kGameFileBytes
+        NotJson,            // `jsonError` at byte `byte`
+        NotObject,          // JSON, but no object
+        NotGameFile,        // another "format"
+        NewerVersion,       // a "version" above this game's
+        UnknownVersion,     // any other "version" but this game's
+        UnknownState,       // "state"
+        NoPuzzleId,         // in play or solved
+        BrokenPuzzleId,     // "puzzle" is no puzzle's ID
+        UnknownLevel,       // "level"
+        SecondsOutOfRange,  // "seconds"
+        Malformed,          // the member `name` is of the wrong shape
+        MirrorOffGrid,      // a composition's mirror
+        TwoMirrorsInACell,
+        UnknownPerson,   // a person other than "A" to "E"
+        PersonOffGrid,   // the person `name`
+        PersonOnMirror,  // the person `name`
+        TwoPersonsInACell,
+        MarkOffGrid,
+        MarkOnMirror,
+        MarkOnPerson,
+        TwoMarksInACell,
+        MarksWhileComposing,      // a composition holds no marks
+        MirrorsOutsideComposing,  // only a composition lists mirrors of its own
+        SolvedBoardNoAnswer,      // a solved board does not show the puzzle's views
+    };
+    // The undo or the redo list whose step `step` (from 1) holds the fault.
+    enum class StepList { None, Undo, Redo };
+
+    Kind kind = Kind::File;
+    std::string name{};  // the malformed member, or the person ("A" to "E")
+    StepList list = StepList::None;
+    int step = 0;
+    QJsonParseError::ParseError jsonError = QJsonParseError::NoError;
+    int byte = 0;
+    FileFailure file{};
+
+    friend bool operator==(const GameFileFault&, const GameFileFault&) = default;
+};
+
+// The game a file's bytes hold, or why they hold none.
 struct GameFileRead {
     std::optional<SavedGame> game;
-    QString reason;  // translated, when there is no game
+    GameFileFault fault;  // when there is no game
 };
 GameFileRead readGameFileText(std::string_view bytes);
 

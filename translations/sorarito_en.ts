@@ -4,11 +4,11 @@
 <context>
     <name>FileFailure</name>
     <message>
-        <source>Is a symbolic link</source>
+        <source>シンボリックリンクです</source>
         <translation>Is a symbolic link</translation>
     </message>
     <message>
-        <source>Not a regular file</source>
+        <source>通常のファイルではありません</source>
         <translation>Not a regular file</translation>
     </message>
     <message>
@@ -23,67 +23,67 @@
 <context>
     <name>GameFile</name>
     <message>
-        <source>The file is larger than 64 KiB</source>
+        <source>ファイルが 64 KiB を超えています</source>
         <translation>The file is larger than 64 KiB</translation>
     </message>
     <message>
-        <source>The member &quot;%1&quot; is malformed</source>
+        <source>項目「%1」の形が正しくありません</source>
         <translation>The member &quot;%1&quot; is malformed</translation>
     </message>
     <message>
-        <source>A mirror stands outside the grid</source>
+        <source>鏡が盤の外にあります</source>
         <translation>A mirror stands outside the grid</translation>
     </message>
     <message>
-        <source>Two mirrors stand in one cell</source>
+        <source>一つのマスに鏡が二つあります</source>
         <translation>Two mirrors stand in one cell</translation>
     </message>
     <message>
-        <source>A person other than A to E</source>
+        <source>Ａ から Ｅ のほかの人がいます</source>
         <translation>It names a person other than A to E</translation>
     </message>
     <message>
-        <source>%1 stands outside the grid</source>
+        <source>%1 が盤の外にいます</source>
         <translation>%1 stands outside the grid</translation>
     </message>
     <message>
-        <source>%1 stands on a mirror</source>
+        <source>%1 が鏡の上にいます</source>
         <translation>%1 stands on a mirror</translation>
     </message>
     <message>
-        <source>Two persons stand in one cell</source>
+        <source>一つのマスに二人がいます</source>
         <translation>Two people stand in one cell</translation>
     </message>
     <message>
-        <source>Only a composition lists mirrors of its own</source>
+        <source>作成中でないのに鏡の一覧があります</source>
         <translation>Only a composed puzzle may list mirrors of its own</translation>
     </message>
     <message>
-        <source>Not a Sorarito game file</source>
+        <source>ソラリトのゲームファイルではありません</source>
         <translation>Not a Sorarito game file</translation>
     </message>
     <message>
-        <source>Written by a newer version of the game</source>
+        <source>新しい版のゲームで書かれています</source>
         <translation>Written by a newer version of the game</translation>
     </message>
     <message>
-        <source>No version of the game file this game knows</source>
+        <source>このゲームの知らない版のゲームファイルです</source>
         <translation>A version of the game file that this game does not know</translation>
     </message>
     <message>
-        <source>The state is not playing, solved or composing</source>
+        <source>状態が playing、solved、composing のどれでもありません</source>
         <translation>The state is not playing, solved or composing</translation>
     </message>
     <message>
-        <source>No puzzle ID</source>
+        <source>問題の ID がありません</source>
         <translation>No puzzle ID</translation>
     </message>
     <message>
-        <source>A broken puzzle ID</source>
+        <source>問題の ID が壊れています</source>
         <translation>A broken puzzle ID</translation>
     </message>
     <message>
-        <source>The level is not 0, 1 or 2</source>
+        <source>レベルが 0、1、2 のどれでもありません</source>
         <translation>The level is not 0, 1 or 2</translation>
     </message>
     <message>
@@ -91,39 +91,39 @@
         <translation>The seconds are not a whole number from 0 to 2,147,483,647</translation>
     </message>
     <message>
-        <source>Undo step %1: %2</source>
+        <source>元に戻す手順の %1 番目：%2</source>
         <translation>Undo step %1: %2</translation>
     </message>
     <message>
-        <source>Redo step %1: %2</source>
+        <source>やり直す手順の %1 番目：%2</source>
         <translation>Redo step %1: %2</translation>
     </message>
     <message>
-        <source>Not JSON: %1 at byte %2</source>
+        <source>JSON として読めません（%2 バイト目：%1）</source>
         <translation>Not JSON: %1 at byte %2</translation>
     </message>
     <message>
-        <source>Not a JSON object</source>
+        <source>JSON のオブジェクトではありません</source>
         <translation>Not a JSON object</translation>
     </message>
     <message>
-        <source>A mark stands outside the grid</source>
+        <source>印が盤の外にあります</source>
         <translation>A mark stands outside the grid</translation>
     </message>
     <message>
-        <source>A mark stands on a mirror</source>
+        <source>鏡のマスに印があります</source>
         <translation>A mark stands on a mirror</translation>
     </message>
     <message>
-        <source>A mark stands on a person</source>
+        <source>人のいるマスに印があります</source>
         <translation>A mark stands on a person</translation>
     </message>
     <message>
-        <source>Two marks stand in one cell</source>
+        <source>一つのマスに印が二つあります</source>
         <translation>Two marks stand in one cell</translation>
     </message>
     <message>
-        <source>A composition holds no marks</source>
+        <source>作成中の問題に印があります</source>
         <translation>A composition holds no marks</translation>
     </message>
     <message>
@@ -149,7 +149,7 @@
 <context>
     <name>RankingFile</name>
     <message>
-        <source>%1 is held by another copy of the game</source>
+        <source>%1 は別に起動しているゲームが使っています</source>
         <translation>%1 is in use by another copy of the game</translation>
     </message>
     <message>

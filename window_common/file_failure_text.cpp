@@ -9,9 +9,9 @@ namespace sorarito {
 QString fileFailureText(const FileFailure& failure) {
     switch (failure.kind) {
         case FileFailure::Kind::SymbolicLink:
-            return QCoreApplication::translate("FileFailure", "Is a symbolic link");
+            return QCoreApplication::translate("FileFailure", "シンボリックリンクです");
         case FileFailure::Kind::NotRegularFile:
-            return QCoreApplication::translate("FileFailure", "Not a regular file");
+            return QCoreApplication::translate("FileFailure", "通常のファイルではありません");
         case FileFailure::Kind::ReadOnly:
             return QCoreApplication::translate("FileFailure", "書き込みが禁止されています");
         case FileFailure::Kind::Unreadable:

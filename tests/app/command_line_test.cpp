@@ -111,7 +111,7 @@ class CommandLineTest final : public QObject {
         QVERIFY(read.gameFile.has_value());
         QCOMPARE(localPath(*read.gameFile), name);
         const GameFileRead loaded = loadGameFile(*read.gameFile);
-        QVERIFY2(loaded.game.has_value(), qUtf8Printable(loaded.reason));
+        QVERIFY2(loaded.game.has_value(), ::testing::PrintToString(loaded.fault).c_str());
         QVERIFY(*loaded.game == game);
         // Shown to the player, the bytes that are not UTF-8 draw as replacement characters.
         QLabel shown(*read.gameFile);

@@ -50,7 +50,7 @@ TEST(UserFiles, AreKeptUnderAHomeThatIsNotUtf8) {
         const SavedGame game = testing::gameInPlay(40);
         ASSERT_TRUE(saveGameFile(kept, game).done);
         const GameFileRead read = loadGameFile(currentGamePath());
-        ASSERT_TRUE(read.game.has_value()) << qUtf8Printable(read.reason);
+        ASSERT_TRUE(read.game.has_value()) << ::testing::PrintToString(read.fault);
         EXPECT_EQ(*read.game, game);
 
         EXPECT_EQ(localPath(chooseRankingFilePath(pathFromLocal(scratch.path("missing")),

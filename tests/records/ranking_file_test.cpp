@@ -202,7 +202,7 @@ TEST(RankingFile, SaysWhyASaveOnAFullFileSystemFailsAndKeepsTheOldFile) {
 
         const SaveResult save = saveRanking(path, {RankingEntry{0, 100, "NEW"}});
         EXPECT_FALSE(save.saved);
-        EXPECT_EQ(save.reason, qt_error_string(ENOSPC));
+        EXPECT_EQ(save.failure, (RankingFailure{.file = {FileFailure::Kind::SystemError, ENOSPC}}));
         EXPECT_FALSE(clearRanking(path).saved);
         EXPECT_EQ(TemporaryRankingFile::readFrom(path), old);
         EXPECT_EQ(QDir(mountPoint.path()).entryList(QDir::Files | QDir::Hidden),
@@ -288,7 +288,7 @@ TEST(RankingFile, SomethingElseThanAFileReadsAsEmptyRowsAtOnceAndIsLeftAlone) {
         EXPECT_EQ(table.rankNames[3], kBlank);
         const SaveResult save = saveRanking(file.path(), {RankingEntry{0, 100, "NEW"}});
         EXPECT_FALSE(save.saved);
-        EXPECT_FALSE(save.reason.isEmpty());
+        EXPECT_EQ(save.failure, (RankingFailure{.file = {FileFailure::Kind::NotRegularFile}}));
         EXPECT_FALSE(clearRanking(file.path()).saved);
         struct stat status {};
         ASSERT_EQ(lstat(QFile::encodeName(file.path()).constData(), &status), 0);

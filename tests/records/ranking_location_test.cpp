@@ -177,7 +177,7 @@ TEST_F(RankingLocation, NeverFollowsALinkInTheFilesPlace) {
         EXPECT_EQ(loadRanking(besideProgram_).rankTimes[0], 3600);
         const SaveResult save = saveRanking(besideProgram_, {RankingEntry{0, 100, "NEW"}});
         EXPECT_FALSE(save.saved);
-        EXPECT_EQ(save.reason, QStringLiteral("Is a symbolic link"));
+        EXPECT_EQ(save.failure, (RankingFailure{.file = {FileFailure::Kind::SymbolicLink}}));
         EXPECT_FALSE(clearRanking(besideProgram_).saved);
 
         EXPECT_EQ(QFileInfo(besideProgram_).symLinkTarget(),

@@ -10,6 +10,7 @@
 
 #include "child_process.h"
 #include "lock_held_elsewhere.h"
+#include "records/ranking_failure_text.h"
 #include "records/ranking_file.h"
 #include "records/unsaved_times.h"
 #include "temporary_ranking_file.h"
@@ -74,16 +75,14 @@ TEST(RankingLock, ALockFileThatNamesNoLiveProcessIsStale) {
         CountedWait counted;
         const SaveResult save =
             saveRanking(file.path(), {RankingEntry{0, 100, "NEW"}}, counted.wait(3s));
-        EXPECT_TRUE(save.saved) << save.reason.toStdString();
+        EXPECT_TRUE(save.saved) << rankingFailureText(save.failure).toStdString();
         EXPECT_EQ(file.read().substr(0, 12), recordBytes("NEW       ", 100));
         EXPECT_FALSE(QFile::exists(file.path() + ".lock"));
     }
 }
 
-std::string notARegularFile(const QString& lockPath) {
-    return QStringLiteral("ロックファイル %1 は通常のファイルではありません")
-        .arg(lockPath)
-        .toStdString();
+RankingFailure notARegularFile(const QString& lockPath) {
+    return {.kind = RankingFailure::Kind::LockNotRegularFile, .lockPath = lockPath};
 }
 
 // The lock file's place taken by something else than a regular file, which
@@ -151,10 +150,10 @@ TEST(RankingLock, ALockPlaceThatIsNoRegularFileRefusesTheSaveAtOnce) {
             const SaveResult save =
                 saveRanking(file.path(), {RankingEntry{0, 100, "NEW"}}, counted.wait(5s));
             EXPECT_FALSE(save.saved);
-            EXPECT_EQ(save.reason.toStdString(), notARegularFile(lockPath));
+            EXPECT_EQ(save.failure, notARegularFile(lockPath));
             const SaveResult clear = clearRanking(file.path(), counted.wait(5s));
             EXPECT_FALSE(clear.saved);
-            EXPECT_EQ(clear.reason.toStdString(), notARegularFile(lockPath));
+            EXPECT_EQ(clear.failure, notARegularFile(lockPath));
             EXPECT_EQ(counted.pauses, 0);
         });
         EXPECT_EQ(file.read(), kOld);
@@ -186,7 +185,8 @@ TEST_F(UnsavedTime, ATimeNotSavedForALockIsSavedWithTheNextSave) {
         const SaveResult save =
             unsaved.save(file.path(), RankingEntry{1, 90, "FIRST"}, counted.wait(300ms));
         EXPECT_FALSE(save.saved);
-        EXPECT_EQ(save.reason, file.path() + ".lock is held by another copy of the game");
+        EXPECT_EQ(save.failure, (RankingFailure{.kind = RankingFailure::Kind::LockHeldElsewhere,
+                                                .lockPath = file.path() + ".lock"}));
         EXPECT_GE(counted.pauses, 2);
         EXPECT_FALSE(unsaved.empty());
         EXPECT_EQ(file.read(), kOld);
@@ -212,7 +212,7 @@ TEST_F(UnsavedTime, ATimeRefusedForALockThatIsNoFileIsSavedOnceItIsGone) {
         const SaveResult save =
             unsaved.save(file.path(), RankingEntry{2, 90, "FIRST"}, counted.wait(1s));
         EXPECT_FALSE(save.saved);
-        EXPECT_EQ(save.reason.toStdString(), notARegularFile(file.path() + ".lock"));
+        EXPECT_EQ(save.failure, notARegularFile(file.path() + ".lock"));
         EXPECT_FALSE(unsaved.clear(file.path(), counted.wait(1s)).saved);
         EXPECT_FALSE(unsaved.empty());
         EXPECT_EQ(file.read(), kOld);

@@ -457,13 +457,16 @@ class ResultsWindowTest : public QObject {
     // player is told so on the reason's line.
     void tellsThatAnUnsavedTimeIsKept() {
         const QString path = QStringLiteral("/games/73526.rnk");
-        const SaveResult failed{false, QStringLiteral("the reason")};
-        QCOMPARE(saveFailureBox(path, failed, false).text,
-                 std::string("成績を保存できませんでした。\r\n/games/73526.rnk: the reason"));
-        QCOMPARE(saveFailureBox(path, failed, true).text,
-                 std::string("成績を保存できませんでした。\r\n/games/73526.rnk: the reason"
-                             "（この記録は、次に保存するときと、ゲームを終えるときに、もう一度"
-                             "保存します。）"));
+        const SaveResult failed{
+            false, {.kind = RankingFailure::Kind::LockNotRegularFile, .lockPath = path + ".lock"}};
+        const std::string told =
+            "成績を保存できませんでした。\r\n/games/73526.rnk: ロックファイル "
+            "/games/73526.rnk.lock は通常のファイルではありません";
+        QCOMPARE(saveFailureBox(path, failed, false).text, told);
+        QCOMPARE(
+            saveFailureBox(path, failed, true).text,
+            told +
+                "（この記録は、次に保存するときと、ゲームを終えるときに、もう一度保存します。）");
         checkToldOfAFailedSave(saveFailureBox(path, failed, true), path);
     }
 

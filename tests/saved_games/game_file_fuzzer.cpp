@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const GameFileRead read =
         readGameFileText(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!read.game) {
-        check(!read.reason.isEmpty());
+        // Bytes read alone are never refused for the file they came from.
+        check(read.fault.kind != GameFileFault::Kind::File);
         return 0;
     }
     const std::string text = gameFileText(*read.game);

@@ -27,6 +27,11 @@
 namespace sorarito::testing {
 namespace {
 
+// The fault of a file that could not be read for `failure`.
+GameFileFault fileFault(const FileFailure& failure) {
+    return {.kind = GameFileFault::Kind::File, .file = failure};
+}
+
 // A game file's place in a directory of its own that goes when the test ends.
 class GameFilePlace {
   public:
@@ -61,18 +66,19 @@ TEST(GameFile, SavesAGameAndLoadsItBack) {
     const SavedGame second = gameInPlay(31);
     ASSERT_TRUE(saveGameFile(place.path(), second).done);
     const GameFileRead read = loadGameFile(place.path());
-    ASSERT_TRUE(read.game.has_value()) << read.reason.toStdString();
+    ASSERT_TRUE(read.game.has_value()) << ::testing::PrintToString(read.fault);
     EXPECT_EQ(*read.game, second);
     EXPECT_EQ(place.entries(), QStringList{QStringLiteral("game.sorarito")});
 }
 
 TEST(GameFile, RefusesAMissingFileAndABadOneWithTheirReasons) {
     const GameFilePlace place;
-    EXPECT_EQ(loadGameFile(place.path()).reason, qt_error_string(ENOENT));
+    EXPECT_EQ(loadGameFile(place.path()).fault,
+              fileFault({FileFailure::Kind::SystemError, ENOENT}));
     GameFilePlace::write(place.path(), "");
-    EXPECT_TRUE(loadGameFile(place.path()).reason.startsWith("Not JSON"));
+    EXPECT_EQ(loadGameFile(place.path()).fault.kind, GameFileFault::Kind::NotJson);
     GameFilePlace::write(place.path(), R"({"format": "sorarito-game", "version": 7})");
-    EXPECT_EQ(loadGameFile(place.path()).reason, "Written by a newer version of the game");
+    EXPECT_EQ(loadGameFile(place.path()).fault.kind, GameFileFault::Kind::NewerVersion);
 }
 
 // A game's text padded with spaces, which JSON allows, to `size` bytes.
@@ -87,7 +93,7 @@ TEST(GameFile, ReadsUpTo64KibibytesAndRefusesALongerFile) {
     GameFilePlace::write(place.path(), paddedTo(kGameFileBytes));
     EXPECT_TRUE(loadGameFile(place.path()).game.has_value());
     GameFilePlace::write(place.path(), paddedTo(kGameFileBytes + 1));
-    EXPECT_EQ(loadGameFile(place.path()).reason, "The file is larger than 64 KiB");
+    EXPECT_EQ(loadGameFile(place.path()).fault.kind, GameFileFault::Kind::TooLarge);
 }
 
 long peakKibibytes() {
@@ -107,7 +113,7 @@ TEST(GameFile, RefusesAHugeFileWithoutReadingItWhole) {
     inChildProcess([&] {
         EXPECT_TRUE(loadGameFile(longest.path()).game.has_value());
         const long withLongestFile = peakKibibytes();
-        EXPECT_EQ(loadGameFile(huge.path()).reason, "The file is larger than 64 KiB");
+        EXPECT_EQ(loadGameFile(huge.path()).fault.kind, GameFileFault::Kind::TooLarge);
         EXPECT_LE(peakKibibytes() - withLongestFile, 2048);
     });
 }
@@ -152,11 +158,12 @@ TEST(GameFile, RefusesAtOnceWhatIsNoRegularFile) {
 
         const GameFileRead read = loadGameFile(place.path());
         EXPECT_FALSE(read.game.has_value());
-        const QString expected = stand.isLink ? "Is a symbolic link" : "Not a regular file";
-        EXPECT_EQ(read.reason, expected);
+        const FileFailure expected{stand.isLink ? FileFailure::Kind::SymbolicLink
+                                                : FileFailure::Kind::NotRegularFile};
+        EXPECT_EQ(read.fault, fileFault(expected));
         const GameFileChange save = saveGameFile(place.path(), gameInPlay(99));
         EXPECT_FALSE(save.done);
-        EXPECT_EQ(save.reason, expected);
+        EXPECT_EQ(save.failure, expected);
         EXPECT_EQ(place.entries(), entriesBefore);  // no temporary file left either
 
         EXPECT_EQ(removeGameFile(place.path()).done, stand.isLink);
@@ -194,21 +201,21 @@ TEST(GameFile, ASaveLeavesThePlayersFilesBesideIt) {
 TEST(GameFile, AProtectedFileIsNotReplaced) {
     const struct {
         QFile::Permissions permissions;
-        const char* reason;
+        FileFailure::Kind failure;
     } files[] = {
-        {QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, "書き込みが禁止されています"},
-        {{}, "書き込みが禁止されています"},
-        {QFile::WriteOwner, "読み取りが禁止されています"},
+        {QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, FileFailure::Kind::ReadOnly},
+        {{}, FileFailure::Kind::ReadOnly},
+        {QFile::WriteOwner, FileFailure::Kind::Unreadable},
     };
     for (const auto& file : files) {
-        SCOPED_TRACE(file.reason);
+        SCOPED_TRACE(file.permissions.toInt());
         const GameFilePlace place;
         const std::string old = gameFileText(gameInPlay(30));
         GameFilePlace::write(place.path(), old);
         ASSERT_TRUE(QFile::setPermissions(place.path(), file.permissions));
         const GameFileChange save = saveGameFile(place.path(), gameInPlay(31));
         EXPECT_FALSE(save.done);
-        EXPECT_EQ(save.reason.toStdString(), file.reason);
+        EXPECT_EQ(save.failure, FileFailure{file.failure});
         ASSERT_TRUE(QFile::setPermissions(place.path(), QFile::ReadOwner | QFile::WriteOwner));
         EXPECT_EQ(GameFilePlace::read(place.path()), old);
         EXPECT_EQ(place.entries(), QStringList{QStringLiteral("game.sorarito")});
@@ -223,7 +230,7 @@ TEST(GameFile, AFailedSaveLeavesTheOldFileWhole) {
         const FileSizeLimit limit(100);
         const GameFileChange save = saveGameFile(place.path(), gameInPlay(31, 40));
         EXPECT_FALSE(save.done);
-        EXPECT_EQ(save.reason, qt_error_string(EFBIG));
+        EXPECT_EQ(save.failure, (FileFailure{FileFailure::Kind::SystemError, EFBIG}));
     }
     EXPECT_EQ(GameFilePlace::read(place.path()), old);
     EXPECT_EQ(place.entries(), QStringList{QStringLiteral("game.sorarito")});
@@ -240,7 +247,8 @@ TEST(GameFile, ASaveIntoADirectoryThatCannotBeWrittenFailsAndLeavesTheOldFile) {
         }
         const GameFileChange save = saveGameFile(place.path(), gameInPlay(31));
         EXPECT_FALSE(save.done);
-        EXPECT_EQ(save.reason, qt_error_string(geteuid() == 0 ? EROFS : EACCES));
+        EXPECT_EQ(save.failure,
+                  (FileFailure{FileFailure::Kind::SystemError, geteuid() == 0 ? EROFS : EACCES}));
         EXPECT_EQ(GameFilePlace::read(place.path()), old);
     });
     makeWritableAgain(place.dirPath());
@@ -261,7 +269,7 @@ TEST(GameFile, ASaveOnAFullFileSystemFailsAndLeavesTheOldFile) {
 
         const GameFileChange save = saveGameFile(path, gameInPlay(31, 40));
         EXPECT_FALSE(save.done);
-        EXPECT_EQ(save.reason, qt_error_string(ENOSPC));
+        EXPECT_EQ(save.failure, (FileFailure{FileFailure::Kind::SystemError, ENOSPC}));
         EXPECT_EQ(GameFilePlace::read(path), old);
         EXPECT_EQ(QDir(mountPoint.path()).entryList(QDir::Files | QDir::Hidden),
                   (QStringList{QStringLiteral("filler"), QStringLiteral("game.sorarito")}));
@@ -293,7 +301,7 @@ TEST(GameFile, AKilledSaveLeavesThePreviousOrTheNewGameWhole) {
 
         const GameFileRead read = loadGameFile(place.path());
         ASSERT_TRUE(read.game.has_value())
-            << "after kill " << kill << ": " << read.reason.toStdString();
+            << "after kill " << kill << ": " << ::testing::PrintToString(read.fault);
         EXPECT_TRUE(*read.game == games[0] || *read.game == games[1]) << "after kill " << kill;
     }
 }

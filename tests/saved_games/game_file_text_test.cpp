@@ -25,10 +25,34 @@ std::string textOf(const QJsonObject& object) {
     return QJsonDocument(object).toJson().toStdString();
 }
 
-QString reasonFor(const std::string& bytes) {
+using Kind = GameFileFault::Kind;
+
+GameFileFault fault(Kind kind, std::string name = {}) {
+    return {.kind = kind, .name = std::move(name)};
+}
+
+GameFileFault malformed(std::string member) {
+    return fault(Kind::Malformed, std::move(member));
+}
+
+GameFileFault inStep(GameFileFault::StepList list, int step, GameFileFault inner) {
+    inner.list = list;
+    inner.step = step;
+    return inner;
+}
+
+GameFileFault undoStep(int step, GameFileFault inner) {
+    return inStep(GameFileFault::StepList::Undo, step, std::move(inner));
+}
+
+GameFileFault redoStep(int step, GameFileFault inner) {
+    return inStep(GameFileFault::StepList::Redo, step, std::move(inner));
+}
+
+GameFileFault faultOf(const std::string& bytes) {
     const GameFileRead read = readGameFileText(bytes);
     EXPECT_FALSE(read.game.has_value());
-    return read.reason;
+    return read.fault;
 }
 
 // A game in the rules, kept, written, read and taken up again by a second
@@ -39,7 +63,7 @@ class GameFileRoundTrip : public GameTest {
         const std::optional<SavedGame> kept = game.savedGame();
         ASSERT_TRUE(kept.has_value());
         const GameFileRead read = readGameFileText(gameFileText(*kept));
-        ASSERT_TRUE(read.game.has_value()) << read.reason.toStdString();
+        ASSERT_TRUE(read.game.has_value()) << ::testing::PrintToString(read.fault);
         EXPECT_EQ(*read.game, *kept);
 
         ScriptedClock laterClock;
@@ -119,7 +143,7 @@ TEST_F(GameFileRoundTrip, AGameOfManyHoursGoesOnFromItsSeconds) {
     ASSERT_EQ(game.screen().clockSeconds, 40'000);
     const std::string text = gameFileText(*game.savedGame());
     const GameFileRead read = readGameFileText(text);
-    ASSERT_TRUE(read.game.has_value()) << read.reason.toStdString();
+    ASSERT_TRUE(read.game.has_value()) << ::testing::PrintToString(read.fault);
     EXPECT_EQ(read.game->seconds, 40'000);
     EXPECT_EQ(gameFileText(*read.game), text);
 
@@ -254,7 +278,7 @@ TEST(GameFileText, ReadsAFileOfTheRequiredMembersOnly) {
     const GameFileRead read = readGameFileText(R"({"format": "sorarito-game", "version": 1.0,
         "state": "playing", "puzzle": ")" + id +
                                                R"(", "level": 2, "seconds": 0})");
-    ASSERT_TRUE(read.game.has_value()) << read.reason.toStdString();
+    ASSERT_TRUE(read.game.has_value()) << ::testing::PrintToString(read.fault);
     EXPECT_EQ(read.game->phase, Phase::Playing);
     EXPECT_EQ(read.game->puzzle, kept.puzzle);
     EXPECT_EQ(read.game->board, withoutPersons(kept.puzzle.board));  // the puzzle's mirrors
@@ -274,14 +298,14 @@ TEST(GameFileText, IgnoresMembersItDoesNotKnow) {
     undo[0] = step;
     file["undo"] = undo;
     const GameFileRead read = readGameFileText(textOf(file));
-    ASSERT_TRUE(read.game.has_value()) << read.reason.toStdString();
+    ASSERT_TRUE(read.game.has_value()) << ::testing::PrintToString(read.fault);
     EXPECT_EQ(*read.game, kept);
 }
 
 struct BadFile {
     const char* what;
     std::function<void(QJsonObject&)> change;
-    const char* reason;
+    GameFileFault fault;
 };
 
 // Each of `cases` changes the good file `good` into a bad one.
@@ -291,7 +315,7 @@ void expectEachRefused(const std::string& good, std::span<const BadFile> cases) 
         SCOPED_TRACE(bad.what);
         QJsonObject file = jsonOf(good);
         bad.change(file);
-        EXPECT_EQ(reasonFor(textOf(file)), QString::fromUtf8(bad.reason));
+        EXPECT_EQ(faultOf(textOf(file)), bad.fault);
     }
 }
 
@@ -303,55 +327,52 @@ void setUndo(QJsonObject& file, QJsonArray steps) {
 TEST(GameFileText, RefusesEachFaultOfAGameInPlayWithItsReason) {
     const BadFile cases[] = {
         {"another format", [](QJsonObject& f) { f["format"] = "sorarito-ranking"; },
-         "Not a Sorarito game file"},
-        {"no format", [](QJsonObject& f) { f.remove("format"); }, "Not a Sorarito game file"},
-        {"a newer version", [](QJsonObject& f) { f["version"] = 2; },
-         "Written by a newer version of the game"},
+         fault(Kind::NotGameFile)},
+        {"no format", [](QJsonObject& f) { f.remove("format"); }, fault(Kind::NotGameFile)},
+        {"a newer version", [](QJsonObject& f) { f["version"] = 2; }, fault(Kind::NewerVersion)},
         {"a version as text", [](QJsonObject& f) { f["version"] = "1"; },
-         "No version of the game file this game knows"},
-        {"version 0", [](QJsonObject& f) { f["version"] = 0; },
-         "No version of the game file this game knows"},
-        {"another state", [](QJsonObject& f) { f["state"] = "paused"; },
-         "The state is not playing, solved or composing"},
-        {"no puzzle", [](QJsonObject& f) { f.remove("puzzle"); }, "No puzzle ID"},
+         fault(Kind::UnknownVersion)},
+        {"version 0", [](QJsonObject& f) { f["version"] = 0; }, fault(Kind::UnknownVersion)},
+        {"another state", [](QJsonObject& f) { f["state"] = "paused"; }, fault(Kind::UnknownState)},
+        {"no puzzle", [](QJsonObject& f) { f.remove("puzzle"); }, fault(Kind::NoPuzzleId)},
         {"a mistyped puzzle ID",
          [](QJsonObject& f) {
              QString id = f["puzzle"].toString();
              id[5] = id[5] == 'A' ? 'B' : 'A';
              f["puzzle"] = id;
          },
-         "A broken puzzle ID"},
-        {"a puzzle ID as a number", [](QJsonObject& f) { f["puzzle"] = 42; }, "A broken puzzle ID"},
-        {"level 3", [](QJsonObject& f) { f["level"] = 3; }, "The level is not 0, 1 or 2"},
-        {"no level", [](QJsonObject& f) { f.remove("level"); }, "The level is not 0, 1 or 2"},
+         fault(Kind::BrokenPuzzleId)},
+        {"a puzzle ID as a number", [](QJsonObject& f) { f["puzzle"] = 42; },
+         fault(Kind::BrokenPuzzleId)},
+        {"level 3", [](QJsonObject& f) { f["level"] = 3; }, fault(Kind::UnknownLevel)},
+        {"no level", [](QJsonObject& f) { f.remove("level"); }, fault(Kind::UnknownLevel)},
         {"a hint used as text", [](QJsonObject& f) { f["hintUsed"] = "yes"; },
-         "The member \"hintUsed\" is malformed"},
+         malformed("hintUsed")},
         {"persons as a list", [](QJsonObject& f) { f["persons"] = QJsonArray{}; },
-         "The member \"persons\" is malformed"},
+         malformed("persons")},
         {"mirrors of its own",
          [](QJsonObject& f) {
              f["mirrors"] = QJsonArray{QJsonArray{2, 2, "/"}};
          },
-         "Only a composition lists mirrors of its own"},
+         fault(Kind::MirrorsOutsideComposing)},
         {"mirror readouts", [](QJsonObject& f) { f["mirrorReadouts"] = QJsonObject{}; },
-         "Only a composition lists mirrors of its own"},
-        {"undo as an object", [](QJsonObject& f) { f["undo"] = QJsonObject{}; },
-         "The member \"undo\" is malformed"},
+         fault(Kind::MirrorsOutsideComposing)},
+        {"undo as an object", [](QJsonObject& f) { f["undo"] = QJsonObject{}; }, malformed("undo")},
         {"a step as a number",
          [](QJsonObject& f) {
              setUndo(f, {QJsonObject{}, 5});
          },
-         "Undo step 2: The member \"undo\" is malformed"},
+         undoStep(2, malformed("undo"))},
         {"a step's person off the grid",
          [](QJsonObject& f) {
              setUndo(f, {QJsonObject{{"persons", QJsonObject{{"E", QJsonArray{9, 9}}}}}});
          },
-         "Undo step 1: E stands outside the grid"},
+         undoStep(1, fault(Kind::PersonOffGrid, "E"))},
         {"a step with mirrors",
          [](QJsonObject& f) {
              f["redo"] = QJsonArray{QJsonObject{{"mirrors", QJsonArray{}}}};
          },
-         "Redo step 1: Only a composition lists mirrors of its own"},
+         redoStep(1, fault(Kind::MirrorsOutsideComposing))},
     };
     const std::string good = gameFileText(gameInPlay(30, 3));
     expectEachRefused(good, cases);
@@ -372,15 +393,14 @@ TEST(GameFileText, ReadsTheSecondsOfA32BitClock) {
         file["seconds"] = c.seconds;
         const GameFileRead read = readGameFileText(textOf(file));
         if (c.read) {
-            ASSERT_TRUE(read.game.has_value()) << read.reason.toStdString();
+            ASSERT_TRUE(read.game.has_value()) << ::testing::PrintToString(read.fault);
             EXPECT_EQ(static_cast<double>(read.game->seconds), c.seconds);
         } else {
-            EXPECT_EQ(read.reason,
-                      QString::fromUtf8("秒数が 0 から 2,147,483,647 までの整数ではありません"));
+            EXPECT_EQ(read.fault, fault(Kind::SecondsOutOfRange));
         }
     }
     const GameFileRead clamped = readGameFileText(gameFileText(gameInPlay(-5)));
-    ASSERT_TRUE(clamped.game.has_value()) << clamped.reason.toStdString();
+    ASSERT_TRUE(clamped.game.has_value()) << ::testing::PrintToString(clamped.fault);
     EXPECT_EQ(clamped.game->seconds, 0);
 }
 
@@ -407,9 +427,7 @@ TEST(GameFileText, RefusesASolvedBoardThatIsNoAnswerWithItsReason) {
     };
     QJsonObject swapped = moved("B", {3, 8});
     swapped["C"] = QJsonArray{3, 7};
-    const char* const noAnswer = "解かれた盤が問題の見え方と合いません";
-    const std::string undoNoAnswer = std::string("Undo step 1: ") + noAnswer;
-    const std::string redoNoAnswer = std::string("Redo step 2: ") + noAnswer;
+    const GameFileFault noAnswer = fault(Kind::SolvedBoardNoAnswer);
     const BadFile cases[] = {
         {"no persons", [&](QJsonObject& f) { setPersons(f, {}); }, noAnswer},
         {"a person moved",
@@ -420,13 +438,13 @@ TEST(GameFileText, RefusesASolvedBoardThatIsNoAnswerWithItsReason) {
         {"two persons swapped", [&](QJsonObject& f) { setPersons(f, swapped); }, noAnswer},
         {"four persons", [&](QJsonObject& f) { setPersons(f, without("E")); }, noAnswer},
         {"a step with no persons", [&](QJsonObject& f) { setUndo(f, {QJsonObject{}}); },
-         undoNoAnswer.c_str()},
+         undoStep(1, noAnswer)},
         {"a step with a person moved",
          [&](QJsonObject& f) {
              f["redo"] = QJsonArray{QJsonObject{{"persons", answer}},
                                     QJsonObject{{"persons", moved("D", {8, 8})}}};
          },
-         redoNoAnswer.c_str()},
+         redoStep(2, noAnswer)},
     };
     SavedGame solved = gameInPlay(30);
     solved.phase = Phase::Solved;
@@ -440,16 +458,16 @@ TEST(GameFileText, RefusesEachFaultOfAPersonWithItsReason) {
         const char* what;
         const char* name;
         QJsonArray place;
-        const char* reason;
+        GameFileFault fault;
     } cases[] = {
-        {"a person in the ring", "B", {0, 5}, "B stands outside the grid"},
-        {"a person beyond the board", "B", {4, 10}, "B stands outside the grid"},
-        {"a person between cells", "B", {2.5, 2}, "B stands outside the grid"},
-        {"a person on a mirror", "C", {3, 6}, "C stands on a mirror"},
-        {"two persons in one cell", "D", {5, 4}, "Two persons stand in one cell"},
-        {"an unknown person", "F", {2, 2}, "A person other than A to E"},
-        {"a lower-case person", "a", {2, 2}, "A person other than A to E"},
-        {"a place of three numbers", "B", {2, 2, 2}, "The member \"persons\" is malformed"},
+        {"a person in the ring", "B", {0, 5}, fault(Kind::PersonOffGrid, "B")},
+        {"a person beyond the board", "B", {4, 10}, fault(Kind::PersonOffGrid, "B")},
+        {"a person between cells", "B", {2.5, 2}, fault(Kind::PersonOffGrid, "B")},
+        {"a person on a mirror", "C", {3, 6}, fault(Kind::PersonOnMirror, "C")},
+        {"two persons in one cell", "D", {5, 4}, fault(Kind::TwoPersonsInACell)},
+        {"an unknown person", "F", {2, 2}, fault(Kind::UnknownPerson)},
+        {"a lower-case person", "a", {2, 2}, fault(Kind::UnknownPerson)},
+        {"a place of three numbers", "B", {2, 2, 2}, malformed("persons")},
     };
     const std::string good = gameFileText(gameInPlay(30));
     for (const auto& bad : cases) {
@@ -458,7 +476,7 @@ TEST(GameFileText, RefusesEachFaultOfAPersonWithItsReason) {
         QJsonObject persons = file["persons"].toObject();
         persons[bad.name] = bad.place;
         file["persons"] = persons;
-        EXPECT_EQ(reasonFor(textOf(file)), QString::fromUtf8(bad.reason));
+        EXPECT_EQ(faultOf(textOf(file)), bad.fault);
     }
 }
 
@@ -468,45 +486,44 @@ TEST(GameFileText, RefusesEachFaultOfTheMarksWithItsReason) {
     const auto setMarks = [](QJsonObject& f, QJsonArray marks) { f["marks"] = marks; };
     const BadFile cases[] = {
         {"marks as an object", [](QJsonObject& f) { f["marks"] = QJsonObject{}; },
-         "The member \"marks\" is malformed"},
-        {"a mark as text", [&](QJsonObject& f) { setMarks(f, {"2,2"}); },
-         "The member \"marks\" is malformed"},
+         malformed("marks")},
+        {"a mark as text", [&](QJsonObject& f) { setMarks(f, {"2,2"}); }, malformed("marks")},
         {"a mark of three numbers",
          [&](QJsonObject& f) {
              setMarks(f, {QJsonArray{2, 2, 2}});
          },
-         "The member \"marks\" is malformed"},
+         malformed("marks")},
         {"a mark in the ring",
          [&](QJsonObject& f) {
              setMarks(f, {QJsonArray{0, 3}});
          },
-         "A mark stands outside the grid"},
+         fault(Kind::MarkOffGrid)},
         {"a mark between cells",
          [&](QJsonObject& f) {
              setMarks(f, {QJsonArray{2.5, 2}});
          },
-         "A mark stands outside the grid"},
+         fault(Kind::MarkOffGrid)},
         {"a mark on a mirror",
          [&](QJsonObject& f) {
              setMarks(f, {QJsonArray{3, 6}});
          },
-         "A mark stands on a mirror"},
+         fault(Kind::MarkOnMirror)},
         {"a mark on a person",
          [&](QJsonObject& f) {
              setMarks(f, {QJsonArray{2, 2}, QJsonArray{5, 4}});
          },
-         "A mark stands on a person"},
+         fault(Kind::MarkOnPerson)},
         {"a cell marked twice",
          [&](QJsonObject& f) {
              setMarks(f, {QJsonArray{2, 2}, QJsonArray{2, 2}});
          },
-         "Two marks stand in one cell"},
+         fault(Kind::TwoMarksInACell)},
         {"a step's mark on its person",
          [](QJsonObject& f) {
              setUndo(f, {QJsonObject{{"persons", QJsonObject{{"B", QJsonArray{7, 7}}}},
                                      {"marks", QJsonArray{QJsonArray{7, 7}}}}});
          },
-         "Undo step 1: A mark stands on a person"},
+         undoStep(1, fault(Kind::MarkOnPerson))},
     };
     SavedGame marked = gameInPlay(30, 2);
     marked.marks.set({2, 2}, true);
@@ -521,47 +538,47 @@ TEST(GameFileText, RefusesEachFaultOfACompositionsMirrorsWithItsReason) {
          [&](QJsonObject& f) {
              setMirrors(f, {QJsonArray{2, 2, "/"}, QJsonArray{2, 2, "\\"}});
          },
-         "Two mirrors stand in one cell"},
+         fault(Kind::TwoMirrorsInACell)},
         {"a mirror in the ring",
          [&](QJsonObject& f) {
              setMirrors(f, {QJsonArray{0, 2, "/"}});
          },
-         "A mirror stands outside the grid"},
+         fault(Kind::MirrorOffGrid)},
         {"an unknown kind of mirror",
          [&](QJsonObject& f) {
              setMirrors(f, {QJsonArray{2, 2, "|"}});
          },
-         "The member \"mirrors\" is malformed"},
+         malformed("mirrors")},
         {"a mirror without its kind",
          [&](QJsonObject& f) {
              setMirrors(f, {QJsonArray{2, 2}});
          },
-         "The member \"mirrors\" is malformed"},
+         malformed("mirrors")},
         {"a person on the composition's mirror",
          [&](QJsonObject& f) {
              setMirrors(f, {QJsonArray{4, 4, "\\"}});
          },
-         "C stands on a mirror"},
+         fault(Kind::PersonOnMirror, "C")},
         {"a readout off the grid",
          [](QJsonObject& f) {
              f["mirrorReadouts"] = QJsonObject{{"/", QJsonArray{0, 0}}};
          },
-         "The member \"mirrorReadouts\" is malformed"},
+         malformed("mirrorReadouts")},
         {"marks",
          [](QJsonObject& f) {
              f["marks"] = QJsonArray{QJsonArray{5, 5}};
          },
-         "A composition holds no marks"},
+         fault(Kind::MarksWhileComposing)},
         {"a step's marks",
          [](QJsonObject& f) {
              setUndo(f, {QJsonObject{{"marks", QJsonArray{}}}});
          },
-         "Undo step 1: A composition holds no marks"},
+         undoStep(1, fault(Kind::MarksWhileComposing))},
         {"a step's mirror in the ring",
          [](QJsonObject& f) {
              setUndo(f, {QJsonObject{{"mirrors", QJsonArray{QJsonArray{9, 1, "/"}}}}});
          },
-         "Undo step 1: A mirror stands outside the grid"},
+         undoStep(1, fault(Kind::MirrorOffGrid))},
     };
     SavedGame composing;
     composing.phase = Phase::Composing;
@@ -572,10 +589,21 @@ TEST(GameFileText, RefusesEachFaultOfACompositionsMirrorsWithItsReason) {
 }
 
 TEST(GameFileText, RefusesWhatIsNoJsonObject) {
-    EXPECT_TRUE(reasonFor("").startsWith("Not JSON: "));
-    EXPECT_TRUE(reasonFor(R"({"format": "sorarito-game",)").startsWith("Not JSON: "));
-    EXPECT_TRUE(reasonFor("{\"format\": \"\xff\"}").startsWith("Not JSON: "));
-    EXPECT_EQ(reasonFor(R"(["sorarito-game", 1])"), "Not a JSON object");
+    const struct {
+        const char* bytes;
+        QJsonParseError::ParseError error;
+        int byte;
+    } cases[] = {
+        {"", QJsonParseError::IllegalValue, 0},
+        {R"({"format": "sorarito-game",)", QJsonParseError::UnterminatedObject, 27},
+        {"{\"format\": \"\xff\"}", QJsonParseError::IllegalUTF8String, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(faultOf(c.bytes),
+                  (GameFileFault{.kind = Kind::NotJson, .jsonError = c.error, .byte = c.byte}));
+    }
+    EXPECT_EQ(faultOf(R"(["sorarito-game", 1])"), fault(Kind::NotObject));
 }
 
 // A game of more steps than a file holds keeps the latest: the oldest undo
@@ -594,7 +622,7 @@ TEST(GameFileText, KeepsTheLatestStepsThatFit) {
         EXPECT_LE(text.size(), kGameFileBytes);
         EXPECT_GT(text.size(), kGameFileBytes - 100) << "more steps left out than needed";
         const GameFileRead read = readGameFileText(text);
-        ASSERT_TRUE(read.game.has_value()) << read.reason.toStdString();
+        ASSERT_TRUE(read.game.has_value()) << ::testing::PrintToString(read.fault);
         const BoardHistory& kept = read.game->history;
         const BoardHistory& all = game.history;
         ASSERT_LE(kept.undoable.size(), all.undoable.size());
@@ -619,7 +647,7 @@ TEST(GameFileText, TheSeedsAreGoodFiles) {
         std::ifstream file(entry.path(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(file), {}};
         const GameFileRead read = readGameFileText(bytes);
-        ASSERT_TRUE(read.game.has_value()) << read.reason.toStdString();
+        ASSERT_TRUE(read.game.has_value()) << ::testing::PrintToString(read.fault);
         EXPECT_EQ(gameFileText(*read.game), bytes);
         ++count;
     }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <ostream>
+
 #include "engine/puzzle.h"
 #include "rules/saved_game.h"
+#include "saved_games/game_file_text.h"
 #include "tests/rules/game_fixture.h"
 
 namespace sorarito::testing {
@@ -40,3 +43,15 @@ inline SavedGame gameInPlay(int seconds, int stepCount = 0) {
 }
 
 }  // namespace sorarito::testing
+
+namespace sorarito {
+
+// A fault as a failed expectation shows it.
+inline void PrintTo(const GameFileFault& fault, std::ostream* out) {
+    *out << "{kind " << static_cast<int>(fault.kind) << ", name \"" << fault.name << "\", list "
+         << static_cast<int>(fault.list) << ", step " << fault.step << ", JSON error "
+         << static_cast<int>(fault.jsonError) << " at " << fault.byte << ", file failure "
+         << static_cast<int>(fault.file.kind) << " errno " << fault.file.systemError << "}";
+}
+
+}  // namespace sorarito
