@@ -37,6 +37,10 @@ depends="$(sed -n 's/^ Depends: //p' <<<"$info")"
 for package in fonts-ipafont-gothic libqt6widgets6 libc6; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
+# Qt's own texts in Japanese, which the game can do without.
+recommends="$(sed -n 's/^ Recommends: //p' <<<"$info")"
+grep -Eq "(^|, )qt6-translations-l10n( |,|$)" <<<"$recommends" ||
+    fail "the package does not recommend qt6-translations-l10n: $recommends"
 description="$(sed -n '/^ Description: /,/^ [A-Z][A-Za-z-]*: /p' <<<"$info")"
 grep -Eq '^ Description: .{10,}' <<<"$description" || fail "the package has no summary"
 [ "$(grep -c '^  ' <<<"$description")" -ge 3 ] || fail "the package's description is not a few lines"

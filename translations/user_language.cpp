@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -13,6 +14,16 @@ namespace {
 // counts, so "en-GB" and "en-US" both read the English file.
 QString translationFile(const QString& directory, QLocale::Language language) {
     return QStringLiteral("%1/sorarito_%2.qm").arg(directory, QLocale::languageToCode(language));
+}
+
+// Installs the compiled translation `file`, if it can be read.
+void installTranslation(QCoreApplication& app, const QString& file) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(file)) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
 }
 
 }  // namespace
@@ -41,15 +52,14 @@ QString translationFor(const QStringList& uiLanguages, const QString& directory)
 
 void installUserLanguage(QCoreApplication& app, const QString& directory) {
     const QString file = translationFor(QLocale::system().uiLanguages(), directory);
-    if (file.isEmpty()) {
+    if (!file.isEmpty()) {
+        installTranslation(app, file);
         return;
     }
-    auto* translator = new QTranslator(&app);
-    if (translator->load(file)) {
-        QCoreApplication::installTranslator(translator);
-    } else {
-        delete translator;
-    }
+    // The Japanese of the source texts: Qt's own texts, such as the file
+    // dialog's buttons, come from Qt's Japanese translation where it is installed.
+    installTranslation(
+        app, QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm"));
 }
 
 }  // namespace sorarito

@@ -18,7 +18,9 @@ inline const QString kTranslationsDirectory = QStringLiteral(":/i18n");
 QString translationFor(const QStringList& uiLanguages, const QString& directory);
 
 // Installs the translation for the user's interface languages (LANGUAGE, LC_ALL,
-// LC_MESSAGES, LANG), if one is needed; before any window is built.
+// LC_MESSAGES, LANG), if one is needed, and in Japanese Qt's own Japanese
+// translation, qtbase_ja.qm, where Qt's translations are installed; before
+// any window is built.
 void installUserLanguage(QCoreApplication& app, const QString& directory = kTranslationsDirectory);
 
 }  // namespace sorarito

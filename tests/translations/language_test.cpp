@@ -4,25 +4,32 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
 #include <vector>
 
 #include "engine/random_source.h"
+#include "game_window/game_file_fault_text.h"
 #include "game_window/game_texts.h"
 #include "game_window/game_window.h"
 #include "help_window/help_window.h"
+#include "records/ranking_failure_text.h"
 #include "records/results_visit.h"
 #include "rules/game_clock.h"
 #include "tests/game_window/message_box_watcher.h"
 #include "translations/user_language.h"
+#include "window_common/file_failure_text.h"
 #include "window_common/text_fit.h"
 
 namespace sorarito {
@@ -58,6 +65,19 @@ bool containsJapanese(const QString& text) {
 
 bool speaksTheExpectedLanguage(const QString& text) {
     return englishExpected() ? !containsJapanese(text) : text.isEmpty() || containsJapanese(text);
+}
+
+// Whether `text` holds a run of three or more words in Latin letters: a
+// sentence in English.
+bool holdsAnEnglishSentence(const QString& text) {
+    static const QRegularExpression kThreeWords(QStringLiteral("[A-Za-z]+(\\s+[A-Za-z]+){2,}"));
+    return kThreeWords.match(text).hasMatch();
+}
+
+// Whether Qt's own Japanese texts are installed, which the game then loads.
+bool qtSpeaksJapanese() {
+    return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                         QStringLiteral("/qtbase_ja.qm"));
 }
 
 // A control of a window and the text it shows.
@@ -317,6 +337,157 @@ class LanguageTest : public QObject {
                                       "is the only free cell where their lines meet.")
                      : QStringLiteral("Ｄ は 横 5、縦 3 にいます。下の 5 と右の 3 から見えるのは "
                                       "Ｄ で、二本の線が交わる空いたマスはここだけです。"));
+    }
+
+    // Every reason why a game file, a puzzle ID or the ranking file could not
+    // be read or written: Japanese in Japanese, in English as English has
+    // always told it. Some hold a text of Qt's own (a JSON error, a system
+    // error), Japanese only where Qt's Japanese translation is installed.
+    void theFileReasons_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<bool>("qtWords");
+        using Kind = GameFileFault::Kind;
+        const struct {
+            const char* row;
+            GameFileFault fault;
+            const char* english;
+        } gameFaults[] = {
+            {"unreadable game file",
+             {.file = {FileFailure::Kind::Unreadable}},
+             "The file may not be read"},
+            {"too large", {.kind = Kind::TooLarge}, "The file is larger than 64 KiB"},
+            {"not an object", {.kind = Kind::NotObject}, "Not a JSON object"},
+            {"not a game file", {.kind = Kind::NotGameFile}, "Not a Sorarito game file"},
+            {"newer version",
+             {.kind = Kind::NewerVersion},
+             "Written by a newer version of the game"},
+            {"unknown version",
+             {.kind = Kind::UnknownVersion},
+             "A version of the game file that this game does not know"},
+            {"unknown state",
+             {.kind = Kind::UnknownState},
+             "The state is not playing, solved or composing"},
+            {"no puzzle ID", {.kind = Kind::NoPuzzleId}, "No puzzle ID"},
+            {"broken puzzle ID", {.kind = Kind::BrokenPuzzleId}, "A broken puzzle ID"},
+            {"unknown level", {.kind = Kind::UnknownLevel}, "The level is not 0, 1 or 2"},
+            {"seconds",
+             {.kind = Kind::SecondsOutOfRange},
+             "The seconds are not a whole number from 0 to 2,147,483,647"},
+            {"malformed",
+             {.kind = Kind::Malformed, .name = "persons"},
+             "The member \"persons\" is malformed"},
+            {"mirror off the grid",
+             {.kind = Kind::MirrorOffGrid},
+             "A mirror stands outside the grid"},
+            {"two mirrors", {.kind = Kind::TwoMirrorsInACell}, "Two mirrors stand in one cell"},
+            {"unknown person",
+             {.kind = Kind::UnknownPerson},
+             "It names a person other than A to E"},
+            {"person off the grid",
+             {.kind = Kind::PersonOffGrid, .name = "B"},
+             "B stands outside the grid"},
+            {"person on a mirror",
+             {.kind = Kind::PersonOnMirror, .name = "C"},
+             "C stands on a mirror"},
+            {"two persons", {.kind = Kind::TwoPersonsInACell}, "Two people stand in one cell"},
+            {"mark off the grid", {.kind = Kind::MarkOffGrid}, "A mark stands outside the grid"},
+            {"mark on a mirror", {.kind = Kind::MarkOnMirror}, "A mark stands on a mirror"},
+            {"mark on a person", {.kind = Kind::MarkOnPerson}, "A mark stands on a person"},
+            {"two marks", {.kind = Kind::TwoMarksInACell}, "Two marks stand in one cell"},
+            {"marks while composing",
+             {.kind = Kind::MarksWhileComposing},
+             "A composition holds no marks"},
+            {"mirrors outside composing",
+             {.kind = Kind::MirrorsOutsideComposing},
+             "Only a composed puzzle may list mirrors of its own"},
+            {"solved board",
+             {.kind = Kind::SolvedBoardNoAnswer},
+             "The solved board does not show the puzzle's views"},
+            {"undo step",
+             {.kind = Kind::PersonOffGrid,
+              .name = "E",
+              .list = GameFileFault::StepList::Undo,
+              .step = 2},
+             "Undo step 2: E stands outside the grid"},
+            {"redo step",
+             {.kind = Kind::MarksWhileComposing, .list = GameFileFault::StepList::Redo, .step = 1},
+             "Redo step 1: A composition holds no marks"},
+        };
+        for (const auto& c : gameFaults) {
+            QTest::newRow(c.row) << gameFileFaultText(c.fault) << QString::fromUtf8(c.english)
+                                 << false;
+        }
+        const GameFileFault notJson{.kind = GameFileFault::Kind::NotJson,
+                                    .jsonError = QJsonParseError::IllegalValue,
+                                    .byte = 3};
+        QTest::newRow("not JSON") << gameFileFaultText(notJson)
+                                  << QStringLiteral("Not JSON: illegal value at byte 3") << true;
+
+        const struct {
+            const char* row;
+            FileFailure failure;
+            const char* english;
+        } fileFailures[] = {
+            {"symbolic link", {FileFailure::Kind::SymbolicLink}, "Is a symbolic link"},
+            {"not a regular file", {FileFailure::Kind::NotRegularFile}, "Not a regular file"},
+            {"read-only", {FileFailure::Kind::ReadOnly}, "The file is read-only"},
+            {"unreadable", {FileFailure::Kind::Unreadable}, "The file may not be read"},
+        };
+        for (const auto& c : fileFailures) {
+            QTest::newRow(c.row) << fileFailureText(c.failure) << QString::fromUtf8(c.english)
+                                 << false;
+        }
+        QTest::newRow("system error") << fileFailureText({FileFailure::Kind::SystemError, ENOSPC})
+                                      << QStringLiteral("No space left on device") << true;
+
+        const QString lock = QStringLiteral("/games/73526.rnk.lock");
+        QTest::newRow("lock held elsewhere")
+            << rankingFailureText(
+                   {.kind = RankingFailure::Kind::LockHeldElsewhere, .lockPath = lock})
+            << lock + QStringLiteral(" is in use by another copy of the game") << false;
+        QTest::newRow("lock not a regular file")
+            << rankingFailureText(
+                   {.kind = RankingFailure::Kind::LockNotRegularFile, .lockPath = lock})
+            << QStringLiteral("The lock file ") + lock + QStringLiteral(" is not a regular file")
+            << false;
+        QTest::newRow("ranking file")
+            << rankingFailureText({.file = {FileFailure::Kind::SymbolicLink}})
+            << QStringLiteral("Is a symbolic link") << false;
+        QTest::newRow("unreadable puzzle ID")
+            << QString::fromStdString(messageBox({MessageKind::UnreadablePuzzle}).text)
+            << QStringLiteral("This text cannot be read as a puzzle.") << false;
+    }
+
+    void theFileReasons() {
+        QFETCH(QString, shown);
+        QFETCH(bool, qtWords);
+        if (englishExpected()) {
+            QTEST(shown, "english");
+        } else {
+            if (qtWords && !qtSpeaksJapanese()) {
+                QSKIP("Qt's Japanese translation, qtbase_ja.qm, is not installed");
+            }
+            QVERIFY2(containsJapanese(shown), qPrintable(shown));
+            QVERIFY2(!holdsAnEnglishSentence(shown), qPrintable(shown));
+        }
+    }
+
+    // Qt's file dialog, as the game opens it, has buttons in the windows'
+    // language.
+    void theFileDialogsButtons() {
+        if (!englishExpected() && !qtSpeaksJapanese()) {
+            QSKIP("Qt's Japanese translation, qtbase_ja.qm, is not installed");
+        }
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        const auto* box = dialog.findChild<QDialogButtonBox*>();
+        QVERIFY(box);
+        QVERIFY(!box->buttons().isEmpty());
+        for (const QAbstractButton* button : box->buttons()) {
+            QVERIFY2(englishExpected() != containsJapanese(button->text()),
+                     qPrintable(button->text()));
+        }
     }
 
     void resultsWindow_data() {
