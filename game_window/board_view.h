@@ -18,11 +18,11 @@ namespace sorarito {
 // The rules' name of a mouse button: left, right, or any other.
 MouseButton mouseButton(Qt::MouseButton button);
 
-// The board display, the design's label array `bo`, with the row and column
+// The board display, the label array `bo`, with the row and column
 // numbers beside it: one widget that draws each of them as a label would, a
 // filled box with its caption centred, and reports a press on a cell with its
 // button and the pointer's coming to and going from each cell. Element 0 of
-// `bo`, the design's template, keeps a look but is never shown. Accessibility
+// `bo`, the array's template, keeps a look but is never shown. Accessibility
 // tools see the board as a table of its cells, headed by its numbers (see
 // board_accessibility.h), whose focus is the keyboard cursor's cell.
 class BoardView final : public QWidget {
@@ -79,7 +79,7 @@ class BoardView final : public QWidget {
     void forgetPointer() { pointAt(std::nullopt); }
 
     // One of the arrays of numbers, `tsu` left of the rows or `ysu` below the
-    // columns: its design name and the fill behind its captions.
+    // columns: its object name and the fill behind its captions.
     struct NumberArray {
         QString designName;
         QColor fill;
@@ -94,7 +94,7 @@ class BoardView final : public QWidget {
     // pitches above it, a pitch being the cell's size and `gap` more; element
     // i of the numbers i pitches from its element 0, up the rows or along the
     // columns, in `numberFont`, its size following its caption as a label's
-    // does. Lines and frames are drawn `zoom` times as thick as designed.
+    // does. Lines and frames are drawn `zoom` times as thick as at 100 %.
     struct Places {
         QRect cellTemplate;
         int gap = 0;
@@ -107,7 +107,7 @@ class BoardView final : public QWidget {
 
     // Element `position` of the board, the template and the cells in the
     // order of cellIndexes(), then the row numbers, then the column numbers:
-    // its design name ("bo37", "tsu0"), caption, look, place in this widget
+    // its object name ("bo37", "tsu0"), caption, look, place in this widget
     // and whether it is shown.
     QString elementName(int position) const;
     const QString& elementCaption(int position) const;

@@ -24,8 +24,8 @@ namespace sorarito {
 
 namespace {
 
-// The design is measured in twips; the window works in pixels at 96 DPI.
-// Each design value is rounded to the nearest whole pixel once, and every
+// The 100 % layout is measured in twips; the window works in pixels at 96 DPI.
+// Each of its values is rounded to the nearest whole pixel once, and every
 // position computed from them is a whole pixel too. A zoom makes each of
 // these pixel values larger (Zoom::pixels).
 constexpr int kTwipsPerPixel = 15;
@@ -51,7 +51,7 @@ constexpr int kSelectedPalettePoints = 16;
 // at every zoom.
 constexpr qreal kWindowPoints = 9.0;
 
-// The designed controls' places and sizes.
+// The controls' places and sizes in the 100 % layout.
 constexpr QRect kStartButtonTwips(120, 120, 1212, 372);
 constexpr QRect kCheckButtonTwips(1440, 120, 612, 372);
 constexpr QRect kCreateButtonTwips(2160, 120, 612, 372);
@@ -80,7 +80,7 @@ const QColor kCursorOrange(255, 128, 0);
 const QColor kHintBlue(0, 0, 255);
 const QColor kConflictRed(255, 0, 0);
 
-// The design's name of every control, in one place: tests and tools find the
+// The object name of every control, in one place: tests and tools find the
 // controls by these object names. An element of a control array adds its
 // index to the array's name: "bo37", "kigou0".
 namespace designName {
@@ -116,7 +116,7 @@ constexpr const char* kHelpMenu = "menu4";
 constexpr const char* kHelpItem = "m4a";
 }  // namespace designName
 
-// The menu items the design does not have, named in plain words.
+// The menu items added to the four original menus, named in plain words.
 namespace addedName {
 constexpr const char* kEditMenu = "editMenu";
 constexpr const char* kUndoItem = "undoItem";
@@ -145,7 +145,7 @@ constexpr const char* kZoomOutItem = "zoomOutItem";
 constexpr const char* kNormalSizeItem = "normalSizeItem";
 }  // namespace addedName
 
-// Gives `control` its design name, or that of element `index` of an array,
+// Gives `control` its object name, or that of element `index` of an array,
 // and what it is for in the player's words.
 void giveDesignName(QWidget& control, const char* designName,
                     std::optional<int> index = std::nullopt) {
@@ -203,7 +203,7 @@ class FormBuilder {
     }
 
   private:
-    // A control of the design, laid out at its design place and size, or
+    // A control of the 100 % layout, laid out at its place and size there, or
     // at the size of its text; element `index` of an array when given.
     template <typename Control>
     Control* addDesigned(const char* designName, const QString& caption, const QRect& designTwips,
@@ -277,7 +277,7 @@ void FormBuilder::buildDesignedControls() {
     form_.palette[0] = addDesigned<QPushButton>(designName::kPalette, symbolText(kPersonA),
                                                 kPaletteTwips, kPalettePoints, 0);
 
-    // The readouts' design captions; the start-up blanks them.
+    // The readouts' first captions; the start-up blanks them.
     form_.xReadouts[0] = addLabel(designName::kXReadouts, kXReadoutTwips, QStringLiteral("１"), 0);
     form_.yReadouts[0] =
         addLabel(designName::kYReadouts, kYReadoutTwips, QStringLiteral("－１"), 0);
@@ -457,8 +457,8 @@ GameForm::GameForm(QMainWindow& window, const std::function<void(GameCommand)>& 
 
 void GameForm::setZoom(const Zoom& zoom) {
     zoom_ = zoom;
-    // The window at the design's size made larger: each place and size at
-    // the design's size times the zoom.
+    // The window's 100 % layout made larger: each place and size at 100 %
+    // times the zoom.
     const auto zoomed = [&zoom](const QRect& twips) { return zoom.pixels(pixels(twips)); };
     client_->setFixedSize(zoom.pixels(kClientSize));
     for (const Designed& designed : designed_) {
@@ -468,7 +468,7 @@ void GameForm::setZoom(const Zoom& zoom) {
             designed.control->adjustSize();
         }
     }
-    // A translation may need a smaller font to fit the design's buttons: the start
+    // A translation may need a smaller font to fit the buttons' sizes: the start
     // button takes the size that fits every level's caption, the four others one
     // size that fits all four.
     shrinkFontToFit(*startButton, {startCaption(0), startCaption(1), startCaption(2)});
@@ -480,7 +480,7 @@ void GameForm::setZoom(const Zoom& zoom) {
     }
     shrinkFontToFit(buttons, captions);
 
-    // The palette and readout rows 35 pixels apart at the design's size, each
+    // The palette and readout rows 35 pixels apart at 100 %, each
     // of element 0's size and font.
     const auto placeRows = [&zoom](const auto& array) {
         for (std::size_t row = 1; row < array.size(); ++row) {
@@ -495,7 +495,7 @@ void GameForm::setZoom(const Zoom& zoom) {
 
     // The cells and the numbers at the pitch the board reads from its template
     // cell; the pitch, not the gap, is made larger, so that every cell keeps
-    // its place on the design's grid.
+    // its place on the 100 % layout's grid.
     const QRect cellTemplate = pixels(kCellTemplateTwips);
     const QRect zoomedTemplate = zoom.pixels(cellTemplate);
     const int zoomedPitch = zoom.pixels(cellTemplate.width() + kCellGap);

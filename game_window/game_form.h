@@ -28,7 +28,7 @@ class BoardView;
 // One of the rules' commands, as a control runs it.
 using GameCommand = std::function<Outcome(Game&)>;
 
-// Form1's controls as the design lays them out: its places in twips made
+// The game window's controls in their 100 % layout: its places in twips made
 // pixels, its names as the controls' object names (tests and tools find them
 // by these), its fonts and colours, the control arrays made from their
 // element 0, and the menus, all of it at the window's zoom. Every button,
@@ -63,8 +63,8 @@ struct GameForm {
     QAction* normalSizeItem = nullptr;
     QTimer* clockTimer = nullptr;
 
-    // Lays every control out at `zoom`: each place, size, gap and font is the
-    // design's times the zoom, and a translated caption that needs it takes a
+    // Lays every control out at `zoom`: each place, size, gap and font is its
+    // 100 % value times the zoom, and a translated caption that needs it takes a
     // smaller font again. Nothing else of the controls changes; the palette's
     // fonts follow with the next rendering (paletteFont).
     void setZoom(const Zoom& zoom);
@@ -75,7 +75,7 @@ struct GameForm {
   private:
     friend class FormBuilder;
 
-    // A control laid out by the design: its place and size in twips, its
+    // A control of the 100 % layout: its place and size in twips, its
     // font's size in points, and whether its size follows its text instead.
     struct Designed {
         QWidget* control;
@@ -91,7 +91,7 @@ struct GameForm {
     Zoom zoom_;
 };
 
-// How the design draws a board cell: lit along a line of sight, or in the
+// How the board draws a cell: lit along a line of sight, or in the
 // colour of its kind; its frames from the edge inward: one for a conflict,
 // then one for the last hint or for the keyboard cursor.
 QColor cellFill(Cell cell, bool lit);

@@ -28,7 +28,7 @@ constexpr qreal kCreditPoints = 10.5;
 constexpr QRect kBackButtonBox(256, 328, 65, 25);
 constexpr qreal kBackButtonPoints = 12;
 
-// The window's labels, each under its design name, by which tests and tools
+// The window's labels, each under its object name, by which tests and tools
 // find it, and with a description of what it tells for screen readers. The first paragraph opens
 // with two half-width spaces and keeps the half-width "(" of "(初級は"; the others open with an
 // ideographic space, and "「一覧｣" closes with a half-width bracket.

@@ -19,7 +19,7 @@ void showHelpWindow(const Zoom& zoom = {});
 // that it follows the game window's size; opens nothing.
 void zoomHelpWindow(const Zoom& zoom);
 
-// Form2: a top-level window of its own that explains the puzzle and its controls.
+// The help window: a top-level window of its own that explains the puzzle and its controls.
 // "戻る" only hides it; closing it through its frame destroys it.
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -27,8 +27,8 @@ class HelpWindow : public QWidget {
   public:
     explicit HelpWindow(const Zoom& zoom = {});
 
-    // Lays the controls out again at `zoom`: each place, size and font is the
-    // design's times the zoom.
+    // Lays the controls out again at `zoom`: each place, size and font is its
+    // 100 % value times the zoom.
     void setZoom(const Zoom& zoom);
 
   signals:
@@ -42,7 +42,7 @@ class HelpWindow : public QWidget {
   private:
     QLabel* addLabel(const QString& designName, const QString& text, const QString& description);
 
-    std::vector<QLabel*> labels_;  // the title, the heading and the paragraphs, as designed
+    std::vector<QLabel*> labels_;  // the title, the heading and the paragraphs, in that order
     QLabel* credit_ = nullptr;
     QPushButton* back_ = nullptr;
 };

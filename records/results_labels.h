@@ -11,7 +11,7 @@ namespace sorarito {
 
 // What the results window's rows show once a new time, if any, has been
 // entered: numbers, times and names. The window's own words (the level's
-// name, the prompt, the first run rank's designed "１", the placeholder of
+// name, the prompt, the first run rank's full-width "１", the placeholder of
 // the new entry) come from the window. All texts are UTF-8.
 struct ResultsLabels {
     std::array<std::string, kRanksPerLevel> ranks;  // " 1" to " 5"

@@ -49,7 +49,7 @@ enum class Control {
     BackButton,
 };
 
-// The name the design gives each control, which becomes its object name:
+// The name of each control, which becomes its object name:
 // tools and tests find controls by it. An element of a row array adds its
 // index: "namae0" to "namae4", "jikan10" to "jikan12". The description, what
 // the control is for in the player's words, is for screen readers.
@@ -97,8 +97,8 @@ void nameAsDesigned(QWidget& widget, Control control, std::optional<int> index =
     nameControl(widget, name, ResultsWindow::tr(entry->description));
 }
 
-// How a label is designed; rows of a list repeat their first element's design
-// kRowStep pixels further down. No font size means the window's own font.
+// How a label is laid out at 100 %; rows of a list repeat their first
+// element's layout kRowStep pixels further down. No font size means the window's own font.
 struct LabelDesign {
     Control control;
     QRect geometry;
@@ -162,7 +162,7 @@ QLabel* addLabel(QWidget* window, const Zoom& zoom, const LabelDesign& design, c
 }
 
 // A thin horizontal line from (left, y) to (right, y), one pixel thick at
-// the design's size.
+// 100 %.
 void addLine(QWidget* window, const Zoom& zoom, Control control, int left, int right, int y) {
     auto* line = new QFrame(window);
     nameAsDesigned(*line, control);
@@ -172,9 +172,9 @@ void addLine(QWidget* window, const Zoom& zoom, Control control, int left, int r
     line->setGeometry(zoom.pixels(QRect(left, y, right - left + 1, 1)));
 }
 
-// The level's name beside the heading. Names longer than the design's label (a
+// The level's name beside the heading. Names longer than the label's 100 % width (a
 // translation's) take the room between the heading and the clear button, which
-// begins at `clearButtonLeft`, at the design's size, which the lists' texts
+// begins at `clearButtonLeft`, at 100 %, which the lists' texts
 // share, on the heading's baseline; only names that still do not fit get a
 // smaller font.
 void placeLevelName(QLabel& level, const QLabel& heading, int clearButtonLeft) {
@@ -214,7 +214,7 @@ void ResultsWindow::buildControls(const ResultsLabels& labels, int level, const 
     setFont(zoom.font(font()));
     setBackground(*this, kBackground);
 
-    // A translation may need a smaller font to fit a control of the design.
+    // A translation may need a smaller font to fit its control's size.
     QLabel* heading = addLabel(this, zoom, kHeadingLabel, tr("成績一覧"));
     shrinkFontToFit(*heading);
     placeLevelName(*addLabel(this, zoom, kLevelLabel, levelName(level)), *heading,

@@ -30,7 +30,7 @@ struct ResultsChoice {
     std::string name;  // UTF-8: what the name box holds, when it was shown
 };
 
-// Form3, "結果一覧": the level's five best, the run's three best and the time
+// The results window, "結果一覧": the level's five best, the run's three best and the time
 // just solved, with the name box when that time entered the five best. It
 // shows `labels` and reads no file, laid out at `zoom`; the caller runs exec(). When the player
 // leaves it, through a button or the frame, it emits left() while it is

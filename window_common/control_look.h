@@ -8,7 +8,7 @@ class QWidget;
 
 namespace sorarito {
 
-// Tests and tools find a control by its design name, its object name; screen
+// Tests and tools find a control by its object name, `designName`; screen
 // readers read its caption and `description`, a short text in the player's
 // language of what the control is for.
 void nameControl(QWidget& control, const QString& designName, const QString& description);

@@ -21,8 +21,8 @@ QFont fittingFont(QFont font, const QStringList& texts, QSize room);
 // Shrinks the control's font half a point at a time, down to 7 points at the
 // least, until every one of `texts` (the captions it may show) fits on one line
 // of its width and height.
-// A translation may be longer than the design's text, but the design's controls
-// keep their places and sizes; a control whose texts fit keeps its font.
+// A translation may be longer than the Japanese text, but the controls keep
+// their places and sizes; a control whose texts fit keeps its font.
 void shrinkFontToFit(QWidget& control, const QStringList& texts);
 // The same for controls of one size and font that share the size that fits:
 // measured once, on the first of them.

@@ -37,7 +37,7 @@ QSize Zoom::pixels(QSize design) const {
     return {pixels(design.width()), pixels(design.height())};
 }
 
-// The place and the size are each rounded: the size stays the design's times
+// The place and the size are each rounded: the size stays its 100 % value times
 // the zoom wherever the control stands.
 QRect Zoom::pixels(const QRect& design) const {
     return {pixels(design.topLeft()), pixels(design.size())};

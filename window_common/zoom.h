@@ -11,16 +11,16 @@
 
 namespace sorarito {
 
-// How large the windows are drawn against their design: one of six sizes, the
-// design's own first. Every place, size, line and font of a window is its
-// value at the design's size times the zoom, in whole pixels, so that each
-// size is drawn afresh, as sharp as the design's, on the design's grid.
+// How large the windows are drawn against their 100 % layout: one of six
+// sizes, 100 % first. Every place, size, line and font of a window is its
+// value at 100 % times the zoom, in whole pixels, so that each size is drawn
+// afresh, as sharp as at 100 %, on the 100 % layout's grid.
 class Zoom {
   public:
     static constexpr std::array<int, 6> kPercents = {100, 125, 150, 200, 250, 300};
 
-    Zoom() = default;  // the design's size
-    // The size written as its percentage, "150"; any other text is the design's size.
+    Zoom() = default;  // 100 %
+    // The size written as its percentage, "150"; any other text is 100 %.
     static Zoom fromText(std::string_view text);
 
     int percent() const { return kPercents[step_]; }
@@ -31,18 +31,18 @@ class Zoom {
     Zoom larger() const;
     Zoom smaller() const;
 
-    // `design` pixels of the design's size at this size: to the nearest
+    // `design` pixels of the 100 % layout at this size: to the nearest
     // pixel, a half rounded up.
     int pixels(int design) const;
     QPoint pixels(QPoint design) const;
     QSize pixels(QSize design) const;
     QRect pixels(const QRect& design) const;
-    // A font's size at this zoom: the design's size in pixels at 96 DPI times
+    // A font's size at this zoom: its 100 % size in pixels at 96 DPI times
     // the zoom, rounded down to whole pixels, as the toolkit draws only whole
-    // pixel sizes; a text that fits its box at the design's size then fits it
-    // at every size. At the design's size, the design's points themselves.
+    // pixel sizes; a text that fits its box at 100 % then fits it at every
+    // size. At 100 %, the points themselves.
     qreal points(qreal designPoints) const;
-    // The font at this size, by points or by pixels as the design gives it.
+    // The font at this size, by points or by pixels as the 100 % font gives it.
     QFont font(QFont design) const;
 
     friend bool operator==(const Zoom&, const Zoom&) = default;
