@@ -24,7 +24,7 @@ using bench::microsecondsFor;
 using bench::Spread;
 using bench::spreadOf;
 
-using RatingCounts = std::array<int, kMoreThanLogic + 1>;  // by rating
+using RatingCounts = std::array<int, kRatingCount + 1>;  // by rating number
 
 void printTimes(const char* what, const std::vector<double>& times) {
     const Spread spread = spreadOf(times);
@@ -38,7 +38,7 @@ void printRatings(const char* over, const RatingCounts& counts) {
         total += count;
     }
     std::printf("    ratings over %-20s", over);
-    for (int rating = numberOf(kLadder.front()); rating <= kMoreThanLogic; ++rating) {
+    for (int rating = numberOf(kLadder.front()); rating <= kRatingCount; ++rating) {
         std::printf(" %d: %5.1f %%", rating,
                     total == 0 ? 0.0 : 100.0 * counts[static_cast<std::size_t>(rating)] / total);
     }
@@ -68,12 +68,13 @@ void level(int level, int puzzles) {
     for (int i = 0; i < puzzles; ++i) {
         const Puzzle puzzle = publish(generatePuzzle(random, level));
         const Board mirrors = withoutPersons(puzzle.board);
-        int rating = 0;
+        Rating rating;
         ratingTimes.push_back(
             microsecondsFor([&] { rating = rateDifficulty(mirrors, puzzle.views); }));
-        ++all[static_cast<std::size_t>(rating)];
+        const auto number = static_cast<std::size_t>(numberOf(rating));
+        ++all[number];
         if (countAnswers(mirrors, puzzle.views, 2) == 1) {
-            ++oneAnswer[static_cast<std::size_t>(rating)];
+            ++oneAnswer[number];
         }
         answerTimes.push_back(microsecondsFor([&] { findAgreeingAnswer(mirrors, puzzle.views); }));
         const Knowledge start(mirrors, puzzle.views);
@@ -94,7 +95,7 @@ void level(int level, int puzzles) {
 int main(int argc, char** argv) {
     const int puzzles = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
     std::printf("deduction ladder, %d generated puzzles per level; rating %d is more than logic\n",
-                puzzles, sorarito::kMoreThanLogic);
+                puzzles, sorarito::kRatingCount);
     for (int level = 0; level < sorarito::kLevelCount; ++level) {
         sorarito::level(level, puzzles);
     }

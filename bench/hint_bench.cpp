@@ -4,6 +4,7 @@
 //   hint_bench [puzzles per level, default 10000]
 #include <cstdio>
 #include <cstdlib>
+#include <variant>
 #include <vector>
 
 #include "engine/generation.h"
@@ -26,12 +27,16 @@ void followTheHints(Game& game, std::vector<double>& times) {
     for (int hints = 0; hints <= kPersonCount + 1; ++hints) {
         Outcome outcome;
         times.push_back(bench::microsecondsFor([&] { outcome = game.showHint(); }));
-        const GameMessage& hint = outcome.messages.front();
-        if (!hint.cell || !isPerson(hint.person)) {
+        const GameMessage& told = outcome.messages.front();
+        const PersonHint* hint = std::get_if<HintDeduction>(&told);
+        if (hint == nullptr) {
+            hint = std::get_if<HintOneOfSeveralAnswers>(&told);
+        }
+        if (hint == nullptr) {
             return;  // solved, or a placed person to take back
         }
-        (void)game.selectSymbol(hint.person - kPersonA);
-        (void)game.pressCell(*hint.cell, MouseButton::Left);
+        (void)game.selectSymbol(hint->person - kPersonA);
+        (void)game.pressCell(hint->cell, MouseButton::Left);
     }
 }
 

@@ -7,16 +7,16 @@
 
 namespace sorarito {
 
-int rateDifficulty(const Board& mirrors, const Views& views) {
+Rating rateDifficulty(const Board& mirrors, const Views& views) {
     const LogicSolve solved = solve(Knowledge(withoutPersons(mirrors), views));
     if (solved.outcome != LogicSolve::Outcome::kSolved) {
         return kMoreThanLogic;
     }
-    int hardest = 0;
+    Rating rating;
     for (const Deduction& step : solved.steps) {
-        hardest = std::max(hardest, numberOf(step.technique));
+        rating.hardest = std::max(rating.hardest.value_or(step.technique), step.technique);
     }
-    return hardest;
+    return rating;
 }
 
 }  // namespace sorarito

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <variant>
 
 #include "game_window/game_file_fault_text.h"
 #include "game_window/hint_texts.h"
@@ -155,95 +156,117 @@ QString readoutText(const std::optional<Cell>& place, int Cell::*coordinate) {
     return place ? fromUtf8(numberText((*place).*coordinate)) : QString();
 }
 
-MessageBoxRequest messageBox(const GameMessage& message) {
-    const auto request = [](MessageIcon icon, const char* title, const QString& text) {
-        return MessageBoxRequest{icon, MessageButtons::Ok, translated(title).toStdString(),
-                                 text.toStdString()};
-    };
-    const auto question = [](const char* title, const QString& text) {
-        return MessageBoxRequest{MessageIcon::Question, MessageButtons::OkCancelDefaultCancel,
-                                 translated(title).toStdString(), text.toStdString()};
-    };
-    switch (message.kind) {
-        case MessageKind::AnswerWrong:
-            return request(
-                MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "誤答"),
+namespace {
+
+MessageBoxRequest told(MessageIcon icon, const char* title, const QString& text) {
+    return MessageBoxRequest{icon, MessageButtons::Ok, translated(title).toStdString(),
+                             text.toStdString()};
+}
+
+MessageBoxRequest asked(const char* title, const QString& text) {
+    return MessageBoxRequest{MessageIcon::Question, MessageButtons::OkCancelDefaultCancel,
+                             translated(title).toStdString(), text.toStdString()};
+}
+
+// The box of each message.
+
+MessageBoxRequest box(const AnswerWrong& message) {
+    return told(MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "誤答"),
                 //: %1 is the number written with a space before it: " 4".
                 translatedCount(
                     QT_TRANSLATE_N_NOOP("sorarito::GameWindow", "残念です！%1ヵ所間違っています。"),
-                    message.number)
-                    .arg(fromUtf8(numberText(message.number))));
-        case MessageKind::Solved:
-            return request(
-                MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "正答"),
+                    message.differingViews)
+                    .arg(fromUtf8(numberText(message.differingViews))));
+}
+
+MessageBoxRequest box(const Solved&) {
+    return told(MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "正答"),
                 translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "おめでとう！　正解です。")));
-        case MessageKind::ComposeStart:
-            return request(MessageIcon::Question, QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),
-                           translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
-                                                        "アルファベットや鏡をセットしましょう。\r\n"
-                                                        "できたら「終」をクリックしてください。")));
-        case MessageKind::ComposeMissingPerson:
-            return request(
-                MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),
+}
+
+MessageBoxRequest box(const ComposeStart&) {
+    return told(MessageIcon::Question, QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),
+                translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
+                                             "アルファベットや鏡をセットしましょう。\r\n"
+                                             "できたら「終」をクリックしてください。")));
+}
+
+MessageBoxRequest box(const ComposeMissingPerson&) {
+    return told(MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),
                 translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
                                              "アルファベットをすべてセットしてください。")));
-        case MessageKind::AnswerCount: {
-            QString text = translatedCount(QT_TRANSLATE_N_NOOP("sorarito::GameWindow",
-                                                               "この問題の答えは %1 通りです。"),
-                                           message.number)
-                               .arg(message.number);
-            if (message.technique != 0) {
-                text +=
-                    QStringLiteral("\r\n") +
-                    translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "推理の難しさ：%1（%2）"))
-                        .arg(message.technique)
-                        .arg(techniqueName(message.technique));
-            }
-            return request(MessageIcon::Exclamation,
-                           QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えの数"), text);
-        }
-        case MessageKind::ManyAnswers:
-            return request(MessageIcon::Exclamation,
-                           QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えの数"),
-                           translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
-                                                        "この問題の答えは %1 通り以上です。"))
-                               .arg(message.number));
-        case MessageKind::KeyList:
-            return request(MessageIcon::Question,
-                           QT_TRANSLATE_NOOP("sorarito::GameWindow", "キー操作"), keyList());
-        case MessageKind::UnreadablePuzzle:
-            return request(MessageIcon::Exclamation,
-                           QT_TRANSLATE_NOOP("sorarito::GameWindow", "問題"),
-                           translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
-                                                        "この文字列は問題として読めません。")));
-        case MessageKind::NotRanked:
-            return request(
-                MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "記録"),
+}
+
+MessageBoxRequest box(const ComposeHandOver&) {
+    return told(MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),
+                translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
+                                             "[OK]をクリックして，誰かに解かせましょう。")));
+}
+
+MessageBoxRequest box(const AnswerCount& message) {
+    QString text = translatedCount(QT_TRANSLATE_N_NOOP("sorarito::GameWindow",
+                                                       "この問題の答えは %1 通りです。"),
+                                   message.answers)
+                       .arg(message.answers);
+    if (message.rating) {
+        text += QStringLiteral("\r\n") +
+                translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "推理の難しさ：%1（%2）"))
+                    .arg(numberOf(*message.rating))
+                    .arg(ratingName(*message.rating));
+    }
+    return told(MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えの数"),
+                text);
+}
+
+MessageBoxRequest box(const ManyAnswers& message) {
+    return told(
+        MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えの数"),
+        translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "この問題の答えは %1 通り以上です。"))
+            .arg(message.limit));
+}
+
+MessageBoxRequest box(const KeyList&) {
+    return told(MessageIcon::Question, QT_TRANSLATE_NOOP("sorarito::GameWindow", "キー操作"),
+                keyList());
+}
+
+MessageBoxRequest box(const UnreadablePuzzle&) {
+    return told(MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "問題"),
+                translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
+                                             "この文字列は問題として読めません。")));
+}
+
+MessageBoxRequest box(const NotRanked&) {
+    return told(MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "記録"),
                 translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
                                              "ヒントを使ったので、この時間は記録に残りません。")));
-        case MessageKind::HintNotThere:
-        case MessageKind::HintIncompatible:
-        case MessageKind::HintDeduction:
-        case MessageKind::HintOneOfSeveralAnswers:
-        case MessageKind::HintAlreadySolved:
-            return request(MessageIcon::Question,
-                           QT_TRANSLATE_NOOP("sorarito::GameWindow", "ヒント"), hintText(message));
-        case MessageKind::ShowAnswerQuestion:
-            return question(
-                QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えを見る"),
-                translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
-                                             "答えを表示して、このゲームを終わりにしますか？")));
-        case MessageKind::StopComposingQuestion:
-            return question(
-                QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),
-                translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
-                                             "作成をやめますか？作りかけの問題は消えます。")));
-        case MessageKind::ComposeHandOver:
-            break;
-    }
-    return request(MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),
-                   translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
-                                                "[OK]をクリックして，誰かに解かせましょう。")));
+}
+
+template <typename Hint>
+requires requires(const Hint& hint) {
+    hintText(hint);
+}
+MessageBoxRequest box(const Hint& hint) {
+    return told(MessageIcon::Question, QT_TRANSLATE_NOOP("sorarito::GameWindow", "ヒント"),
+                hintText(hint));
+}
+
+MessageBoxRequest box(const ShowAnswerQuestion&) {
+    return asked(QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えを見る"),
+                 translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
+                                              "答えを表示して、このゲームを終わりにしますか？")));
+}
+
+MessageBoxRequest box(const StopComposingQuestion&) {
+    return asked(QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"),
+                 translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
+                                              "作成をやめますか？作りかけの問題は消えます。")));
+}
+
+}  // namespace
+
+MessageBoxRequest messageBox(const GameMessage& message) {
+    return std::visit([](const auto& each) { return box(each); }, message);
 }
 
 namespace {

@@ -32,12 +32,12 @@ QString capitalised(QString sentence) {
 
 // Why `person` stands where the hint frames, by the technique that placed it
 // and the viewing cells it read (up to two).
-QString reason(const GameMessage& message) {
-    const QString person = symbolName(message.person);
-    const auto& seen = message.viewingCells;
+QString reason(const HintDeduction& hint) {
+    const QString person = symbolName(hint.person);
+    const auto& seen = hint.viewingCells;
     const QString first = seen.empty() ? QString() : viewingCellName(seen[0]);
     const QString second = seen.size() < 2 ? QString() : viewingCellName(seen[1]);
-    switch (static_cast<Technique>(message.technique)) {
+    switch (hint.technique) {
         case Technique::kNobodySeen:
             if (!second.isEmpty()) {
                 return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts",
@@ -130,8 +130,8 @@ QString viewingCellName(Cell cell) {
     return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "右の%1")).arg(number(cell.y));
 }
 
-QString techniqueName(int number) {
-    static constexpr std::array<const char*, kMoreThanLogic> kNames = {
+QString ratingName(Rating rating) {
+    static constexpr std::array<const char*, kRatingCount> kNames = {
         QT_TRANSLATE_NOOP("sorarito::HintTexts", "誰も見えない線"),
         QT_TRANSLATE_NOOP("sorarito::HintTexts", "最初に見える人"),
         QT_TRANSLATE_NOOP("sorarito::HintTexts", "残る一マス"),
@@ -140,39 +140,36 @@ QString techniqueName(int number) {
         QT_TRANSLATE_NOOP("sorarito::HintTexts", "仮に置く"),
         QT_TRANSLATE_NOOP("sorarito::HintTexts", "論理を超える"),
     };
-    return number >= 1 && number <= kMoreThanLogic
-               ? translated(kNames[static_cast<std::size_t>(number - 1)])
-               : QString();
+    return translated(kNames[static_cast<std::size_t>(numberOf(rating) - 1)]);
 }
 
-QString hintText(const GameMessage& message) {
-    const QString person = symbolName(message.person);
-    const QString place = message.cell ? innerCellName(*message.cell) : QString();
-    switch (message.kind) {
-        case MessageKind::HintNotThere:
-            return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "%1 はそこにはいません。"))
-                .arg(person);
-        case MessageKind::HintIncompatible:
-            return translated(
-                       QT_TRANSLATE_NOOP("sorarito::HintTexts",
-                                         "%1 の置き場所は、ほかの人の置き場所と両立しません。"))
-                .arg(person);
-        case MessageKind::HintDeduction:
-            return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "%1 は %2 にいます。"))
-                       .arg(person, place) +
-                   capitalised(reason(message));
-        case MessageKind::HintOneOfSeveralAnswers:
-            return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts",
-                                                "この問題は答えが一つに決まりません。%1 を %2 "
-                                                "に置くと答えの一つになります。"))
-                .arg(person, place);
-        case MessageKind::HintAlreadySolved:
-            return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts",
-                                                "もう解けています。答え合わせをしてください。"));
-        default:
-            break;
-    }
-    return {};
+QString hintText(const HintNotThere& hint) {
+    return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "%1 はそこにはいません。"))
+        .arg(symbolName(hint.person));
+}
+
+QString hintText(const HintIncompatible& hint) {
+    return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts",
+                                        "%1 の置き場所は、ほかの人の置き場所と両立しません。"))
+        .arg(symbolName(hint.person));
+}
+
+QString hintText(const HintDeduction& hint) {
+    return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "%1 は %2 にいます。"))
+               .arg(symbolName(hint.person), innerCellName(hint.cell)) +
+           capitalised(reason(hint));
+}
+
+QString hintText(const HintOneOfSeveralAnswers& hint) {
+    return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts",
+                                        "この問題は答えが一つに決まりません。%1 を %2 "
+                                        "に置くと答えの一つになります。"))
+        .arg(symbolName(hint.person), innerCellName(hint.cell));
+}
+
+QString hintText(const HintAlreadySolved&) {
+    return translated(
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "もう解けています。答え合わせをしてください。"));
 }
 
 }  // namespace sorarito

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "engine/board.h"
+#include "engine/difficulty.h"
 #include "rules/outcome.h"
 
 namespace sorarito {
@@ -18,10 +19,14 @@ QString innerCellName(Cell cell);
 // A viewing cell by its side and the number shown beside it: "下の 3",
 // "上の 3", "左の 5", "右の 5".
 QString viewingCellName(Cell cell);
-// A rating's or a technique's short name: 1-6 the techniques, 7 more than logic.
-QString techniqueName(int number);
+// A rating's short name: its technique's, or more than logic.
+QString ratingName(Rating rating);
 
-// What a hint message says: at most three short sentences.
-QString hintText(const GameMessage& message);
+// What each hint says: at most three short sentences.
+QString hintText(const HintNotThere& hint);
+QString hintText(const HintIncompatible& hint);
+QString hintText(const HintDeduction& hint);
+QString hintText(const HintOneOfSeveralAnswers& hint);
+QString hintText(const HintAlreadySolved& hint);
 
 }  // namespace sorarito

@@ -23,7 +23,7 @@ Outcome Game::enterCreateMode() {
     model_.ui.markMode = false;
     forgetSteps();
     select(kPersonA);
-    return told({MessageKind::ComposeStart});
+    return told(ComposeStart{});
 }
 
 void Game::composePress(Cell cell, MouseButton button) {
@@ -57,10 +57,10 @@ void Game::composePress(Cell cell, MouseButton button) {
 
 Outcome Game::finishComposing() {
     if (!allPersonsPlaced()) {
-        return told({MessageKind::ComposeMissingPerson});
+        return told(ComposeMissingPerson{});
     }
     // The board shows the composition while the player reads the box.
-    return told({MessageKind::ComposeHandOver}, Request::HandOverComposition);
+    return told(ComposeHandOver{}, Request::HandOverComposition);
 }
 
 Outcome Game::handOverComposition() {
@@ -78,7 +78,7 @@ Outcome Game::askToStopComposing() {
     if (model_.play.phase != Phase::Composing) {
         return {};
     }
-    return told({MessageKind::StopComposingQuestion}, Request::StopComposingOnOk);
+    return told(StopComposingQuestion{}, Request::StopComposingOnOk);
 }
 
 Outcome Game::stopComposing() {

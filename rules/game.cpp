@@ -120,16 +120,16 @@ Outcome Game::checkAnswer() {
     }
     const int differing = differingViews(model_.play.board, model_.round.puzzle.views);
     if (differing != 0) {
-        return told({MessageKind::AnswerWrong, differing});
+        return told(AnswerWrong{differing});
     }
     endGame();
     const Solve solve{model_.ui.level, handedOverTime(model_.round.elapsedSeconds)};
     if (model_.round.hintUsed) {
-        Outcome unranked = told({MessageKind::Solved, solve.seconds});
-        unranked.messages.push_back({MessageKind::NotRanked});
+        Outcome unranked = told(Solved{solve.seconds});
+        unranked.messages.emplace_back(NotRanked{});
         return unranked;
     }
-    Outcome solved = told({MessageKind::Solved, solve.seconds}, Request::ShowResults);
+    Outcome solved = told(Solved{solve.seconds}, Request::ShowResults);
     solved.solve = solve;
     return solved;
 }
@@ -143,17 +143,17 @@ Outcome Game::showAnswerCount() {
     if (model_.play.phase == Phase::Composing) {
         // A composition is counted against its own views, once it has them all.
         if (!allPersonsPlaced()) {
-            return told({MessageKind::ComposeMissingPerson});
+            return told(ComposeMissingPerson{});
         }
         views = sorarito::views(model_.play.board);
     }
     const int answers = countAnswers(model_.play.board, views, kAnswerCountLimit);
     if (answers >= kAnswerCountLimit) {
-        return told({MessageKind::ManyAnswers, answers});
+        return told(ManyAnswers{answers});
     }
-    GameMessage counted{MessageKind::AnswerCount, answers};
+    AnswerCount counted{answers};
     if (answers == 1) {
-        counted.technique = rateDifficulty(model_.play.board, views);
+        counted.rating = rateDifficulty(model_.play.board, views);
     }
     return told(counted);
 }
@@ -209,7 +209,7 @@ Outcome Game::redo() {
 
 Outcome Game::showKeyList() {
     forgetHint();
-    return told({MessageKind::KeyList});
+    return told(KeyList{});
 }
 
 Outcome Game::showResults() {

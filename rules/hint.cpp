@@ -25,14 +25,11 @@ struct Hint {
     HintMarks marks;
 };
 
-// A hint about `person` in `cell`, which it frames.
-Hint framed(MessageKind kind, CellCode person, Cell cell) {
-    Hint hint;
-    hint.message.kind = kind;
-    hint.message.person = person;
-    hint.message.cell = cell;
-    hint.marks.frame = cell;
-    return hint;
+// A hint that frames the cell its message names.
+template <typename Message>
+Hint framed(Message message) {
+    const Cell cell = message.cell;
+    return {std::move(message), {cell, {}}};
 }
 
 // How many of the player's steps ago `person` was put in `cell`, where it
@@ -80,7 +77,7 @@ Hint mistakeHint(const Board& board, const Views& views, const BoardHistory& his
         Board alone = withoutPersons(board);
         alone.set(placed.cell, placed.person);
         if (!findAgreeingAnswer(alone, views)) {
-            return framed(MessageKind::HintNotThere, placed.person, placed.cell);
+            return framed(HintNotThere{placed.person, placed.cell});
         }
     }
     // All of them together agree with no answer, so the last one is named
@@ -89,7 +86,7 @@ Hint mistakeHint(const Board& board, const Views& views, const BoardHistory& his
     for (auto placed = order.begin();; ++placed) {
         placedSoFar.set(placed->cell, placed->person);
         if (std::next(placed) == order.end() || !findAgreeingAnswer(placedSoFar, views)) {
-            return framed(MessageKind::HintIncompatible, placed->person, placed->cell);
+            return framed(HintIncompatible{placed->person, placed->cell});
         }
     }
 }
@@ -119,12 +116,12 @@ std::optional<Placing> nextPlacing(const Knowledge& start) {
 }
 
 Hint deductionHint(const Placing& placing) {
-    Hint hint = framed(MessageKind::HintDeduction, placing.person, placing.cell);
-    hint.message.technique = numberOf(placing.step.technique);
     const std::vector<Cell>& evidence = placing.step.viewingCells;
-    hint.message.viewingCells.assign(
-        evidence.begin(), evidence.begin() + static_cast<std::ptrdiff_t>(
-                                                 std::min(evidence.size(), kNamedViewingCells)));
+    const auto named = static_cast<std::ptrdiff_t>(std::min(evidence.size(), kNamedViewingCells));
+    Hint hint = framed(HintDeduction{placing.person,
+                                     placing.cell,
+                                     placing.step.technique,
+                                     {evidence.begin(), evidence.begin() + named}});
     hint.marks.litSightLines = evidence;
     return hint;
 }
@@ -133,9 +130,7 @@ Hint hintFor(const Board& board, const Views& views, const BoardHistory& history
     const auto places = personPlaces(board);
     const auto unplaced = std::find(places.begin(), places.end(), std::nullopt);
     if (unplaced == places.end() && differingViews(board, views) == 0) {
-        Hint solved;
-        solved.message.kind = MessageKind::HintAlreadySolved;
-        return solved;
+        return {HintAlreadySolved{}, {}};
     }
     const std::optional<Board> answer = findAgreeingAnswer(board, views);
     if (!answer) {
@@ -148,8 +143,7 @@ Hint hintFor(const Board& board, const Views& views, const BoardHistory& history
     // that agree with an answer are that answer: name where the answer found
     // puts the first of them.
     const auto index = static_cast<std::size_t>(unplaced - places.begin());
-    return framed(MessageKind::HintOneOfSeveralAnswers, personAt(index),
-                  *personPlaces(*answer)[index]);
+    return framed(HintOneOfSeveralAnswers{personAt(index), *personPlaces(*answer)[index]});
 }
 
 }  // namespace

@@ -4,59 +4,93 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/difficulty.h"
+#include "engine/techniques.h"
 
 namespace sorarito {
 
-// What the rules have to tell the player; the window words it.
-enum class MessageKind {
-    AnswerWrong,           // `number`: how many views differ
-    Solved,                // `number`: the seconds that may enter the ranking
-    ComposeStart,          // how to compose, on entering create mode
-    ComposeMissingPerson,  // the finish is refused: a person is not on the board
-    ComposeHandOver,       // the composition is handed over to be solved
-    AnswerCount,           // `number`: how many answers the puzzle has, fewer than the limit
-    ManyAnswers,           // `number`: the answer count's limit, which the puzzle reaches
-    KeyList,               // what the keys do
-    UnreadablePuzzle,      // a pasted text is no ID of a puzzle with an answer
-    NotRanked,             // after Solved: a hint was used, so the time enters no ranking
-    // The hints. Each names a `person` and the inner `cell` it frames, but
-    // for HintAlreadySolved.
-    HintNotThere,  // the placed `person` stands where no answer puts it
-    // Each placed person agrees with an answer, but not all together:
-    // `person` is the one placed last, unless those placed before it already
-    // agree with no answer.
-    HintIncompatible,
-    // `person` stands in `cell` by `technique`, for what `viewingCells` show:
-    // the first two the deduction read, none when it read no view.
-    HintDeduction,
-    // No technique places anyone, the puzzle having several answers: `person`
-    // in `cell` gives one of those that keep the placed persons.
-    HintOneOfSeveralAnswers,
-    HintAlreadySolved,  // all five placed and every view agrees: check the answer
-    // Whether to show an answer and end the game: asked with OK and Cancel,
-    // Cancel the default.
-    ShowAnswerQuestion,
-    // Whether to stop composing and lose the composition: asked as the
-    // question above.
-    StopComposingQuestion,
+// What the rules have to tell the player, one type per message; the window
+// words it.
+
+// A message that tells nothing beyond its kind.
+struct PlainMessage {
+    friend bool operator==(const PlainMessage&, const PlainMessage&) = default;
 };
 
-struct GameMessage {
-    MessageKind kind = MessageKind::AnswerWrong;
-    int number = 0;
-    // A technique's number (engine/techniques.h): a HintDeduction's, or with
-    // an AnswerCount of one answer, the puzzle's rating (engine/difficulty.h);
-    // 0 for none.
-    int technique = 0;
+struct AnswerWrong {
+    int differingViews = 0;
+    friend bool operator==(const AnswerWrong&, const AnswerWrong&) = default;
+};
+struct Solved {
+    std::int16_t seconds = 0;  // those that may enter the ranking
+    friend bool operator==(const Solved&, const Solved&) = default;
+};
+// How to compose, on entering create mode.
+struct ComposeStart : PlainMessage {};
+// The finish is refused: a person is not on the board.
+struct ComposeMissingPerson : PlainMessage {};
+// The composition is handed over to be solved.
+struct ComposeHandOver : PlainMessage {};
+// How many answers the puzzle has, fewer than the answer count's limit; with
+// one answer, how hard the puzzle is.
+struct AnswerCount {
+    int answers = 0;
+    std::optional<Rating> rating{};
+    friend bool operator==(const AnswerCount&, const AnswerCount&) = default;
+};
+// The puzzle has at least `limit` answers, the answer count's limit.
+struct ManyAnswers {
+    int limit = 0;
+    friend bool operator==(const ManyAnswers&, const ManyAnswers&) = default;
+};
+// What the keys do.
+struct KeyList : PlainMessage {};
+// A pasted text is no ID of a puzzle with an answer.
+struct UnreadablePuzzle : PlainMessage {};
+// After Solved: a hint was used, so the time enters no ranking.
+struct NotRanked : PlainMessage {};
+
+// A hint about `person`, naming the inner `cell` it frames.
+struct PersonHint {
     CellCode person = kEmpty;
-    std::optional<Cell> cell{};
-    std::vector<Cell> viewingCells{};
-
-    friend bool operator==(const GameMessage&, const GameMessage&) = default;
+    Cell cell{};
+    friend bool operator==(const PersonHint&, const PersonHint&) = default;
 };
+// The placed person stands where no answer puts it.
+struct HintNotThere : PersonHint {};
+// Each placed person agrees with an answer, but not all together: the person
+// is the one placed last, unless those placed before it already agree with no
+// answer.
+struct HintIncompatible : PersonHint {};
+// The person stands in the cell by `technique`, for what `viewingCells` show:
+// the first two the deduction read, none when it read no view.
+struct HintDeduction : PersonHint {
+    Technique technique = Technique::kNobodySeen;
+    std::vector<Cell> viewingCells{};
+    friend bool operator==(const HintDeduction&, const HintDeduction&) = default;
+};
+// No technique places anyone, the puzzle having several answers: the person
+// in the cell gives one of those that keep the placed persons.
+struct HintOneOfSeveralAnswers : PersonHint {};
+// All five placed and every view agrees: check the answer.
+struct HintAlreadySolved : PlainMessage {};
+
+// Whether to show an answer and end the game: asked with OK and Cancel,
+// Cancel the default.
+struct ShowAnswerQuestion : PlainMessage {};
+// Whether to stop composing and lose the composition: asked as the question
+// above.
+struct StopComposingQuestion : PlainMessage {};
+
+using GameMessage =
+    std::variant<AnswerWrong, Solved, ComposeStart, ComposeMissingPerson, ComposeHandOver,
+                 AnswerCount, ManyAnswers, KeyList, UnreadablePuzzle, NotRanked, HintNotThere,
+                 HintIncompatible, HintDeduction, HintOneOfSeveralAnswers, HintAlreadySolved,
+                 ShowAnswerQuestion, StopComposingQuestion>;
 
 // A puzzle solved: its level and the time that may enter the ranking.
 struct Solve {

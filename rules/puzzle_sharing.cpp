@@ -44,7 +44,7 @@ Outcome Game::copyPuzzle() {
             return copied(puzzleId(model_.round.puzzle));
         case Phase::Composing:
             if (!allPersonsPlaced()) {
-                return told({MessageKind::ComposeMissingPerson});
+                return told(ComposeMissingPerson{});
             }
             return copied(puzzleId(publish(model_.play.board)));
     }
@@ -58,7 +58,7 @@ Outcome Game::pastePuzzle(std::string_view text) {
     }
     const std::optional<Puzzle> puzzle = puzzleFromId(trimmed(text));
     if (!puzzle) {
-        return told({MessageKind::UnreadablePuzzle});
+        return told(UnreadablePuzzle{});
     }
     model_.ui.level = levelForMirrors(mirrorCount(puzzle->board));
     publishPuzzle(puzzle->board);

@@ -45,7 +45,7 @@ Outcome Game::askToShowAnswer() {
     if (model_.play.phase != Phase::Playing) {
         return {};
     }
-    return told({MessageKind::ShowAnswerQuestion}, Request::ShowAnswerOnOk);
+    return told(ShowAnswerQuestion{}, Request::ShowAnswerOnOk);
 }
 
 Outcome Game::showAnswer() {

@@ -14,7 +14,7 @@ struct KnownRating {
     const char* name;
     const char* laidOut;
     int answers;
-    int rating;
+    Rating rating;
 };
 
 class KnownRatingTest : public testing::TestWithParam<KnownRating> {};
@@ -38,10 +38,10 @@ A./.....
 ......B.
 .......C
 ........)",
-                                1, numberOf(Technique::kOnlyPlaceLeft)},
+                                1, Rating{Technique::kOnlyPlaceLeft}},
                     KnownRating{"CrossingLines", test::kCrossingLinesPuzzle, 1,
-                                numberOf(Technique::kCrossingLines)},
-                    KnownRating{"WhatIf", test::kNeedsATrial, 1, numberOf(Technique::kWhatIf)},
+                                Rating{Technique::kCrossingLines}},
+                    KnownRating{"WhatIf", test::kNeedsATrial, 1, Rating{Technique::kWhatIf}},
                     KnownRating{"TwoAnswers", R"(
 .A\..E/.
 ../.../.

@@ -221,28 +221,25 @@ class GameWindowTest final : public GameWindowFixture {
             QTest::newRow(name) << message << icon << QString::fromUtf8(title)
                                 << QString::fromUtf8(text);
         };
-        using enum MessageKind;
         const MessageIcon exclamation = MessageIcon::Exclamation;
-        row("wrong, 1", {AnswerWrong, 1}, exclamation, "誤答", "残念です！ 1ヵ所間違っています。");
-        row("wrong, 4", {AnswerWrong, 4}, exclamation, "誤答", "残念です！ 4ヵ所間違っています。");
-        row("wrong, 32", {AnswerWrong, 32}, exclamation, "誤答",
-            "残念です！ 32ヵ所間違っています。");
-        row("solved", {Solved, 75}, exclamation, "正答", "おめでとう！\u3000正解です。");
-        row("compose", {ComposeStart}, MessageIcon::Question, "作成",
+        row("wrong, 1", AnswerWrong{1}, exclamation, "誤答", "残念です！ 1ヵ所間違っています。");
+        row("wrong, 4", AnswerWrong{4}, exclamation, "誤答", "残念です！ 4ヵ所間違っています。");
+        row("wrong, 32", AnswerWrong{32}, exclamation, "誤答", "残念です！ 32ヵ所間違っています。");
+        row("solved", Solved{75}, exclamation, "正答", "おめでとう！\u3000正解です。");
+        row("compose", ComposeStart{}, MessageIcon::Question, "作成",
             "アルファベットや鏡をセットしましょう。\r\nできたら「終」をクリックしてください。");
-        row("person missing", {ComposeMissingPerson}, exclamation, "作成",
+        row("person missing", ComposeMissingPerson{}, exclamation, "作成",
             "アルファベットをすべてセットしてください。");
-        row("hand over", {ComposeHandOver}, exclamation, "作成",
+        row("hand over", ComposeHandOver{}, exclamation, "作成",
             "[OK]をクリックして，誰かに解かせましょう。");
-        row("one answer", {AnswerCount, 1}, exclamation, "答えの数",
-            "この問題の答えは 1 通りです。");
-        row("99 answers", {AnswerCount, 99}, exclamation, "答えの数",
+        row("one answer", AnswerCount{1}, exclamation, "答えの数", "この問題の答えは 1 通りです。");
+        row("99 answers", AnswerCount{99}, exclamation, "答えの数",
             "この問題の答えは 99 通りです。");
-        row("100 or more", {ManyAnswers, 100}, exclamation, "答えの数",
+        row("100 or more", ManyAnswers{100}, exclamation, "答えの数",
             "この問題の答えは 100 通り以上です。");
-        row("rated", {AnswerCount, 1, 4}, exclamation, "答えの数",
+        row("rated", AnswerCount{1, Rating{Technique::kCrossingLines}}, exclamation, "答えの数",
             "この問題の答えは 1 通りです。\r\n推理の難しさ：4（交わる線）");
-        row("not ranked", {NotRanked}, exclamation, "記録",
+        row("not ranked", NotRanked{}, exclamation, "記録",
             "ヒントを使ったので、この時間は記録に残りません。");
 
         // The hints name the persons, the inner cells by their numbers and the
@@ -251,35 +248,37 @@ class GameWindowTest final : public GameWindowFixture {
         const auto hint = [&](const char* name, GameMessage message, const char* text) {
             row(name, std::move(message), question, "ヒント", text);
         };
-        hint("crossing lines", {HintDeduction, 0, 4, 4, Cell{5, 3}, {{5, 0}, {9, 3}}},
+        hint("crossing lines",
+             HintDeduction{4, {5, 3}, Technique::kCrossingLines, {{5, 0}, {9, 3}}},
              "Ｄ は 横 5、縦 3 にいます。下の 5 と右の 3 から見えるのは Ｄ で、"
              "二本の線が交わる空いたマスはここだけです。");
-        hint("nobody seen from two", {HintDeduction, 0, 1, 1, Cell{2, 2}, {{4, 9}, {0, 7}}},
+        hint("nobody seen from two",
+             HintDeduction{1, {2, 2}, Technique::kNobodySeen, {{4, 9}, {0, 7}}},
              "Ａ は 横 2、縦 2 にいます。上の 4 と左の 7 からは誰も見えません。"
              "残った Ａ の置き場所はここだけです。");
-        hint("nobody seen from one", {HintDeduction, 0, 1, 1, Cell{2, 2}, {{4, 9}}},
+        hint("nobody seen from one", HintDeduction{1, {2, 2}, Technique::kNobodySeen, {{4, 9}}},
              "Ａ は 横 2、縦 2 にいます。上の 4 からは誰も見えません。"
              "残った Ａ の置き場所はここだけです。");
-        hint("seen first", {HintDeduction, 0, 2, 5, Cell{8, 1}, {{9, 1}}},
+        hint("seen first", HintDeduction{5, {8, 1}, Technique::kSeenFirst, {{9, 1}}},
              "Ｅ は 横 8、縦 1 にいます。右の 1 から最初に見えるのは Ｅ です。"
              "Ｅ が立てるマスはここだけです。");
-        hint("only place on a line", {HintDeduction, 0, 3, 2, Cell{1, 8}, {{0, 8}}},
+        hint("only place on a line", HintDeduction{2, {1, 8}, Technique::kOnlyPlaceLeft, {{0, 8}}},
              "Ｂ は 横 1、縦 8 にいます。左の 8 から見えるのは Ｂ で、"
              "その線の上で Ｂ が立てるマスはここだけです。");
-        hint("only place left", {HintDeduction, 0, 3, 2, Cell{1, 8}, {}},
+        hint("only place left", HintDeduction{2, {1, 8}, Technique::kOnlyPlaceLeft, {}},
              "Ｂ は 横 1、縦 8 にいます。Ｂ が立てるマスは、ほかに残っていません。");
-        hint("hidden person", {HintDeduction, 0, 5, 3, Cell{4, 4}, {}},
+        hint("hidden person", HintDeduction{3, {4, 4}, Technique::kHiddenPerson, {}},
              "Ｃ は 横 4、縦 4 にいます。Ｃ はどこからも見えないので、"
              "ほかの人の陰になるマスにしか立てません。そういうマスはここだけです。");
-        hint("what if", {HintDeduction, 0, 6, 3, Cell{4, 4}, {{4, 0}}},
+        hint("what if", HintDeduction{3, {4, 4}, Technique::kWhatIf, {{4, 0}}},
              "Ｃ は 横 4、縦 4 にいます。Ｃ をほかのマスに置くと、"
              "どこかの見え方が成り立たなくなります。");
-        hint("not there", {HintNotThere, 0, 0, 3, Cell{6, 6}}, "Ｃ はそこにはいません。");
-        hint("incompatible", {HintIncompatible, 0, 0, 3, Cell{6, 6}},
+        hint("not there", HintNotThere{3, {6, 6}}, "Ｃ はそこにはいません。");
+        hint("incompatible", HintIncompatible{3, {6, 6}},
              "Ｃ の置き場所は、ほかの人の置き場所と両立しません。");
-        hint("several answers", {HintOneOfSeveralAnswers, 0, 0, 2, Cell{2, 6}},
+        hint("several answers", HintOneOfSeveralAnswers{2, {2, 6}},
              "この問題は答えが一つに決まりません。Ｂ を 横 2、縦 6 に置くと答えの一つになります。");
-        hint("solved", {HintAlreadySolved}, "もう解けています。答え合わせをしてください。");
+        hint("solved", HintAlreadySolved{}, "もう解けています。答え合わせをしてください。");
     }
 
     void messageBoxes() {

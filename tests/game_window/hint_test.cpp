@@ -110,12 +110,13 @@ class HintTest final : public GameWindowFixture {
             shown = hintBox();
             QCOMPARE(shown.text, QString::fromStdString(messageBox(expected.messages[0]).text));
             // Place the person the hint names, where it frames.
-            const GameMessage& told = expected.messages[0];
-            QTest::mouseClick(&button(QStringLiteral("kigou%1").arg(told.person - 1)),
+            const auto* told = std::get_if<HintDeduction>(&expected.messages[0]);
+            QVERIFY(told != nullptr);
+            QTest::mouseClick(&button(QStringLiteral("kigou%1").arg(told->person - 1)),
                               Qt::LeftButton);
-            press(told.cell->x, told.cell->y);
-            (void)rules_.selectSymbol(told.person - 1);
-            (void)rules_.pressCell(*told.cell, MouseButton::Left);
+            press(told->cell.x, told->cell.y);
+            (void)rules_.selectSymbol(told->person - 1);
+            (void)rules_.pressCell(told->cell, MouseButton::Left);
         }
         QVERIFY2(shown.text.contains(QStringLiteral("から見えるのは Ａ で")),
                  qPrintable(shown.text));

@@ -17,14 +17,12 @@ namespace {
 using AnswerCount = GameTest;
 
 GameMessage answers(int n) {
-    return {MessageKind::AnswerCount, n};
+    return sorarito::AnswerCount{n};
 }
 
 // One answer, and how hard the puzzle is.
 GameMessage oneAnswerRated(Technique hardest) {
-    GameMessage message = answers(1);
-    message.technique = numberOf(hardest);
-    return message;
+    return sorarito::AnswerCount{1, Rating{hardest}};
 }
 
 TEST_F(AnswerCount, DoesNothingInIdle) {
@@ -66,7 +64,7 @@ TEST_F(AnswerCount, WhileComposingRefusesAMissingPersonAsTheFinishDoes) {
     placeAll({kPuzzlePersons.begin(), kPuzzlePersons.end() - 1});
     const GameModel before = model();
     game.showAnswerCount();
-    EXPECT_EQ(shell.messages().back(), GameMessage{MessageKind::ComposeMissingPerson});
+    EXPECT_EQ(shell.messages().back(), GameMessage{ComposeMissingPerson{}});
     EXPECT_EQ(model(), before);
 }
 
@@ -90,7 +88,7 @@ TEST_F(AnswerCount, StopsAtOneHundred) {
     }
     placeAll({{4, 6, 1}, {5, 6, 2}, {4, 5, 3}, {5, 5, 4}, {4, 4, 5}});
     game.showAnswerCount();
-    EXPECT_EQ(shell.messages().back(), (GameMessage{MessageKind::ManyAnswers, 100}));
+    EXPECT_EQ(shell.messages().back(), GameMessage{ManyAnswers{100}});
 }
 
 struct OneAnswerCase {

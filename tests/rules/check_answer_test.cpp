@@ -16,7 +16,7 @@ namespace {
 using CheckAnswer = GameTest;
 
 GameMessage mismatch(int count) {
-    return {MessageKind::AnswerWrong, count};
+    return AnswerWrong{count};
 }
 
 // A refused check shows nothing and changes nothing.
@@ -112,7 +112,7 @@ TEST_F(CheckAnswer, SuccessStopsTheClockThenCongratulatesThenShowsResults) {
     ASSERT_EQ(shell.calls.size(), 2u);
     const ShellCall& message = shell.calls[0];
     EXPECT_EQ(message.kind, ShellCall::Kind::Message);
-    EXPECT_EQ(message.message, (GameMessage{MessageKind::Solved, 75}));
+    EXPECT_EQ(message.message, GameMessage{Solved{75}});
     EXPECT_FALSE(message.clockRunning);
     EXPECT_EQ(message.newTime, 75);
     const ShellCall& results = shell.calls[1];
@@ -128,7 +128,7 @@ TEST_F(CheckAnswer, AcceptsADifferentPlacementWithTheSameViews) {
     place(kPersonD, 1, 8);
     game.checkAnswer();
     ASSERT_FALSE(shell.messages().empty());
-    EXPECT_EQ(shell.messages()[0].kind, MessageKind::Solved);
+    EXPECT_TRUE(std::holds_alternative<Solved>(shell.messages()[0]));
     EXPECT_EQ(model().play.phase, Phase::Solved);
 }
 
@@ -157,7 +157,7 @@ TEST_P(CheckAnswerAfterHints, RanksOnlyAGameWithoutAHint) {
     game.checkAnswer();
 
     ASSERT_FALSE(shell.calls.empty());
-    EXPECT_EQ(shell.calls[0].message, (GameMessage{MessageKind::Solved, 75}));
+    EXPECT_EQ(shell.calls[0].message, GameMessage{Solved{75}});
     EXPECT_EQ(model().play.phase, Phase::Solved);
     EXPECT_FALSE(game.screen().clockRunning);
     if (GetParam().ranked) {
@@ -165,8 +165,7 @@ TEST_P(CheckAnswerAfterHints, RanksOnlyAGameWithoutAHint) {
         EXPECT_EQ(shell.calls[1].kind, ShellCall::Kind::Results);
         EXPECT_EQ(shell.newTime(), 75);
     } else {
-        EXPECT_EQ(shell.messages(),
-                  (std::vector<GameMessage>{{MessageKind::Solved, 75}, {MessageKind::NotRanked}}));
+        EXPECT_EQ(shell.messages(), (std::vector<GameMessage>{Solved{75}, NotRanked{}}));
         EXPECT_EQ(shell.calls.size(), 2u);  // no results window
         EXPECT_EQ(shell.lastSolve, std::nullopt);
     }
@@ -217,7 +216,7 @@ TEST_P(CheckAnswerTime, HandsTheElapsedSecondsToTheResults) {
     placeAll(kPuzzlePersons);
     game.checkAnswer();
     EXPECT_EQ(shell.newTime(), GetParam().newTime);
-    EXPECT_EQ(shell.messages().at(0), (GameMessage{MessageKind::Solved, GetParam().newTime}));
+    EXPECT_EQ(shell.messages().at(0), GameMessage{Solved{GetParam().newTime}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckAnswerTime,

@@ -15,9 +15,9 @@ namespace {
 
 using CreateMode = GameTest;
 
-const GameMessage kEntryMessage{MessageKind::ComposeStart};
-const GameMessage kMissingPersonMessage{MessageKind::ComposeMissingPerson};
-const GameMessage kHandOverMessage{MessageKind::ComposeHandOver};
+const GameMessage kEntryMessage{ComposeStart{}};
+const GameMessage kMissingPersonMessage{ComposeMissingPerson{}};
+const GameMessage kHandOverMessage{ComposeHandOver{}};
 
 TEST_F(CreateMode, EntryDuringAPuzzleBlanksTheBoardAndStopsTheClock) {
     clock.now = 500.0;
@@ -94,7 +94,7 @@ TEST_F(CreateMode, EscapeAsksBeforeDroppingTheComposition) {
     shell.answersOk = false;
     const GameModel composing = model();
     game.pressKey(Key::StopComposing);
-    EXPECT_EQ(shell.messages().back(), GameMessage{MessageKind::StopComposingQuestion});
+    EXPECT_EQ(shell.messages().back(), GameMessage{StopComposingQuestion{}});
     EXPECT_EQ(model(), composing);
 
     shell.answersOk = true;

@@ -322,11 +322,17 @@ const char* phaseName(Phase phase) {
     return "?";
 }
 
+// A message's kind: its alternative of GameMessage.
+template <typename Message>
+std::size_t kind() {
+    return GameMessage{Message{}}.index();
+}
+
 struct Transition {
     const char* from;
     const char* action;
     const char* to;
-    std::vector<MessageKind> messages;  // shown by the action
+    std::vector<std::size_t> messages;  // the kinds shown by the action, by kind()
 };
 
 void PrintTo(const Transition& t, std::ostream* os) {
@@ -378,37 +384,35 @@ TEST_P(GameStates, Transition) {
     act(t.action);
     EXPECT_EQ(phaseName(model().play.phase), std::string(t.to));
     EXPECT_EQ(game.screen().clockRunning, std::string(t.to) == "Playing");
-    std::vector<MessageKind> kinds;
+    std::vector<std::size_t> kinds;
     for (const GameMessage& message : shell.messages()) {
-        kinds.push_back(message.kind);
+        kinds.push_back(message.index());
     }
     EXPECT_EQ(kinds, t.messages);
 }
-
-using enum MessageKind;
 
 INSTANTIATE_TEST_SUITE_P(
     StateTable, GameStates,
     ::testing::Values(Transition{"Idle", "start", "Playing", {}},
                       Transition{"Idle", "level", "Playing", {}},
-                      Transition{"Idle", "create", "Composing", {ComposeStart}},
+                      Transition{"Idle", "create", "Composing", {kind<ComposeStart>()}},
                       // Nothing was published: "Ａ" is seen and the views cannot agree.
-                      Transition{"Idle", "right answer", "Idle", {AnswerWrong}},
+                      Transition{"Idle", "right answer", "Idle", {kind<AnswerWrong>()}},
                       Transition{"Playing", "start", "Playing", {}},
                       Transition{"Playing", "level", "Playing", {}},
-                      Transition{"Playing", "create", "Composing", {ComposeStart}},
-                      Transition{"Playing", "right answer", "Solved", {Solved}},
-                      Transition{"Playing", "wrong answer", "Playing", {AnswerWrong}},
+                      Transition{"Playing", "create", "Composing", {kind<ComposeStart>()}},
+                      Transition{"Playing", "right answer", "Solved", {kind<Solved>()}},
+                      Transition{"Playing", "wrong answer", "Playing", {kind<AnswerWrong>()}},
                       Transition{"Playing", "finish", "Playing", {}},
                       Transition{"Solved", "start", "Playing", {}},
                       Transition{"Solved", "level", "Playing", {}},
-                      Transition{"Solved", "create", "Composing", {ComposeStart}},
+                      Transition{"Solved", "create", "Composing", {kind<ComposeStart>()}},
                       Transition{"Solved", "right answer", "Solved", {}},
                       Transition{"Composing", "start", "Composing", {}},
                       Transition{"Composing", "level", "Composing", {}},
-                      Transition{"Composing", "create", "Composing", {ComposeStart}},
+                      Transition{"Composing", "create", "Composing", {kind<ComposeStart>()}},
                       Transition{"Composing", "right answer", "Composing", {}},
-                      Transition{"Composing", "finish", "Playing", {ComposeHandOver}}));
+                      Transition{"Composing", "finish", "Playing", {kind<ComposeHandOver>()}}));
 
 }  // namespace
 }  // namespace sorarito::testing

@@ -22,20 +22,16 @@ namespace {
 
 using Hint = GameTest;
 
-GameMessage hintAbout(MessageKind kind, CellCode person, Cell cell) {
-    GameMessage message;
-    message.kind = kind;
-    message.person = person;
-    message.cell = cell;
-    return message;
-}
-
-GameMessage deduced(CellCode person, Cell cell, Technique technique,
-                    std::vector<Cell> viewingCells) {
-    GameMessage message = hintAbout(MessageKind::HintDeduction, person, cell);
-    message.technique = numberOf(technique);
-    message.viewingCells = std::move(viewingCells);
-    return message;
+// The cell a hint frames: the one it names, none when the board is solved.
+std::optional<Cell> namedCell(const GameMessage& hint) {
+    return std::visit(
+        [](const auto& message) -> std::optional<Cell> {
+            if constexpr (requires { message.cell; }) {
+                return message.cell;
+            }
+            return std::nullopt;
+        },
+        hint);
 }
 
 void startStandard(GameTest& test) {
@@ -74,15 +70,13 @@ TEST_P(HintCases, TellsFramesAndLightsWithoutPlacingAnyone) {
     game.showHint();
 
     EXPECT_EQ(shell.messages(), std::vector<GameMessage>{GetParam().hint});
-    EXPECT_EQ(game.screen().hintFrame, GetParam().hint.cell);
+    EXPECT_EQ(game.screen().hintFrame, namedCell(GetParam().hint));
     EXPECT_EQ(litCells(game.screen()), linesOf(model().play.board, GetParam().lit));
     EXPECT_EQ(model().play, before.play);
     EXPECT_EQ(model().round.history, before.round.history);
     EXPECT_TRUE(model().round.hintUsed);
     EXPECT_TRUE(game.screen().clockRunning);
 }
-
-using enum MessageKind;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HintCases,
@@ -93,14 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
                  startStandard,
                  {},
                  false,
-                 deduced(kPersonA, {5, 8}, Technique::kOnlyPlaceLeft, {{9, 8}}),
+                 HintDeduction{kPersonA, {5, 8}, Technique::kOnlyPlaceLeft, {{9, 8}}},
                  {{9, 8}}},
         // Three lines show "Ａ": the message names two, the board lights all.
         HintCase{"LinesThatMeet",
                  startCrossingLines,
                  {{8, 3, kPersonB}, {3, 2, kPersonC}, {4, 8, kPersonD}, {7, 4, kPersonE}},
                  false,
-                 deduced(kPersonA, {5, 3}, Technique::kCrossingLines, {{0, 3}, {5, 0}}),
+                 HintDeduction{kPersonA, {5, 3}, Technique::kCrossingLines, {{0, 3}, {5, 0}}},
                  {{0, 3}, {5, 0}, {5, 9}}},
         // Rows 3 and 7 are seen by nobody from the left, so nobody stands in
         // them.
@@ -108,32 +102,32 @@ INSTANTIATE_TEST_SUITE_P(
                  startStandard,
                  {{8, 6, kPersonB}, {2, 3, kPersonA}},
                  false,
-                 hintAbout(HintNotThere, kPersonA, {2, 3}),
+                 HintNotThere{kPersonA, {2, 3}},
                  {}},
         HintCase{"TheFirstPlacedOfTwoWhereNoAnswerPutsThem",
                  startStandard,
                  {{2, 7, kPersonD}, {4, 3, kPersonC}},
                  false,
-                 hintAbout(HintNotThere, kPersonD, {2, 7}),
+                 HintNotThere{kPersonD, {2, 7}},
                  {}},
         HintCase{"TwoThatAgreeAloneButNotTogether",
                  startFourAnswers,
                  {{3, 4, kPersonC}, {4, 3, kPersonD}},
                  false,
-                 hintAbout(HintIncompatible, kPersonD, {4, 3}),
+                 HintIncompatible{kPersonD, {4, 3}},
                  {}},
         HintCase{"TheSameTwoTheOtherWayRound",
                  startFourAnswers,
                  {{4, 3, kPersonD}, {3, 4, kPersonC}},
                  false,
-                 hintAbout(HintIncompatible, kPersonC, {3, 4}),
+                 HintIncompatible{kPersonC, {3, 4}},
                  {}},
         // "Ａ" is placed last, but agrees with either of the two.
         HintCase{"APlacementAfterTheClashIsNotNamed",
                  startFourAnswers,
                  {{3, 4, kPersonC}, {4, 3, kPersonD}, {7, 6, kPersonA}},
                  false,
-                 hintAbout(HintIncompatible, kPersonD, {4, 3}),
+                 HintIncompatible{kPersonD, {4, 3}},
                  {}},
         // "Ｃ" was moved last, and the move undone: "Ｄ" stands where it was
         // put after "Ｃ".
@@ -141,13 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                  startFourAnswers,
                  {{3, 4, kPersonC}, {4, 3, kPersonD}, {3, 3, kPersonC}},
                  true,
-                 hintAbout(HintIncompatible, kPersonD, {4, 3}),
+                 HintIncompatible{kPersonD, {4, 3}},
                  {}},
         HintCase{"AllFivePlacedAndTheViewsAgree",
                  startStandard,
                  kPuzzlePersons,
                  false,
-                 GameMessage{HintAlreadySolved},
+                 HintAlreadySolved{},
                  {}},
         // The views agree, but for "Ｄ" in (1, 8) instead of (1, 5).
         HintCase{"TheOtherAnswerOfTheStandardPuzzle",
@@ -158,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {1, 8, kPersonD},
                   {3, 1, kPersonE}},
                  false,
-                 GameMessage{HintAlreadySolved},
+                 HintAlreadySolved{},
                  {}},
         // "Ｂ" in (8, 7) changes four views: no answer puts "Ｂ" there.
         HintCase{"AllFivePlacedAndAViewDiffers",
@@ -169,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {1, 5, kPersonD},
                   {3, 1, kPersonE}},
                  false,
-                 hintAbout(HintNotThere, kPersonB, {8, 7}),
+                 HintNotThere{kPersonB, {8, 7}},
                  {}}),
     [](const auto& testCase) { return testCase.param.name; });
 
@@ -180,16 +174,17 @@ TEST_F(Hint, WithNothingForcedNamesAPlacementOfAnAnswer) {
     game.showHint();
 
     ASSERT_EQ(shell.messages().size(), 1u);
-    const GameMessage hint = shell.messages()[0];
-    EXPECT_EQ(hint.kind, MessageKind::HintOneOfSeveralAnswers);
-    EXPECT_EQ(hint.person, kPersonD);
-    ASSERT_TRUE(hint.cell == (Cell{1, 5}) || hint.cell == (Cell{1, 8}))
-        << ::testing::PrintToString(hint);
-    EXPECT_EQ(game.screen().hintFrame, hint.cell);
+    const GameMessage told = shell.messages()[0];
+    const auto* hint = std::get_if<HintOneOfSeveralAnswers>(&told);
+    ASSERT_NE(hint, nullptr) << ::testing::PrintToString(told);
+    EXPECT_EQ(hint->person, kPersonD);
+    ASSERT_TRUE(hint->cell == (Cell{1, 5}) || hint->cell == (Cell{1, 8}))
+        << ::testing::PrintToString(hint->cell);
+    EXPECT_EQ(game.screen().hintFrame, hint->cell);
     EXPECT_TRUE(litCells(game.screen()).empty());
-    EXPECT_EQ(onBoard(hint.cell->x, hint.cell->y), kEmpty);
+    EXPECT_EQ(onBoard(hint->cell.x, hint->cell.y), kEmpty);
 
-    place(kPersonD, hint.cell->x, hint.cell->y);
+    place(kPersonD, hint->cell.x, hint->cell.y);
     EXPECT_EQ(differingViews(model().play.board, model().round.puzzle.views), 0);
 }
 
@@ -198,16 +193,17 @@ TEST_F(Hint, NamesThePersonOfEachStepOfTheStandardPuzzleUntilNothingIsForced) {
     std::vector<CellCode> named;
     for (int step = 0; step < kPersonCount; ++step) {
         game.showHint();
-        const GameMessage hint = shell.messages().back();
-        if (hint.kind != MessageKind::HintDeduction) {
+        const GameMessage told = shell.messages().back();
+        const auto* hint = std::get_if<HintDeduction>(&told);
+        if (hint == nullptr) {
             break;
         }
-        named.push_back(hint.person);
-        place(hint.person, hint.cell->x, hint.cell->y);
+        named.push_back(hint->person);
+        place(hint->person, hint->cell.x, hint->cell.y);
     }
     // "Ｄ" alone has two places.
     EXPECT_EQ(named, (std::vector<CellCode>{kPersonA, kPersonB, kPersonC, kPersonE}));
-    EXPECT_EQ(shell.messages().back().kind, MessageKind::HintOneOfSeveralAnswers);
+    EXPECT_TRUE(std::holds_alternative<HintOneOfSeveralAnswers>(shell.messages().back()));
 }
 
 // A way into a phase other than play, with a person on the board.
@@ -308,8 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Hint, TheHintKeyAsksForAHint) {
     startStandardPuzzle();
     game.pressKey(Key::Hint);
-    EXPECT_EQ(shell.messages(), std::vector<GameMessage>{deduced(
-                                    kPersonA, {5, 8}, Technique::kOnlyPlaceLeft, {{9, 8}})});
+    const GameMessage hint = HintDeduction{kPersonA, {5, 8}, Technique::kOnlyPlaceLeft, {{9, 8}}};
+    EXPECT_EQ(shell.messages(), std::vector<GameMessage>{hint});
     EXPECT_EQ(game.screen().hintFrame, (Cell{5, 8}));
 }
 

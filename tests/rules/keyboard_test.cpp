@@ -143,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Keyboard, FinishKeyFinishesComposingAsTheButtonDoes) {
     game.enterCreateMode();
     game.pressKey(Key::Finish);
-    EXPECT_EQ(shell.messages().back(), GameMessage{MessageKind::ComposeMissingPerson});
+    EXPECT_EQ(shell.messages().back(), GameMessage{ComposeMissingPerson{}});
     placeAll(kPuzzlePersons);
     game.pressKey(Key::Finish);
-    EXPECT_EQ(shell.messages().back(), GameMessage{MessageKind::ComposeHandOver});
+    EXPECT_EQ(shell.messages().back(), GameMessage{ComposeHandOver{}});
     EXPECT_EQ(model().play.phase, Phase::Playing);
 }
 
@@ -226,7 +226,7 @@ TEST_F(Keyboard, FunctionKeysRunTheirCommands) {
 
     place(kPersonA, 2, 2);
     game.pressKey(Key::Check);
-    EXPECT_EQ(shell.messages().back().kind, MessageKind::AnswerWrong);
+    EXPECT_TRUE(std::holds_alternative<AnswerWrong>(shell.messages().back()));
 
     game.pressKey(Key::Help);
     EXPECT_EQ(shell.calls.back().kind, ShellCall::Kind::Help);

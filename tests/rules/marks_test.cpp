@@ -181,7 +181,7 @@ TEST_F(Marks, AWrongAnswerKeepsTheModeAndTheMarks) {
     markWithKey(6, 6);
     game.pressKey(Key::MarkMode);
     game.checkAnswer();
-    ASSERT_EQ(shell.messages().back().kind, MessageKind::AnswerWrong);
+    ASSERT_TRUE(std::holds_alternative<AnswerWrong>(shell.messages().back()));
     EXPECT_TRUE(game.screen().markMode);
     EXPECT_TRUE(marked(6, 6));
 }

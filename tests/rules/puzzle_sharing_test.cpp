@@ -18,7 +18,7 @@ namespace {
 using CopyPuzzle = GameTest;
 using PastePuzzle = GameTest;
 
-const GameMessage kUnreadable{MessageKind::UnreadablePuzzle};
+const GameMessage kUnreadable{UnreadablePuzzle{}};
 
 Board laidOut(const std::vector<Placement>& mirrors, const std::vector<Placement>& persons) {
     Board board;
@@ -83,7 +83,7 @@ TEST_F(CopyPuzzle, WhileComposingWithAPersonMissingRefusesAsTheFinishDoes) {
     const GameModel before = model();
     game.copyPuzzle();
 
-    EXPECT_EQ(shell.messages(), std::vector<GameMessage>{{MessageKind::ComposeMissingPerson}});
+    EXPECT_EQ(shell.messages(), std::vector<GameMessage>{ComposeMissingPerson{}});
     EXPECT_TRUE(shell.copied.empty());
     EXPECT_EQ(model(), before);
 }
@@ -127,7 +127,7 @@ TEST_F(PastePuzzle, APastedPuzzleIsSolvedAndTimedLikeAnyOther) {
 
     EXPECT_EQ(model().play.phase, Phase::Solved);
     ASSERT_EQ(shell.calls.size(), 2u);
-    EXPECT_EQ(shell.calls[0].message, (GameMessage{MessageKind::Solved, 30}));
+    EXPECT_EQ(shell.calls[0].message, GameMessage{Solved{30}});
     EXPECT_EQ(shell.calls[1].kind, ShellCall::Kind::Results);
     EXPECT_EQ(shell.calls[1].newTime, 30);
     EXPECT_EQ(shell.calls[1].level, 0);

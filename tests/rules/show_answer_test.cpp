@@ -16,7 +16,7 @@ namespace {
 
 using ShowAnswer = GameTest;
 
-const std::vector<GameMessage> kQuestion = {GameMessage{MessageKind::ShowAnswerQuestion}};
+const std::vector<GameMessage> kQuestion = {GameMessage{ShowAnswerQuestion{}}};
 
 // How many of `placed`'s persons stand in `answer` where `placed` has them.
 int kept(const Board& placed, const Board& answer) {

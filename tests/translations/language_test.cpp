@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -265,7 +266,7 @@ class LanguageTest : public QObject {
     // its box, the game window's, draws the backslash as one, not as the yen
     // sign of the Japanese faces.
     void theKeyListsBackslash() {
-        QVERIFY(QString::fromStdString(messageBox({MessageKind::KeyList, 0}).text).contains(u'\\'));
+        QVERIFY(QString::fromStdString(messageBox(KeyList{}).text).contains(u'\\'));
         if (englishExpected()) {
             SteadyClock clock;
             StandardRandom random(1);
@@ -275,26 +276,19 @@ class LanguageTest : public QObject {
     }
 
     void gameWindowMessages() {
-        for (MessageKind kind :
-             {MessageKind::AnswerWrong, MessageKind::Solved, MessageKind::ComposeStart,
-              MessageKind::ComposeMissingPerson, MessageKind::ComposeHandOver,
-              MessageKind::AnswerCount, MessageKind::ManyAnswers, MessageKind::KeyList,
-              MessageKind::UnreadablePuzzle, MessageKind::NotRanked, MessageKind::HintAlreadySolved,
-              MessageKind::ShowAnswerQuestion, MessageKind::StopComposingQuestion}) {
-            checkMessage(messageBox({kind, 4}));
+        // Every message, the rating and the hints naming persons and cells.
+        for (const GameMessage& message : std::initializer_list<GameMessage>{
+                 AnswerWrong{4}, Solved{4}, ComposeStart{}, ComposeMissingPerson{},
+                 ComposeHandOver{}, AnswerCount{4}, AnswerCount{1, kMoreThanLogic}, ManyAnswers{4},
+                 KeyList{}, UnreadablePuzzle{}, NotRanked{}, HintNotThere{3, {6, 6}},
+                 HintIncompatible{3, {6, 6}}, HintOneOfSeveralAnswers{3, {6, 6}},
+                 HintAlreadySolved{}, ShowAnswerQuestion{}, StopComposingQuestion{}}) {
+            checkMessage(messageBox(message));
         }
-        // The rating, and a hint of each kind and technique, naming persons
-        // and cells.
-        checkMessage(messageBox({MessageKind::AnswerCount, 1, 7}));
-        for (MessageKind kind : {MessageKind::HintNotThere, MessageKind::HintIncompatible,
-                                 MessageKind::HintOneOfSeveralAnswers}) {
-            checkMessage(messageBox({kind, 0, 0, 3, Cell{6, 6}}));
-        }
-        for (int technique = 1; technique <= 6; ++technique) {
+        for (const Technique technique : kLadder) {
             for (const std::vector<Cell>& seen :
                  {std::vector<Cell>{}, {{5, 0}}, {{5, 0}, {9, 3}}, {{2, 9}, {0, 1}}}) {
-                checkMessage(
-                    messageBox({MessageKind::HintDeduction, 0, technique, 4, Cell{5, 3}, seen}));
+                checkMessage(messageBox(HintDeduction{4, {5, 3}, technique, seen}));
             }
         }
     }
@@ -302,35 +296,33 @@ class LanguageTest : public QObject {
     // The counts of answers and of differing views, word for word: English
     // takes the singular for one.
     void theCountsTakeTheirNumber_data() {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<int>("count");
+        QTest::addColumn<GameMessage>("message");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("japanese");
-        const auto answers = static_cast<int>(MessageKind::AnswerCount);
-        const auto wrong = static_cast<int>(MessageKind::AnswerWrong);
-        QTest::newRow("one answer") << answers << 1 << QStringLiteral("This puzzle has 1 answer.")
-                                    << QStringLiteral("この問題の答えは 1 通りです。");
-        QTest::newRow("two answers") << answers << 2 << QStringLiteral("This puzzle has 2 answers.")
-                                     << QStringLiteral("この問題の答えは 2 通りです。");
-        QTest::newRow("one view") << wrong << 1
+        QTest::newRow("one answer")
+            << GameMessage{AnswerCount{1}} << QStringLiteral("This puzzle has 1 answer.")
+            << QStringLiteral("この問題の答えは 1 通りです。");
+        QTest::newRow("two answers")
+            << GameMessage{AnswerCount{2}} << QStringLiteral("This puzzle has 2 answers.")
+            << QStringLiteral("この問題の答えは 2 通りです。");
+        QTest::newRow("one view") << GameMessage{AnswerWrong{1}}
                                   << QStringLiteral("Sorry! 1 view differs from the puzzle.")
                                   << QStringLiteral("残念です！ 1ヵ所間違っています。");
-        QTest::newRow("four views")
-            << wrong << 4 << QStringLiteral("Sorry! 4 views differ from the puzzle.")
-            << QStringLiteral("残念です！ 4ヵ所間違っています。");
+        QTest::newRow("four views") << GameMessage{AnswerWrong{4}}
+                                    << QStringLiteral("Sorry! 4 views differ from the puzzle.")
+                                    << QStringLiteral("残念です！ 4ヵ所間違っています。");
     }
 
     void theCountsTakeTheirNumber() {
-        QFETCH(int, kind);
-        QFETCH(int, count);
-        const MessageBoxRequest box = messageBox({static_cast<MessageKind>(kind), count});
+        QFETCH(GameMessage, message);
+        const MessageBoxRequest box = messageBox(message);
         QTEST(QString::fromStdString(box.text), englishExpected() ? "english" : "japanese");
     }
 
     // The hint of the crossing lines, word for word in each language.
     void theCrossingHint() {
         const MessageBoxRequest box =
-            messageBox({MessageKind::HintDeduction, 0, 4, 4, Cell{5, 3}, {{5, 0}, {9, 3}}});
+            messageBox(HintDeduction{4, {5, 3}, Technique::kCrossingLines, {{5, 0}, {9, 3}}});
         QCOMPARE(QString::fromStdString(box.text),
                  englishExpected()
                      ? QStringLiteral("D is at x 5, y 3. Bottom 5 and right 3 both see D, and this "
@@ -455,7 +447,7 @@ class LanguageTest : public QObject {
             << rankingFailureText({.file = {FileFailure::Kind::SymbolicLink}})
             << QStringLiteral("Is a symbolic link") << false;
         QTest::newRow("unreadable puzzle ID")
-            << QString::fromStdString(messageBox({MessageKind::UnreadablePuzzle}).text)
+            << QString::fromStdString(messageBox(UnreadablePuzzle{}).text)
             << QStringLiteral("This text cannot be read as a puzzle.") << false;
     }
 
