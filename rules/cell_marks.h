@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstddef>
+#include <functional>
 
 #include "engine/board.h"
 
@@ -18,6 +19,9 @@ class CellMarks {
             marked_[index(c)] = marked;
         }
     }
+
+    // A number that two different sets of marks share only by a rare chance.
+    std::size_t digest() const { return std::hash<std::bitset<kCellCount>>{}(marked_); }
 
     friend bool operator==(const CellMarks&, const CellMarks&) = default;
 

@@ -1,9 +1,78 @@
 // A game kept in a file, and a game going on from one.
 #include "rules/saved_game.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <vector>
+
 #include "rules/game.h"
 
 namespace sorarito {
+
+namespace {
+
+// A 64-bit digest of a sequence of numbers: two different sequences share
+// one only by a rare chance.
+class Digest {
+  public:
+    void add(std::uint64_t number) {
+        // splitmix64's mixing of the running value with the next number.
+        std::uint64_t z = value_ + number + 0x9e3779b97f4a7c15;
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+        value_ = z ^ (z >> 31);
+    }
+    template <std::size_t size>
+    void add(const std::array<CellCode, size>& codes) {
+        for (std::size_t at = 0; at < size; at += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, codes.data() + at, std::min(sizeof word, size - at));
+            add(word);
+        }
+    }
+    void add(const std::optional<Cell>& cell) {
+        add(cell ? static_cast<std::uint64_t>(cellIndex(*cell)) + 1 : 0);
+    }
+    void add(const BoardSnapshot& snapshot) {
+        add(snapshot.board.cells());
+        add(snapshot.marks.digest());
+        add(snapshot.mirrorReadouts[0]);
+        add(snapshot.mirrorReadouts[1]);
+    }
+    void add(const std::vector<BoardSnapshot>& steps) {
+        add(steps.size());
+        for (const BoardSnapshot& step : steps) {
+            add(step);
+        }
+    }
+
+    std::uint64_t value() const { return value_; }
+
+  private:
+    std::uint64_t value_ = 0;
+};
+
+}  // namespace
+
+std::uint64_t Game::keptChanges() const {
+    Digest digest;
+    digest.add(static_cast<std::uint64_t>(model_.play.phase));
+    digest.add(snapshotOf(model_));
+    digest.add(model_.round.puzzle.board.cells());
+    digest.add(model_.round.puzzle.views);
+    digest.add(model_.round.history.undoable);
+    digest.add(model_.round.history.redoable);
+    digest.add(static_cast<std::uint64_t>(model_.ui.level));
+    digest.add(model_.round.hintUsed);
+    if (digest.value() != keptDigest_) {
+        keptDigest_ = digest.value();
+        ++keptChanges_;
+    }
+    return keptChanges_;
+}
 
 std::optional<SavedGame> Game::savedGame() const {
     if (model_.play.phase == Phase::Idle) {

@@ -1,0 +1,135 @@
+// The count of changes to what a kept game holds: it moves with every
+// change a game file would show, and stays for all the rest.
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/rules/game_fixture.h"
+
+namespace sorarito::testing {
+namespace {
+
+using Step = std::function<void(GameTest&)>;
+
+struct KeptChangeCase {
+    std::string name;
+    Step before;  // brings the game to where the step is taken
+    Step step;
+    bool changes;
+};
+
+// Names the case in the test's output.
+void PrintTo(const KeptChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void playing(GameTest& t) {
+    t.startStandardPuzzle();
+    t.place(kPersonA, 5, 8);
+}
+
+void composing(GameTest& t) {
+    t.game.enterCreateMode();
+    t.place(kPersonA, 4, 4);
+}
+
+// The game as a file keeps it, its seconds aside.
+std::optional<SavedGame> keptWithoutSeconds(const GameTest& t) {
+    std::optional<SavedGame> kept = t.game.savedGame();
+    if (kept) {
+        kept->seconds = 0;
+    }
+    return kept;
+}
+
+class KeptChanges : public GameTest, public ::testing::WithParamInterface<KeptChangeCase> {};
+
+const std::vector<KeptChangeCase> kCases = {
+    {"APlacedPerson", playing, [](GameTest& t) { t.place(kPersonB, 8, 6); }, true},
+    {"APersonMoved", playing, [](GameTest& t) { t.place(kPersonA, 8, 6); }, true},
+    {"AMark", playing, [](GameTest& t) { t.markWithKey(2, 3); }, true},
+    {"AClearedPerson", playing, [](GameTest& t) { t.clearWithKey(5, 8); }, true},
+    {"AnUndo", playing, [](GameTest& t) { t.game.undo(); }, true},
+    {"ARedo",
+     [](GameTest& t) {
+         playing(t);
+         t.game.undo();
+     },
+     [](GameTest& t) { t.game.redo(); }, true},
+    {"ANewStart", playing, [](GameTest& t) { t.startStandardPuzzle(); }, true},
+    {"ASolve", playing,
+     [](GameTest& t) {
+         t.placeAll(kPuzzlePersons);
+         t.game.checkAnswer();
+     },
+     true},
+    {"TheFirstHint", playing, [](GameTest& t) { t.game.showHint(); }, true},
+    {"TheAnswerShown", playing, [](GameTest& t) { t.game.showAnswer(); }, true},
+    {"ComposingBegun", playing, [](GameTest& t) { t.game.enterCreateMode(); }, true},
+    {"AMirrorComposed", composing, [](GameTest& t) { t.place(kSlashMirror, 2, 2); }, true},
+    {"ALevelChosenWhileComposing", composing, [](GameTest& t) { t.game.chooseLevel(2); }, true},
+    {"ACompositionStopped", composing, [](GameTest& t) { t.game.askToStopComposing(); }, true},
+    {"AnotherGameResumed", playing,
+     [](GameTest& t) {
+         SavedGame other = *t.game.savedGame();
+         other.history.undoable.front().board.set({1, 1}, kPersonC);
+         t.game.resumeGame(other);
+     },
+     true},
+
+    {"ThePointer", playing,
+     [](GameTest& t) {
+         t.game.pointAt(Cell{0, 3});
+         t.game.pointAt(std::nullopt);
+     },
+     false},
+    {"TheCursor", playing,
+     [](GameTest& t) {
+         walkCursorTo(t.game, {0, 5});
+     },
+     false},
+    {"ASelection", playing, [](GameTest& t) { t.select(kPersonC); }, false},
+    {"Ticks", playing,
+     [](GameTest& t) {
+         t.clock.now += 60;
+         t.game.tick();
+     },
+     false},
+    {"ASecondHint",
+     [](GameTest& t) {
+         playing(t);
+         t.game.showHint();
+     },
+     [](GameTest& t) { t.game.showHint(); }, false},
+    {"APressOnAPerson", playing, [](GameTest& t) { t.place(kPersonB, 5, 8); }, false},
+    {"AWrongCheck", playing, [](GameTest& t) { t.game.checkAnswer(); }, false},
+    {"TheMarkMode", playing, [](GameTest& t) { t.game.pressKey(Key::MarkMode); }, false},
+    {"TheConflictsOption", playing, [](GameTest& t) { t.game.setShowConflicts(true); }, false},
+    {"TheOneAnswerOption", playing, [](GameTest& t) { t.game.setOnlyPuzzlesWithOneAnswer(true); },
+     false},
+    {"AnAnswerCount", playing, [](GameTest& t) { t.game.showAnswerCount(); }, false},
+    {"ACopiedPuzzle", playing, [](GameTest& t) { t.game.copyPuzzle(); }, false},
+    {"TheKeyList", playing, [](GameTest& t) { t.game.showKeyList(); }, false},
+};
+
+TEST_P(KeptChanges, MoveExactlyWhenTheKeptGameChanges) {
+    const KeptChangeCase& c = GetParam();
+    c.before(*this);
+    const std::uint64_t count = game.keptChanges();
+    const std::optional<SavedGame> kept = keptWithoutSeconds(*this);
+    c.step(*this);
+    EXPECT_EQ(game.keptChanges() != count, c.changes);
+    EXPECT_EQ(keptWithoutSeconds(*this) != kept, c.changes) << "the case itself is wrong";
+    EXPECT_EQ(game.keptChanges(), game.keptChanges()) << "reading it changes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, KeptChanges, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<KeptChangeCase>& param) {
+                             return param.param.name;
+                         });
+
+}  // namespace
+}  // namespace sorarito::testing
