@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,21 +25,37 @@ inline void PrintTo(const Cell& c, std::ostream* os) {
 }
 
 inline void PrintTo(const GameMessage& m, std::ostream* os) {
-    *os << "message " << static_cast<int>(m.kind) << " (" << m.number << ")";
-    if (m.technique != 0) {
-        *os << " technique " << m.technique;
-    }
-    if (m.person != kEmpty) {
-        *os << " person " << static_cast<int>(m.person);
-    }
-    if (m.cell) {
-        *os << " at ";
-        PrintTo(*m.cell, os);
-    }
-    for (const Cell& viewingCell : m.viewingCells) {
-        *os << " seen from ";
-        PrintTo(viewingCell, os);
-    }
+    *os << "message " << m.index();
+    std::visit(
+        [os](const auto& message) {
+            if constexpr (requires { message.differingViews; }) {
+                *os << " (" << message.differingViews << " differ)";
+            }
+            if constexpr (requires { message.seconds; }) {
+                *os << " (" << message.seconds << " s)";
+            }
+            if constexpr (requires { message.answers; }) {
+                *os << " (" << message.answers << " answers)";
+                if (message.rating) {
+                    *os << " rating " << numberOf(*message.rating);
+                }
+            }
+            if constexpr (requires { message.limit; }) {
+                *os << " (" << message.limit << " or more)";
+            }
+            if constexpr (requires { message.person; }) {
+                *os << " person " << static_cast<int>(message.person) << " at ";
+                PrintTo(message.cell, os);
+            }
+            if constexpr (requires { message.technique; }) {
+                *os << " technique " << numberOf(message.technique);
+                for (const Cell& viewingCell : message.viewingCells) {
+                    *os << " seen from ";
+                    PrintTo(viewingCell, os);
+                }
+            }
+        },
+        m);
 }
 
 }  // namespace sorarito
