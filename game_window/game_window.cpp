@@ -48,6 +48,8 @@ GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
           Zoom::fromText(options_.text(kZoomOption))),
       pointerWatch_(*this, *form_.board) {
     connect(form_.clockTimer, &QTimer::timeout, this, [this] { run(&Game::tick); });
+    connect(&keptGame_, &KeptGame::unkept, this,
+            [this](const FileFailure& failure) { tellUnkept(failure); });
     keepOption(*form_.oneAnswerItem, kOneAnswerOption, &Game::setOnlyPuzzlesWithOneAnswer);
     keepOption(*form_.showConflictsItem, kShowConflictsOption, &Game::setShowConflicts);
     connect(form_.resumeItem, &QAction::triggered, this, &GameWindow::resumeKeptGame);
@@ -117,9 +119,8 @@ void GameWindow::pressKey(Key key) {
 
 void GameWindow::run(const GameCommand& command) {
     const Outcome outcome = command(game_);
-    const std::optional<FileFailure> unkept = keptGame_.follow(game_);
+    keptGame_.follow(game_);
     render();
-    tellUnkept(unkept);
     present(outcome);
 }
 

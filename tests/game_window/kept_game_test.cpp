@@ -2,10 +2,18 @@
 // from files, through the game window.
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "saved_games/game_file.h"
 #include "tests/game_window/game_window_fixture.h"
@@ -14,6 +22,42 @@
 
 namespace sorarito::test {
 namespace {
+
+// Counts the files that replace or create the file at `path` from now on,
+// as the kernel tells them: each lands there by a rename. The kernel merges
+// an event into an equal one before it, which the temporary file's move
+// away from its own name comes between.
+class FileReplacements {
+  public:
+    explicit FileReplacements(const QString& path)
+        : name_(QFile::encodeName(QFileInfo(path).fileName())),
+          inotify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(inotify_, QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                          IN_MOVED_FROM | IN_MOVED_TO);
+    }
+    ~FileReplacements() { ::close(inotify_); }
+    FileReplacements(const FileReplacements&) = delete;
+    FileReplacements& operator=(const FileReplacements&) = delete;
+
+    int count() {
+        alignas(inotify_event) std::array<char, 4096> events{};
+        for (ssize_t read; (read = ::read(inotify_, events.data(), events.size())) > 0;) {
+            for (ssize_t at = 0; at < read;) {
+                inotify_event event{};
+                std::memcpy(&event, events.data() + at, sizeof event);
+                const char* name = events.data() + at + sizeof event;
+                count_ += (event.mask & IN_MOVED_TO) != 0 && event.len > 0 && name_ == name;
+                at += static_cast<ssize_t>(sizeof event + event.len);
+            }
+        }
+        return count_;
+    }
+
+  private:
+    QByteArray name_;
+    int inotify_;
+    int count_ = 0;
+};
 
 class KeptGameTest final : public GameWindowFixture {
     Q_OBJECT
@@ -36,16 +80,27 @@ class KeptGameTest final : public GameWindowFixture {
         return shown;
     }
 
-    // A free inner cell of the shown puzzle.
-    Cell freeCell() {
+    // The free inner cells of the shown puzzle.
+    std::vector<Cell> freeCells() {
+        std::vector<Cell> free;
         for (int x = 1; x <= 8; ++x) {
             for (int y = 1; y <= 8; ++y) {
                 if (caption(x, y).isEmpty()) {
-                    return {x, y};
+                    free.push_back({x, y});
                 }
             }
         }
-        return {1, 1};
+        return free;
+    }
+    Cell freeCell() { return freeCells().front(); }
+
+    // Closes the window as the frame's close box does, and lets the
+    // application's event loop end; see aSecondRunGoesOnWithTheKeptGame.
+    void closeWindow() {
+        window_->close();
+        window_.reset();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
     }
 
   private slots:
@@ -60,32 +115,30 @@ class KeptGameTest final : public GameWindowFixture {
     void theGameInPlayIsKeptAtEveryStep() {
         QVERIFY(!item(QStringLiteral("resumeItem")).isEnabled());
         start();
-        std::optional<SavedGame> game = kept();
-        QVERIFY(game.has_value());
-        QCOMPARE(game->phase, Phase::Playing);
+        QTRY_VERIFY_WITH_TIMEOUT(kept().has_value(), 1000);
+        QCOMPARE(kept()->phase, Phase::Playing);
         QVERIFY(item(QStringLiteral("resumeItem")).isEnabled());
 
         const Cell cell = freeCell();
         press(cell.x, cell.y);
-        game = kept();
-        QVERIFY(game.has_value());
-        QCOMPARE(game->board.at(cell), kPersonA);
-        QCOMPARE(game->history.undoable.size(), std::size_t{1});
+        // Within a second of the start's write.
+        QTRY_VERIFY_WITH_TIMEOUT(kept() && kept()->board.at(cell) == kPersonA, 2000);
+        QCOMPARE(kept()->history.undoable.size(), std::size_t{1});
 
         MessageBoxWatcher watcher(Qt::Key_Return);
         enterCreateModeByButton();
-        QVERIFY(!QFile::exists(keptPath()));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(keptPath()), 1000);
         QVERIFY(!item(QStringLiteral("resumeItem")).isEnabled());
     }
 
     // Giving up, as a solve, ends the game in progress: nothing is kept.
     void showingTheAnswerRemovesTheKeptGame() {
         start();
-        QVERIFY(QFile::exists(keptPath()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keptPath()), 1000);
         MessageBoxWatcher watcher(Qt::Key_Return, clickOk);
         item(QStringLiteral("showAnswerItem")).trigger();
         QVERIFY(watcher.box().shown);
-        QVERIFY(!QFile::exists(keptPath()));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(keptPath()), 1000);
         QVERIFY(!item(QStringLiteral("resumeItem")).isEnabled());
     }
 
@@ -111,6 +164,57 @@ class KeptGameTest final : public GameWindowFixture {
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCoreApplication::exec();
         QVERIFY(!QFile::exists(keptPath()));
+    }
+
+    // A scripted minute of ticks and of the pointer going over the board
+    // and its viewing cells writes nothing; the end of the program writes
+    // the latest seconds.
+    void hoverAndTicksWriteNothing() {
+        start();
+        QTRY_VERIFY_WITH_TIMEOUT(kept().has_value(), 1000);
+        FileReplacements replacements(keptPath());
+        timer().setInterval(1);  // the clock's ticks as fast as the test goes
+        for (int step = 0; step < 300; ++step) {
+            clock_.now += 0.2;
+            pointAt(step % 10, step / 10 % 10);
+            QTest::qWait(1);
+        }
+        QVERIFY(label(QStringLiteral("jikan")).text().endsWith(QStringLiteral("0:01:00")));
+        QTest::qWait(1100);  // past the second after the start's write
+        QCOMPARE(replacements.count(), 0);
+        closeWindow();
+        QCOMPARE(replacements.count(), 1);
+        QCOMPARE(kept()->seconds, 60);
+    }
+
+    // A burst of clicks writes the game about once a second, and its last
+    // state once the burst is over; the end of the program writes at once.
+    void aBurstOfClicksIsWrittenAboutOnceASecond() {
+        start();
+        QTRY_VERIFY_WITH_TIMEOUT(kept().has_value(), 1000);
+        FileReplacements replacements(keptPath());
+        const std::vector<Cell> free = freeCells();
+        QElapsedTimer burst;
+        burst.start();
+        std::size_t clicks = 0;
+        for (; clicks < 40; ++clicks) {
+            const Cell cell = free[clicks % free.size()];
+            press(cell.x, cell.y);
+            QTest::qWait(50);
+        }
+        QVERIFY2(replacements.count() <= burst.elapsed() / 1000 + 1,
+                 qPrintable(QStringLiteral("%1 writes in %2 ms")
+                                .arg(replacements.count())
+                                .arg(burst.elapsed())));
+        const Cell last = free[(clicks - 1) % free.size()];
+        QTRY_VERIFY_WITH_TIMEOUT(kept()->history.undoable.size() == clicks, 1500);
+        QCOMPARE(kept()->board.at(last), kPersonA);
+
+        const Cell afterBurst = free[clicks % free.size()];
+        press(afterBurst.x, afterBurst.y);
+        closeWindow();
+        QCOMPARE(kept()->board.at(afterBurst), kPersonA);
+        QCOMPARE(kept()->history.undoable.size(), clicks + 1);
     }
 
     // A second run finds the game where the first left it, the clock going
