@@ -6,8 +6,7 @@
 namespace sorarito {
 
 // A cell code: 0 empty (in a viewing cell: nobody seen), 1-5 the persons,
-// 6 and 7 the mirrors, 8 the finishing mark of the create-mode palette. Every
-// other value is treated as an empty cell.
+// 6 and 7 the mirrors. Every other value is treated as an empty cell.
 using CellCode = std::uint8_t;
 
 inline constexpr CellCode kEmpty = 0;
@@ -15,7 +14,6 @@ inline constexpr CellCode kPersonA = 1;
 inline constexpr CellCode kPersonE = 5;
 inline constexpr CellCode kSlashMirror = 6;      // rising to the right
 inline constexpr CellCode kBackslashMirror = 7;  // falling to the right
-inline constexpr CellCode kFinishMark = 8;
 
 inline constexpr int kPersonCount = 5;
 inline constexpr int kBoardSize = 10;  // the 8 x 8 inner grid and its ring of viewing cells

@@ -9,7 +9,7 @@ Knowledge::Knowledge(const Board& board, const Views& views)
     CellSet free = 0;
     for (int bit = 0; bit < kInnerCellCount; ++bit) {
         const CellCode code = board.at(cellOfBit(bit));
-        if (!isMirror(code) && code != kFinishMark) {
+        if (!isMirror(code)) {
             free |= CellSet{1} << bit;
         }
     }

@@ -36,14 +36,13 @@ struct Conclusion {
 };
 
 // What a player can know of a puzzle: for each inner cell, which of nobody
-// and "Ａ" to "Ｅ" it may still hold. Mirrors and finishing marks hold
-// nobody from the start; every other cell may hold anyone, but for the
-// persons placed on the board, which stand where they were placed. Each
-// person stands in exactly one cell, so a cell that holds a person takes
-// that person out of every other cell.
+// and "Ａ" to "Ｅ" it may still hold. Mirrors hold nobody from the start; every other cell may hold
+// anyone, but for the persons placed on the board, which stand where they were placed. Each person
+// stands in exactly one cell, so a cell that holds a person takes that person out of every other
+// cell.
 class Knowledge {
   public:
-    // `board`: the mirrors, finishing marks and the persons placed so far.
+    // `board`: the mirrors and the persons placed so far.
     Knowledge(const Board& board, const Views& views);
 
     const Views& views() const { return views_; }

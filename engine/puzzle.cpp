@@ -11,7 +11,7 @@ Board withoutPersons(const Board& board) {
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
             const CellCode code = board.at({x, y});
-            if (isMirror(code) || code == kFinishMark) {
+            if (isMirror(code)) {
                 kept.set({x, y}, code);
             }
         }

@@ -16,8 +16,8 @@ struct Puzzle {
 
 Puzzle publish(const Board& laidOut);
 
-// The board as the player is given it: the mirrors (and any finishing mark)
-// stay, the persons and every other code go.
+// The board as the player is given it: the mirrors stay, the persons and
+// every other code go.
 Board withoutPersons(const Board& board);
 
 int mirrorCount(const Board& board);

@@ -17,7 +17,7 @@ struct SightLines {
     std::array<std::array<CellSet, kInnerCellCount>, kViewCount> metBefore{};
 };
 
-// The lines through the mirrors of `board`; its persons and finishing marks
+// The lines through the mirrors of `board`; its persons and every other code
 // let every line pass.
 SightLines sightLinesThrough(const Board& board);
 

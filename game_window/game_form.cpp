@@ -412,7 +412,7 @@ void FormBuilder::buildControlArrays() {
     for (int i = 1; i < kPaletteSize; ++i) {
         const auto row = static_cast<std::size_t>(i);
         form_.palette[row] = copyButton(*form_.palette[0], designName::kPalette, i);
-        form_.palette[row]->setText(symbolText(static_cast<CellCode>(i + 1)));
+        form_.palette[row]->setText(paletteCaption(i));
         form_.xReadouts[row] = copyLabel(*form_.xReadouts[0], designName::kXReadouts, i);
         form_.yReadouts[row] = copyLabel(*form_.yReadouts[0], designName::kYReadouts, i);
     }

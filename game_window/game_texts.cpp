@@ -12,6 +12,7 @@
 #include "game_window/game_file_fault_text.h"
 #include "game_window/hint_texts.h"
 #include "game_window/key_table.h"
+#include "rules/game_model.h"
 #include "window_common/file_failure_text.h"
 #include "window_common/level_names.h"
 #include "window_common/text_format.h"
@@ -133,10 +134,6 @@ QString clockCaption(int seconds) {
 }
 
 QString symbolText(CellCode code) {
-    if (code == kFinishMark) {
-        // The one symbol that is a word: the palette's finish button.
-        return translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "終"));
-    }
     static const std::array<QString, 8> kSymbols = {QString(),
                                                     QStringLiteral("Ａ"),
                                                     QStringLiteral("Ｂ"),
@@ -146,6 +143,11 @@ QString symbolText(CellCode code) {
                                                     QStringLiteral("／"),
                                                     QStringLiteral("＼")};
     return code < kSymbols.size() ? kSymbols[code] : QString();
+}
+
+QString paletteCaption(int button) {
+    return button == kFinishButton ? translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "終"))
+                                   : symbolText(symbolOf(button));
 }
 
 QString boardNumberCaption(int i) {

@@ -29,9 +29,11 @@ QString startCaption(int level);
 // word than the menu item's.
 QString createButtonCaption();
 QString clockCaption(int seconds);
-// The text of each cell code: the persons, the mirrors and the finishing mark
-// (a word in a translation).
+// The text of each cell code: the persons and the mirrors.
 QString symbolText(CellCode code);
+// The caption of palette button 0-7: its symbol's text, or for the finish
+// button a word in a translation.
+QString paletteCaption(int button);
 // Row or column number i + 1 beside the board: "１", " 2" ... " 8".
 QString boardNumberCaption(int i);
 // A readout's coordinate of `place`, blank when the symbol is not placed.

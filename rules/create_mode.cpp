@@ -22,12 +22,12 @@ Outcome Game::enterCreateMode() {
     model_.ui.mirrorReadouts = {};
     model_.ui.markMode = false;
     forgetSteps();
-    select(kPersonA);
+    select(buttonOf(kPersonA));
     return told(ComposeStart{});
 }
 
 void Game::composePress(Cell cell, MouseButton button) {
-    const CellCode symbol = model_.ui.selected;
+    const CellCode symbol = symbolOf(model_.ui.selectedButton);
     const CellCode code = model_.play.board.at(cell);
     if (button == MouseButton::Left) {
         if (code != kEmpty) {
@@ -40,11 +40,11 @@ void Game::composePress(Cell cell, MouseButton button) {
         } else if (isPerson(symbol)) {
             moveSelected(cell);
         }
-        // The finishing mark is no symbol of the board: it places nothing.
+        // The finish button places nothing.
     } else if (button == MouseButton::Right) {
         // Only mirrors can be taken away, and only while a mirror (or the
-        // finishing mark) is selected; the selected mirror's readouts go.
-        if (!isMirror(code) || symbol < kSlashMirror) {
+        // finish button) is selected; the selected mirror's readouts go.
+        if (!isMirror(code) || model_.ui.selectedButton < buttonOf(kSlashMirror)) {
             return;
         }
         recordStep();
@@ -88,7 +88,7 @@ Outcome Game::stopComposing() {
     }
     model_.play = PlayState{};
     model_.ui.mirrorReadouts = {};
-    model_.ui.selected = kPersonA;
+    model_.ui.selectedButton = buttonOf(kPersonA);
     model_.ui.selectionDrawn = false;
     Round startUp;
     startUp.onlyPuzzlesWithOneAnswer = model_.round.onlyPuzzlesWithOneAnswer;

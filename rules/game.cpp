@@ -30,7 +30,7 @@ void Game::publishPuzzle(const Board& laidOut) {
     model_.ui.mirrorReadouts = {};
     model_.ui.markMode = false;
     forgetSteps();
-    select(kPersonA);
+    select(buttonOf(kPersonA));
     model_.play.phase = Phase::Playing;
     model_.round.clockStart = wholeSeconds(clock_.secondsNow());
     model_.round.hintUsed = false;
@@ -51,8 +51,8 @@ bool Game::allPersonsPlaced() const {
                        [](const std::optional<Cell>& person) { return person.has_value(); });
 }
 
-void Game::select(CellCode symbol) {
-    model_.ui.selected = symbol;
+void Game::select(int button) {
+    model_.ui.selectedButton = button;
     model_.ui.selectionDrawn = true;
 }
 
@@ -64,8 +64,8 @@ Outcome Game::selectSymbol(int paletteIndex) {
     if (!shown) {
         return {};
     }
-    select(static_cast<CellCode>(paletteIndex + 1));
-    return model_.ui.selected == kFinishMark ? finishComposing() : Outcome{};
+    select(paletteIndex);
+    return paletteIndex == kFinishButton ? finishComposing() : Outcome{};
 }
 
 Outcome Game::pressCell(Cell cell, MouseButton button) {
@@ -94,7 +94,7 @@ void Game::pressBoard(Cell cell, MouseButton button) {
         return;
     }
     if (model_.play.phase == Phase::Solved || model_.play.board.at(cell) != kEmpty ||
-        !isPerson(model_.ui.selected)) {
+        !isPerson(symbolOf(model_.ui.selectedButton))) {
         return;
     }
     moveSelected(cell);
@@ -102,12 +102,12 @@ void Game::pressBoard(Cell cell, MouseButton button) {
 
 void Game::moveSelected(Cell cell) {
     recordStep();
-    const std::optional<Cell> place =
-        personPlaces(model_.play.board)[static_cast<std::size_t>(model_.ui.selected - 1)];
+    const auto button = static_cast<std::size_t>(model_.ui.selectedButton);
+    const std::optional<Cell> place = personPlaces(model_.play.board)[button];
     if (place) {
         model_.play.board.set(*place, kEmpty);
     }
-    model_.play.board.set(cell, model_.ui.selected);
+    model_.play.board.set(cell, personAt(button));
     model_.play.marks.set(cell, false);  // a person's cell holds no mark
 }
 

@@ -134,7 +134,7 @@ class Game final {
   private:
     // Publishes `laidOut` and starts the clock: the player keeps its mirrors.
     void publishPuzzle(const Board& laidOut);
-    void select(CellCode symbol);
+    void select(int button);
     // Puts the selected person into the empty inner cell `cell`, taking it
     // away from where it stood.
     void moveSelected(Cell cell);

@@ -36,6 +36,20 @@ constexpr CellCode personAt(std::size_t index) {
     return static_cast<CellCode>(kPersonA + index);
 }
 
+// The palette's buttons: the first seven place the symbol of cell code
+// button + 1, "Ａ"-"Ｅ", "／" and "＼"; the last, "終", finishes composing.
+inline constexpr int kPaletteSize = 8;
+inline constexpr int kFinishButton = kPaletteSize - 1;
+
+constexpr int buttonOf(CellCode symbol) {
+    return symbol - kPersonA;
+}
+// The symbol a press places while `button` is selected; none (kEmpty) for
+// the finish button.
+constexpr CellCode symbolOf(int button) {
+    return button < kFinishButton ? static_cast<CellCode>(button + kPersonA) : kEmpty;
+}
+
 // What the last hint shows on the board, until the next press, key or
 // command: the cell it frames, and the viewing cells whose lines of sight it
 // lights across the player's mirrors.
@@ -50,8 +64,8 @@ struct HintMarks {
 // keyboard cursor, the pointer, the level, the create-mode readouts, the
 // conflicts option and the mark mode.
 struct InterfaceState {
-    // The palette symbol a press places, 1-8 as its cell code.
-    CellCode selected = kPersonA;
+    // The palette's selected button, 0-7.
+    int selectedButton = buttonOf(kPersonA);
     // At start-up "Ａ" is selected but no palette button is drawn as selected;
     // every selection from then on is drawn.
     bool selectionDrawn = false;

@@ -80,14 +80,14 @@ GameScreen gameScreen(const GameModel& model) {
     screen.readouts[kSlashMirror - 1] = model.ui.mirrorReadouts[0];
     screen.readouts[kBackslashMirror - 1] = model.ui.mirrorReadouts[1];
 
-    // Outside create mode the palette offers the persons only; the finishing
-    // mark's readouts are never shown.
+    // Outside create mode the palette offers the persons only; the finish
+    // button's readouts are never shown.
     const bool composing = model.play.phase == Phase::Composing;
     for (int row = 0; row < kPaletteSize; ++row) {
         const auto r = static_cast<std::size_t>(row);
         screen.paletteVisible[r] = row < kPersonCount || composing;
-        screen.readoutsVisible[r] = row < kPersonCount || (composing && row != kFinishMark - 1);
-        screen.paletteDrawnSelected[r] = model.ui.selectionDrawn && row == model.ui.selected - 1;
+        screen.readoutsVisible[r] = row < kPersonCount || (composing && row != kFinishButton);
+        screen.paletteDrawnSelected[r] = model.ui.selectionDrawn && row == model.ui.selectedButton;
     }
 
     screen.level = model.ui.level;

@@ -8,8 +8,6 @@
 
 namespace sorarito {
 
-inline constexpr int kPaletteSize = 8;  // "Ａ"-"Ｅ", "／", "＼", "終"
-
 // What the game window shows, in cell codes and numbers; the window turns
 // them into its texts and colours.
 struct GameScreen {

@@ -96,18 +96,7 @@ C......B
 A.......)",
                    8 * 7},
         // Any five of the eight hidden cells, in any order.
-        KnownCount{"NobodySeenAndTheBoxHidesEveryone", kBoxHidingEightCells, 8 * 7 * 6 * 5 * 4},
-        // Finishing marks let the lines through but hold nobody.
-        KnownCount{"FinishingMarksAreNoPlaceForAPerson", R"(
-C......B
-..\/\/..
-../##\..
-..\##/..
-../##\..
-..\E#/..
-../\/\..
-A......D)",
-                   1}),
+        KnownCount{"NobodySeenAndTheBoxHidesEveryone", kBoxHidingEightCells, 8 * 7 * 6 * 5 * 4}),
     [](const testing::TestParamInfo<KnownCount>& param) { return param.param.name; });
 
 TEST(AnswerCount, StopsAtTheLimit) {
@@ -135,7 +124,7 @@ TEST(AnswerCount, IgnoresPersonsAndUnknownCodesOnTheBoardOfMirrors) {
 
 TEST(AnswerCount, AViewOfNoPersonHasNoAnswer) {
     const Board laidOut = boardFromPicture(kBoxHidingE);
-    for (const CellCode code : {kSlashMirror, kFinishMark, CellCode{200}}) {
+    for (const CellCode code : {kSlashMirror, kBackslashMirror, CellCode{200}}) {
         Views seen = views(laidOut);
         seen[0] = code;
         EXPECT_EQ(countAnswers(laidOut, seen, 1000), 0) << int(code);
@@ -166,7 +155,7 @@ std::map<Views, int> answersByViews(const Board& mirrors, const std::vector<Cell
     return answers;
 }
 
-// Boards with a few free cells among mirrors and finishing marks, so that
+// Boards with a few free cells among mirrors, so that
 // every placement can be tried: the counter agrees with trying them all, for
 // the views of every placement and for views close to them.
 TEST(AnswerCount, AgreesWithTryingEveryPlacement) {
@@ -182,10 +171,9 @@ TEST(AnswerCount, AgreesWithTryingEveryPlacement) {
         std::shuffle(inner.begin(), inner.end(), random);
         const std::vector<Cell> free(inner.begin(), inner.begin() + freeCount);
         Board mirrors;
-        std::discrete_distribution<int> filling({3, 3, 2});
+        std::bernoulli_distribution slash(0.5);
         for (auto cell = inner.begin() + freeCount; cell != inner.end(); ++cell) {
-            const CellCode codes[] = {kSlashMirror, kBackslashMirror, kFinishMark};
-            mirrors.set(*cell, codes[filling(random)]);
+            mirrors.set(*cell, slash(random) ? kSlashMirror : kBackslashMirror);
         }
 
         const std::map<Views, int> answers = answersByViews(mirrors, free);

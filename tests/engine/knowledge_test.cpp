@@ -17,12 +17,12 @@ constexpr Options kAnyone = 0x3f;  // nobody and the five persons
 TEST(Knowledge, StartsFromTheMirrorsAndThePlacedPersons) {
     Board board;
     board.set({2, 2}, kSlashMirror);
-    board.set({3, 3}, kFinishMark);
+    board.set({3, 3}, 8);             // a code of no symbol: an empty cell
     board.set({4, 4}, kPersonA + 2);  // "Ｃ" placed
     const Knowledge knowledge(board, Views{});
 
     EXPECT_EQ(knowledge.options({2, 2}), optionOf(kEmpty));
-    EXPECT_EQ(knowledge.options({3, 3}), optionOf(kEmpty));
+    EXPECT_EQ(knowledge.options({3, 3}), kAnyone & ~optionOf(kPersonA + 2));
     EXPECT_EQ(knowledge.options({4, 4}), optionOf(kPersonA + 2));
     EXPECT_EQ(knowledge.options({5, 5}), kAnyone & ~optionOf(kPersonA + 2));
     EXPECT_EQ(knowledge.placeOf(kPersonA + 2), (Cell{4, 4}));

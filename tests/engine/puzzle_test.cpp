@@ -17,16 +17,15 @@ TEST(Publish, KeepsTheWholeBoardAndItsViews) {
     EXPECT_EQ(puzzle.views, views(laidOut));
 }
 
-TEST(Publish, ThePlayerKeepsOnlyMirrorsAndFinishingMarks) {
+TEST(Publish, ThePlayerKeepsOnlyMirrors) {
     const Board laidOut = boardWith({{3, 2, kSlashMirror},
                                      {3, 6, 2},
-                                     {7, 7, kFinishMark},
+                                     {7, 7, 8},
                                      {5, 5, kBackslashMirror},
                                      {4, 4, 5},
                                      {1, 1, 1},
                                      {2, 2, 99}});
-    EXPECT_EQ(withoutPersons(laidOut),
-              boardWith({{3, 2, kSlashMirror}, {7, 7, kFinishMark}, {5, 5, kBackslashMirror}}));
+    EXPECT_EQ(withoutPersons(laidOut), boardWith({{3, 2, kSlashMirror}, {5, 5, kBackslashMirror}}));
     EXPECT_EQ(mirrorCount(laidOut), 2);
 }
 

@@ -56,12 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         SightCase{"MirrorInStartCell",
                   {{1, 5, kBackslashMirror}, {1, 2, C}},
                   {{{0, 2}, C}, {{0, 5}, C}, {{9, 2}, C}, {{1, 0}, C}, {{1, 9}, kEmpty}}},
-        SightCase{"FinishMarkIsPassedThrough",
-                  {{4, 4, kFinishMark}, {6, 4, A}},
-                  {{{0, 4}, A}, {{9, 4}, A}, {{6, 0}, A}, {{6, 9}, A}}},
         // Codes no symbol has are passed through like an empty cell.
         SightCase{"UnknownCodesArePassedThrough",
-                  {{2, 4, 9}, {3, 4, 200}, {4, 4, 255}, {6, 4, A}},
+                  {{2, 4, 8}, {3, 4, 200}, {4, 4, 255}, {6, 4, A}},
                   {{{0, 4}, A}, {{9, 4}, A}, {{6, 0}, A}, {{6, 9}, A}}},
         SightCase{"TwoPersonsInARow",
                   {{2, 3, A}, {6, 3, B}},

@@ -97,7 +97,7 @@ class BoardViewTest final : public GameWindowFixture {
             }
         }
         MessageBoxWatcher finish(Qt::Key_Return);
-        select(kFinishMark);
+        QTest::mouseClick(&button("kigou" + QString::number(kFinishButton)), Qt::LeftButton);
         QVERIFY(finish.box().shown);
     }
 

@@ -35,7 +35,7 @@ TEST_F(CreateMode, EntryDuringAPuzzleBlanksTheBoardAndStopsTheClock) {
     EXPECT_FALSE(shell.calls[0].clockRunning);
     EXPECT_EQ(model().play.phase, Phase::Composing);
     EXPECT_EQ(mirrorCount(model().play.board), 0);
-    EXPECT_EQ(model().ui.selected, 1);
+    EXPECT_EQ(model().ui.selectedButton, buttonOf(kPersonA));
     EXPECT_EQ(model().play.board, Board{});
     EXPECT_EQ(model().round.puzzle, published);
 
@@ -57,7 +57,7 @@ TEST_F(CreateMode, EntryAfterASolvedPuzzleAcceptsPressesAgain) {
     game.enterCreateMode();
     EXPECT_EQ(model().play.phase, Phase::Composing);
     placeAll(kPuzzlePersons);
-    select(kFinishMark);
+    pressFinish();
     place(kPersonA, 2, 2);
     EXPECT_EQ(onBoard(2, 2), kPersonA);
 }
@@ -68,7 +68,7 @@ TEST_F(CreateMode, EnteringAgainStartsOver) {
     place(kPersonC, 3, 3);
     game.enterCreateMode();
     EXPECT_EQ(model().play.board, Board{});
-    EXPECT_EQ(model().ui.selected, 1);
+    EXPECT_EQ(model().ui.selectedButton, buttonOf(kPersonA));
     EXPECT_EQ(shown(2, 2), kEmpty);
     EXPECT_EQ(readout(kSlashMirror), std::nullopt);
     EXPECT_EQ(readout(kPersonC), std::nullopt);
@@ -227,13 +227,13 @@ TEST_F(CreateMode, AFinishWithAPersonMissingIsRefused) {
     shell.calls.clear();
     const GameModel before = model();
     const GameScreen screen = game.screen();
-    select(kFinishMark);
+    pressFinish();
 
     EXPECT_EQ(shell.messages(), std::vector<GameMessage>{kMissingPersonMessage});
     EXPECT_EQ(model().play.phase, Phase::Composing);
     EXPECT_EQ(model().play.board, before.play.board);
     EXPECT_EQ(model().round.puzzle, before.round.puzzle);
-    EXPECT_EQ(model().ui.selected, kFinishMark);
+    EXPECT_EQ(model().ui.selectedButton, kFinishButton);
     GameScreen expected = screen;
     expected.paletteDrawnSelected = {false, false, false, false, false, false, false, true};
     EXPECT_EQ(game.screen(), expected);
@@ -241,7 +241,7 @@ TEST_F(CreateMode, AFinishWithAPersonMissingIsRefused) {
 
 TEST_F(CreateMode, AfterARefusedFinishTheMarkPlacesNothingAndShrinksAgain) {
     game.enterCreateMode();
-    select(kFinishMark);
+    pressFinish();
     press(3, 3);
     EXPECT_EQ(onBoard(3, 3), kEmpty);
     EXPECT_EQ(shown(3, 3), kEmpty);
@@ -249,7 +249,7 @@ TEST_F(CreateMode, AfterARefusedFinishTheMarkPlacesNothingAndShrinksAgain) {
 
     select(kPersonA);
     EXPECT_EQ(game.screen().paletteDrawnSelected[7], false);
-    select(kFinishMark);
+    pressFinish();
     game.enterCreateMode();
     EXPECT_EQ(game.screen().paletteDrawnSelected,
               (std::array<bool, 8>{true, false, false, false, false, false, false, false}));
@@ -258,11 +258,11 @@ TEST_F(CreateMode, AfterARefusedFinishTheMarkPlacesNothingAndShrinksAgain) {
 TEST_F(CreateMode, TheFinishMarkRemovesMirrorsWithTheRightButton) {
     game.enterCreateMode();
     place(kBackslashMirror, 5, 5);
-    select(kFinishMark);  // refused: nobody placed
+    pressFinish();  // refused: nobody placed
     press(5, 5, kRight);
     EXPECT_EQ(onBoard(5, 5), kEmpty);
     EXPECT_EQ(mirrorCount(model().play.board), 0);
-    // The finishing mark's readouts are never shown; the mirror's stay.
+    // The finish button's readouts are never shown; the mirror's stay.
     EXPECT_EQ(readout(kBackslashMirror), (Cell{5, 5}));
 }
 
@@ -285,13 +285,13 @@ TEST_F(CreateMode, TheFinishPublishesTheComposition) {
     placeAll(kPuzzleMirrors);
     placeAll(kPuzzlePersons);
     clock.now = 7000.5;
-    select(kFinishMark);
+    pressFinish();
 
     EXPECT_EQ(shell.messages(), std::vector<GameMessage>{kHandOverMessage});
     // The message shows over the composition, before it is handed over.
     EXPECT_EQ(shell.calls[0].phase, Phase::Composing);
     EXPECT_EQ(model().play.phase, Phase::Playing);
-    EXPECT_EQ(model().ui.selected, 1);
+    EXPECT_EQ(model().ui.selectedButton, buttonOf(kPersonA));
     EXPECT_EQ(model().round.clockStart, 7000);
     for (const Placement& p : kPuzzlePersons) {
         EXPECT_EQ(model().round.puzzle.board.at({p.x, p.y}), p.code);
@@ -348,7 +348,7 @@ TEST_P(CreateModeLevel, FollowsTheNumberOfMirrors) {
     for (CellCode person = kPersonA; person <= kPersonE; ++person) {
         place(person, person, 8);
     }
-    select(kFinishMark);  // no draws scripted: a start would fail the test
+    pressFinish();  // no draws scripted: a start would fail the test
 
     EXPECT_EQ(model().play.phase, Phase::Playing);
     EXPECT_EQ(model().ui.level, c.level);

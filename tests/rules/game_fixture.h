@@ -60,7 +60,8 @@ class GameTest : public ::testing::Test {
         game.startPuzzle();
         EXPECT_TRUE(random.draws.empty()) << "scripted draws left over";
     }
-    void select(CellCode symbol) { game.selectSymbol(symbol - 1); }
+    void select(CellCode symbol) { game.selectSymbol(buttonOf(symbol)); }
+    void pressFinish() { game.selectSymbol(kFinishButton); }
     void press(int x, int y, MouseButton button = kLeft) { game.pressCell({x, y}, button); }
     void place(CellCode symbol, int x, int y, MouseButton button = kLeft) {
         select(symbol);

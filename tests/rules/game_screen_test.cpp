@@ -74,7 +74,7 @@ void solving(GameModel& m, Phase phase) {
     m.play.board.set({2, 6}, kSlashMirror);
     m.play.board.set({2, 3}, A);
     m.play.board.set({7, 1}, B);
-    m.ui.selected = B;
+    m.ui.selectedButton = buttonOf(B);
     m.ui.selectionDrawn = true;
     m.ui.level = 1;
 }
@@ -111,7 +111,7 @@ void composing(GameModel& m) {
     m.play.board.set({6, 2}, kBackslashMirror);
     m.play.board.set({5, 5}, A);
     m.ui.mirrorReadouts = {Cell{3, 4}, Cell{6, 2}};
-    m.ui.selected = kBackslashMirror;
+    m.ui.selectedButton = buttonOf(kBackslashMirror);
     m.ui.selectionDrawn = true;
 }
 
@@ -153,8 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                                      s.readouts[0] = Cell{4, 4};
                                  }},
                       // A selection made but not yet drawn is not enlarged.
-                      ScreenCase{"SelectionNotDrawn", [](GameModel& m) { m.ui.selected = 3; }, 0,
-                                 [](GameScreen&) {}},
+                      ScreenCase{"SelectionNotDrawn",
+                                 [](GameModel& m) { m.ui.selectedButton = buttonOf(kPersonA + 2); },
+                                 0, [](GameScreen&) {}},
                       ScreenCase{"Playing", [](GameModel& m) { solving(m, Phase::Playing); }, 75,
                                  [](GameScreen& s) {
                                      solvingShown(s);
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      composing(m);
                                      m.play.board.set({6, 2}, kEmpty);
                                      m.ui.mirrorReadouts[0].reset();
-                                     m.ui.selected = kSlashMirror;
+                                     m.ui.selectedButton = buttonOf(kSlashMirror);
                                  },
                                  0,
                                  [](GameScreen& s) {
@@ -185,11 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
                                      s.paletteDrawnSelected = {false, false, false, false,
                                                                false, true,  false, false};
                                  }},
-                      // A refused finish leaves the finishing mark selected and enlarged.
-                      ScreenCase{"ComposingWithTheFinishMarkSelected",
+                      // A refused finish leaves the finish button selected and enlarged.
+                      ScreenCase{"ComposingWithTheFinishButtonSelected",
                                  [](GameModel& m) {
                                      composing(m);
-                                     m.ui.selected = kFinishMark;
+                                     m.ui.selectedButton = kFinishButton;
                                  },
                                  0,
                                  [](GameScreen& s) {

@@ -27,7 +27,7 @@ const std::vector<Cell>& viewingCells() {
 }
 
 TEST_F(GameStartUp, SetsTheStartValuesOfTheIdleWindow) {
-    EXPECT_EQ(model().ui.selected, 1);
+    EXPECT_EQ(model().ui.selectedButton, buttonOf(kPersonA));
     EXPECT_EQ(model().play.phase, Phase::Idle);
     EXPECT_EQ(model().play.board, Board{});
     EXPECT_EQ(model().round.puzzle, Puzzle{});
@@ -67,7 +67,7 @@ TEST_F(GameStart, ShowsTheMirrorsAndViewsAndHidesThePersons) {
     EXPECT_EQ(shown(5, 9), kPersonA);
     EXPECT_EQ(model().round.puzzle.views[4], kPersonD);  // (0, 5), fifth of the left column
 
-    EXPECT_EQ(model().ui.selected, 1);
+    EXPECT_EQ(model().ui.selectedButton, buttonOf(kPersonA));
     EXPECT_EQ(game.screen().paletteDrawnSelected,
               (std::array<bool, 8>{true, false, false, false, false, false, false, false}));
     EXPECT_TRUE(game.screen().clockRunning);
@@ -170,7 +170,7 @@ TEST_F(GamePalette, DrawsOnlyTheSelectedButtonLarge) {
     startStandardPuzzle();
     for (int i = 0; i < 5; ++i) {
         game.selectSymbol(i);
-        EXPECT_EQ(model().ui.selected, i + 1);
+        EXPECT_EQ(model().ui.selectedButton, i);
         for (std::size_t b = 0; b < 8; ++b) {
             EXPECT_EQ(game.screen().paletteDrawnSelected[b],
                       b == static_cast<std::size_t>(i) ? true : false)
@@ -372,7 +372,7 @@ class GameStates : public GameTest, public ::testing::WithParamInterface<Transit
             game.checkAnswer();
         } else if (action == "finish") {
             placeAll(kPuzzlePersons);
-            select(kFinishMark);
+            pressFinish();
         }
         random.draws.clear();
     }

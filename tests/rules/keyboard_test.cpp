@@ -124,7 +124,7 @@ TEST_P(PaletteKeys, ClickTheirShownButtons) {
         game.enterCreateMode();
     }
     game.pressKey(GetParam().key);
-    EXPECT_EQ(model().ui.selected, GetParam().selected);
+    EXPECT_EQ(model().ui.selectedButton, buttonOf(GetParam().selected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,7 +199,7 @@ TEST_F(Keyboard, ClearTakesAPersonOffInIdleAndPlaying) {
     EXPECT_EQ(onBoard(1, 5), kEmpty);
     EXPECT_EQ(readout(kPersonD), std::nullopt);
     EXPECT_EQ(readout(kPersonE), (Cell{2, 5}));
-    EXPECT_EQ(model().ui.selected, kPersonE);  // the selection stays
+    EXPECT_EQ(model().ui.selectedButton, buttonOf(kPersonE));  // the selection stays
     EXPECT_EQ(shown(1, 5), kEmpty);
 
     const GameModel before = model();

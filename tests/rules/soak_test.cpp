@@ -41,8 +41,8 @@ std::string brokenInvariants(const testing::PresentedGame& game) {
         if (isPerson(c)) {
             ++personCells[static_cast<std::size_t>(c)];
         }
-        if (c == kFinishMark) {
-            broken << "the finishing mark stands on the board; ";
+        if (c > kBackslashMirror) {
+            broken << "a code of no symbol stands on the board; ";
         }
         // The screen shows exactly the player's board in the inner cells.
         if (screen.cells[static_cast<std::size_t>(i)] != c) {

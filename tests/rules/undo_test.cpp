@@ -161,7 +161,8 @@ TEST_F(Undo, RefusedPressesAreNoSteps) {
     EXPECT_FALSE(game.screen().canUndo);
 
     game.enterCreateMode();
-    place(kFinishMark, 2, 2);   // the finishing mark places nothing
+    pressFinish();
+    press(2, 2);                // the finish button places nothing
     place(kPersonA, 3, 3);      // the one step
     place(kSlashMirror, 3, 3);  // occupied
     press(3, 3, kRight);        // a person is not removed
@@ -182,7 +183,7 @@ TEST_F(Undo, LeavesTheClockTheLevelAndTheSelectionAlone) {
     const int seconds = game.model().round.elapsedSeconds;
     game.undo();
     game.redo();
-    EXPECT_EQ(model().ui.selected, kPersonD);
+    EXPECT_EQ(model().ui.selectedButton, buttonOf(kPersonD));
     EXPECT_EQ(model().ui.level, before.ui.level);
     EXPECT_EQ(model().round.clockStart, before.round.clockStart);
     EXPECT_EQ(model().play.phase, Phase::Playing);
@@ -226,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                       test.place(kPersonA, 8, 8);
                       test.game.undo();
                       ASSERT_TRUE(test.game.screen().canUndo && test.game.screen().canRedo);
-                      test.select(kFinishMark);
+                      test.pressFinish();
                   }},
         ResetCase{"Solve",
                   [](GameTest& test) {

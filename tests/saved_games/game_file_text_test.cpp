@@ -185,8 +185,8 @@ TEST_F(GameFileRoundTrip, ASolvedGameWithAnUnseenPersonLeftOff) {
 }
 
 // The readouts name where the last mirror of their kind was placed, also
-// once a right press with the other kind selected, or with the finishing
-// mark, has taken that mirror away: its cell then holds nothing, the other
+// once a right press with the other kind or the finish button selected has
+// taken that mirror away: its cell then holds nothing, the other
 // mirror or a person.
 TEST_F(GameFileRoundTrip, ACompositionWhoseReadoutsNameARemovedMirrorsCell) {
     game.enterCreateMode();
@@ -202,7 +202,7 @@ TEST_F(GameFileRoundTrip, ACompositionWhoseReadoutsNameARemovedMirrorsCell) {
     expectSameAfterFile();
 
     place(kBackslashMirror, 7, 7);
-    select(kFinishMark);  // refused: nobody placed
+    pressFinish();  // refused: nobody placed
     press(7, 7, kRight);
     place(kPersonA, 7, 7);
     ASSERT_EQ(readout(kBackslashMirror), (Cell{7, 7}));
@@ -547,6 +547,11 @@ TEST(GameFileText, RefusesEachFaultOfACompositionsMirrorsWithItsReason) {
         {"an unknown kind of mirror",
          [&](QJsonObject& f) {
              setMirrors(f, {QJsonArray{2, 2, "|"}});
+         },
+         malformed("mirrors")},
+        {"the palette's finish button as a mirror",
+         [&](QJsonObject& f) {
+             setMirrors(f, {QJsonArray{2, 2, "終"}});
          },
          malformed("mirrors")},
         {"a mirror without its kind",
