@@ -118,8 +118,7 @@ std::optional<Placing> nextPlacing(const Knowledge& start) {
 Hint deductionHint(const Placing& placing) {
     const std::vector<Cell>& evidence = placing.step.viewingCells;
     const auto named = static_cast<std::ptrdiff_t>(std::min(evidence.size(), kNamedViewingCells));
-    Hint hint = framed(HintDeduction{placing.person,
-                                     placing.cell,
+    Hint hint = framed(HintDeduction{{placing.person, placing.cell},
                                      placing.step.technique,
                                      {evidence.begin(), evidence.begin() + named}});
     hint.marks.litSightLines = evidence;
