@@ -75,10 +75,12 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
     }
 
     QAccessibleInterface* focusChild() const override {
+        // The board holds the keyboard focus itself: no cell has it until
+        // the cursor shows.
         if (const std::optional<int> focused = board_.focusedCell()) {
             return child(boardTable::childOf(sorarito::cellAt(*focused)));
         }
-        return QAccessibleWidget::focusChild();
+        return nullptr;
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }

@@ -1,6 +1,8 @@
 #include "game_window/board_view.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,6 +11,7 @@
 #include <utility>
 
 #include "game_window/board_accessibility.h"
+#include "game_window/command_table.h"
 
 namespace sorarito {
 
@@ -111,10 +114,14 @@ MouseButton mouseButton(Qt::MouseButton button) {
     }
 }
 
-BoardView::BoardView(QWidget& parent, PressHandler onPress, HoverHandler onHover)
-    : QWidget(&parent), onPress_(std::move(onPress)), onHover_(std::move(onHover)) {
+BoardView::BoardView(QWidget& parent, PressHandler onPress, HoverHandler onHover, KeyHandler onKey)
+    : QWidget(&parent),
+      onPress_(std::move(onPress)),
+      onHover_(std::move(onHover)),
+      onKey_(std::move(onKey)) {
     installBoardAccessibility();
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QRect BoardView::cellInParent(int index) const {
@@ -369,6 +376,26 @@ void BoardView::enterEvent(QEnterEvent* event) {
 
 void BoardView::leaveEvent(QEvent*) {
     pointAt(std::nullopt);
+}
+
+// The arrows move the cursor and never the focus.
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    if (const std::optional<Key> key = boardKey(*event)) {
+        event->accept();
+        onKey_(*key);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void BoardView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    emit focusChanged();
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    emit focusChanged();
 }
 
 void BoardView::pointAt(std::optional<int> index) {

@@ -24,7 +24,9 @@ MouseButton mouseButton(Qt::MouseButton button);
 // button and the pointer's coming to and going from each cell. Element 0 of
 // `bo`, the array's template, keeps a look but is never shown. Accessibility
 // tools see the board as a table of its cells, headed by its numbers (see
-// board_accessibility.h), whose focus is the keyboard cursor's cell.
+// board_accessibility.h), whose focus is the keyboard cursor's cell. It
+// takes the keyboard focus from a click or Tab and hands on its own keys
+// (command_table.h); the commands' plain keys are its actions'.
 class BoardView final : public QWidget {
     Q_OBJECT
 
@@ -32,6 +34,7 @@ class BoardView final : public QWidget {
     using PressHandler = std::function<void(int index, MouseButton button)>;
     // Told each time the pointer moves onto another shown cell, or off the cells.
     using HoverHandler = std::function<void(std::optional<int> index)>;
+    using KeyHandler = std::function<void(Key key)>;
 
     static constexpr int kNumberCount = 8;  // rows 1-8 and columns 1-8
     // The template and the 96 cells, then the row numbers and the column numbers.
@@ -40,7 +43,7 @@ class BoardView final : public QWidget {
 
     // The cells are drawn in the widget's font and text colour; place() puts
     // them, and the numbers, where they stand.
-    BoardView(QWidget& parent, PressHandler onPress, HoverHandler onHover);
+    BoardView(QWidget& parent, PressHandler onPress, HoverHandler onHover, KeyHandler onKey);
 
     QSize pitch() const { return pitch_; }
 
@@ -119,8 +122,15 @@ class BoardView final : public QWidget {
     // The shown element at `point`, if any.
     std::optional<int> shownElementAt(QPointF point) const;
 
+  signals:
+    // The board took the keyboard focus or lost it.
+    void focusChanged();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // A double click reaches here too, as the second press it is.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -162,6 +172,7 @@ class BoardView final : public QWidget {
     QSize pitch_;
     PressHandler onPress_;
     HoverHandler onHover_;
+    KeyHandler onKey_;
     std::array<CellLook, kCellCount> cells_{};  // by cell index; the corners stay unused
     QFont numberFont_;
     QColor numberText_;

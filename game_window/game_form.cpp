@@ -1,8 +1,6 @@
 #include "game_window/game_form.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -10,11 +8,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 
 #include "game_window/board_view.h"
+#include "game_window/command_table.h"
 #include "game_window/game_texts.h"
-#include "game_window/key_table.h"
 #include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
 #include "window_common/level_names.h"
@@ -80,8 +79,9 @@ const QColor kCursorOrange(255, 128, 0);
 const QColor kHintBlue(0, 0, 255);
 const QColor kConflictRed(255, 0, 0);
 
-// The object name of every control, in one place: tests and tools find the
-// controls by these object names. An element of a control array adds its
+// The object name of every control, in one place, the menus' and the
+// commands' in the command table: tests and tools find the controls by these
+// object names. An element of a control array adds its
 // index to the array's name: "bo37", "kigou0".
 namespace designName {
 constexpr const char* kWindow = "Form1";
@@ -101,49 +101,7 @@ constexpr const char* kYReadouts = "kiy";
 constexpr const char* kRowNumbers = "tsu";
 constexpr const char* kColumnNumbers = "ysu";
 constexpr const char* kCells = "bo";
-constexpr const char* kGameMenu = "menu1";
-constexpr const char* kStartItem = "m1a";
-constexpr const char* kCreateItem = "m1b";
-constexpr const char* kFirstSeparator = "s1";
-constexpr const char* kResultsItem = "m1c";
-constexpr const char* kSecondSeparator = "s2";
-constexpr const char* kQuitItem = "m1d";
-constexpr const char* kLevelMenu = "menu2";
-constexpr std::array<const char*, kLevelCount> kLevelItems = {"m2a", "m2b", "m2c"};
-constexpr const char* kCheckMenu = "menu3";
-constexpr const char* kCheckItem = "m3a";
-constexpr const char* kHelpMenu = "menu4";
-constexpr const char* kHelpItem = "m4a";
 }  // namespace designName
-
-// The menu items added to the four original menus, named in plain words.
-namespace addedName {
-constexpr const char* kEditMenu = "editMenu";
-constexpr const char* kUndoItem = "undoItem";
-constexpr const char* kRedoItem = "redoItem";
-constexpr const char* kEditSeparator = "editSeparator";
-constexpr const char* kAnswerCountItem = "answerCountItem";
-constexpr const char* kHintItem = "hintItem";
-constexpr const char* kResumeItem = "resumeItem";
-constexpr const char* kOpenItem = "openItem";
-constexpr const char* kSaveItem = "saveItem";
-constexpr const char* kGameFileSeparator = "gameFileSeparator";
-constexpr const char* kShowAnswerItem = "showAnswerItem";
-constexpr const char* kShareSeparator = "shareSeparator";
-constexpr const char* kCopyPuzzleItem = "copyPuzzleItem";
-constexpr const char* kPastePuzzleItem = "pastePuzzleItem";
-constexpr const char* kAidSeparator = "aidSeparator";
-constexpr const char* kMarkModeItem = "markModeItem";
-constexpr const char* kShowConflictsItem = "showConflictsItem";
-constexpr const char* kLevelSeparator = "levelSeparator";
-constexpr const char* kOneAnswerItem = "oneAnswerItem";
-constexpr const char* kHelpSeparator = "helpSeparator";
-constexpr const char* kKeyListItem = "keyListItem";
-constexpr const char* kViewMenu = "viewMenu";
-constexpr const char* kZoomInItem = "zoomInItem";
-constexpr const char* kZoomOutItem = "zoomOutItem";
-constexpr const char* kNormalSizeItem = "normalSizeItem";
-}  // namespace addedName
 
 // Gives `control` its object name, or that of element `index` of an array,
 // and what it is for in the player's words.
@@ -173,13 +131,21 @@ void copyLook(const QLabel& element0, QLabel& copy) {
     copy.hide();
 }
 
+// A button takes the focus from Tab alone, a click leaving it on the board,
+// whose keys go on working; once reached, Space and Return press it.
+void reachOnlyByTab(QPushButton& button) {
+    button.setFocusPolicy(Qt::TabFocus);
+    button.setAutoDefault(true);
+}
+
 }  // namespace
 
 // Builds the controls of a GameForm on the window's client area.
 class FormBuilder {
   public:
-    FormBuilder(GameForm& form, QMainWindow& window, const std::function<void(GameCommand)>& run)
-        : form_(form), window_(window), run_(run) {}
+    FormBuilder(GameForm& form, QMainWindow& window, const std::function<void(GameCommand)>& run,
+                const std::function<void(const CommandRow&, bool)>& runCommand)
+        : form_(form), window_(window), run_(run), runCommand_(runCommand) {}
 
     void build() {
         giveDesignName(window_, designName::kWindow);
@@ -198,8 +164,9 @@ class FormBuilder {
 
         buildDesignedControls();
         buildBoard();
-        buildMenus();
+        buildCommands();
         buildControlArrays();
+        orderTabFocus();
     }
 
   private:
@@ -216,9 +183,11 @@ class FormBuilder {
     }
     QPushButton* addButton(const char* designName, const QRect& designTwips,
                            const QString& caption = {}) {
-        return addDesigned<QPushButton>(
+        QPushButton* button = addDesigned<QPushButton>(
             designName, caption.isNull() ? controlWords(designName).caption : caption, designTwips,
             kButtonPoints);
+        reachOnlyByTab(*button);
+        return button;
     }
     QLabel* addLabel(const char* designName, const QRect& designTwips, const QString& caption = {},
                      std::optional<int> index = std::nullopt) {
@@ -240,14 +209,16 @@ class FormBuilder {
 
     void buildDesignedControls();
     void buildBoard();
-    void buildMenus();
+    void buildCommands();
     void buildControlArrays();
+    void orderTabFocus();
     QPushButton* copyButton(const QPushButton& element0, const char* designName, int index);
     QLabel* copyLabel(const QLabel& element0, const char* designName, int index);
 
     GameForm& form_;
     QMainWindow& window_;
     std::function<void(GameCommand)> run_;
+    std::function<void(const CommandRow&, bool)> runCommand_;
     QWidget* client_ = nullptr;
 };
 
@@ -259,11 +230,6 @@ void FormBuilder::buildDesignedControls() {
     QPushButton* resultsButton = addButton(designName::kResultsButton, kResultsButtonTwips);
     QPushButton* quitButton = addButton(designName::kQuitButton, kQuitButtonTwips);
     form_.commandButtons_ = {checkButton, createButton, resultsButton, quitButton};
-    onClick(form_.startButton, &Game::startPuzzle);
-    onClick(checkButton, &Game::checkAnswer);
-    onClick(createButton, &Game::enterCreateMode);
-    onClick(resultsButton, &Game::showResults);
-    onClick(quitButton, &Game::quit);
 
     form_.clockLabel = addFittedLabel(designName::kClockLabel, kClockLabelTwips, clockCaption(0));
     form_.clockLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -276,6 +242,7 @@ void FormBuilder::buildDesignedControls() {
 
     form_.palette[0] = addDesigned<QPushButton>(designName::kPalette, symbolText(kPersonA),
                                                 kPaletteTwips, kPalettePoints, 0);
+    reachOnlyByTab(*form_.palette[0]);
 
     // The readouts' first captions; the start-up blanks them.
     form_.xReadouts[0] = addLabel(designName::kXReadouts, kXReadoutTwips, QStringLiteral("１"), 0);
@@ -302,7 +269,8 @@ void FormBuilder::buildBoard() {
             run([index](Game& game) {
                 return game.pointAt(index ? std::optional(cellAt(*index)) : std::nullopt);
             });
-        });
+        },
+        [run](Key key) { run([key](Game& game) { return game.pressKey(key); }); });
     // The board as a whole goes by the array's name; its elements' names,
     // "bo0" to "bo98", are the board's own (BoardView::elementName).
     giveDesignName(*form_.board, designName::kCells);
@@ -311,95 +279,41 @@ void FormBuilder::buildBoard() {
     form_.board->setFill(0, kTemplateGrey);
 }
 
-void FormBuilder::buildMenus() {
-    const auto addMenu = [this](const char* designName) {
-        QMenu* menu = window_.menuBar()->addMenu(controlWords(designName).caption);
-        giveDesignName(*menu, designName);
-        return menu;
-    };
-    const auto addItem = [this](QMenu* menu, const char* designName, const GameCommand& command,
-                                const QString& caption = {}) {
-        QAction* item =
-            menu->addAction(caption.isNull() ? controlWords(designName).caption : caption, &window_,
-                            [run = run_, command] { run(command); });
-        giveDesignName(*item, designName);
-        return item;
-    };
-    const auto addSeparator = [](QMenu* menu, const char* designName) {
-        giveDesignName(*menu->addSeparator(), designName);
-    };
-    // An item whose command is the window's own.
-    const auto addWindowItem = [](QMenu* menu, const char* name) {
-        QAction* item = menu->addAction(controlWords(name).caption);
-        giveDesignName(*item, name);
-        return item;
-    };
-
-    QMenu* gameMenu = addMenu(designName::kGameMenu);
-    addItem(gameMenu, designName::kStartItem, &Game::startPuzzle);
-    addItem(gameMenu, designName::kCreateItem, &Game::enterCreateMode);
-    addSeparator(gameMenu, designName::kFirstSeparator);
-    addItem(gameMenu, designName::kResultsItem, &Game::showResults);
-    addSeparator(gameMenu, designName::kSecondSeparator);
-    // The game files' group stands before "終了", which ends the menu as a
-    // desktop's menu ends with its quit item.
-    form_.resumeItem = addWindowItem(gameMenu, addedName::kResumeItem);
-    form_.openItem = addWindowItem(gameMenu, addedName::kOpenItem);
-    form_.openItem->setShortcuts(keySequences(MenuItem::OpenGame));
-    form_.saveItem = addWindowItem(gameMenu, addedName::kSaveItem);
-    form_.saveItem->setShortcuts(keySequences(MenuItem::SaveGame));
-    addSeparator(gameMenu, addedName::kGameFileSeparator);
-    addItem(gameMenu, designName::kQuitItem, &Game::quit);
-
-    QMenu* levelMenu = addMenu(designName::kLevelMenu);
-    for (int level = 0; level < kLevelCount; ++level) {
-        const auto l = static_cast<std::size_t>(level);
-        form_.levelItems[l] = addItem(
-            levelMenu, designName::kLevelItems[l],
-            [level](Game& game) { return game.chooseLevel(level); }, levelName(level));
-        form_.levelItems[l]->setCheckable(true);
+// Each command is one action: in its menu after its separator, with its
+// keys, and triggered by its button.
+void FormBuilder::buildCommands() {
+    for (const CommandRow& row : commandTable()) {
+        auto* action = new QAction(commandCaption(row), &window_);
+        giveDesignName(*action, row.name);
+        action->setCheckable(static_cast<bool>(row.checked));
+        action->setShortcuts(commandKeys(row));
+        QObject::connect(
+            action, &QAction::triggered, &window_,
+            [runCommand = runCommand_, &row](bool checked) { runCommand(row, checked); });
+        if (std::ranges::any_of(row.keys, isPlainKey)) {
+            // A plain key is the board's: it works while the board has the focus.
+            action->setShortcutContext(Qt::WidgetShortcut);
+            form_.board->addAction(action);
+        } else if (row.menu == nullptr) {
+            window_.addAction(action);
+        }
+        if (row.menu != nullptr) {
+            auto* menu = window_.menuBar()->findChild<QMenu*>(QString::fromLatin1(row.menu));
+            if (menu == nullptr) {
+                menu = window_.menuBar()->addMenu(controlWords(row.menu).caption);
+                giveDesignName(*menu, row.menu);
+            }
+            if (row.separatorBefore != nullptr) {
+                giveDesignName(*menu->addSeparator(), row.separatorBefore);
+            }
+            menu->addAction(action);
+        }
+        if (row.button != nullptr) {
+            QObject::connect(client_->findChild<QPushButton*>(QString::fromLatin1(row.button)),
+                             &QPushButton::clicked, action, &QAction::trigger);
+        }
+        form_.commands.push_back({&row, action});
     }
-
-    addItem(addMenu(designName::kCheckMenu), designName::kCheckItem, &Game::checkAnswer);
-
-    QMenu* editMenu = addMenu(addedName::kEditMenu);
-    form_.undoItem = addItem(editMenu, addedName::kUndoItem, &Game::undo);
-    form_.undoItem->setShortcuts(keySequences(MenuItem::Undo));
-    form_.redoItem = addItem(editMenu, addedName::kRedoItem, &Game::redo);
-    form_.redoItem->setShortcuts(keySequences(MenuItem::Redo));
-    addSeparator(editMenu, addedName::kEditSeparator);
-    addItem(editMenu, addedName::kAnswerCountItem, &Game::showAnswerCount);
-    addItem(editMenu, addedName::kHintItem, &Game::showHint);
-    addItem(editMenu, addedName::kShowAnswerItem, &Game::askToShowAnswer);
-    addSeparator(editMenu, addedName::kShareSeparator);
-    addItem(editMenu, addedName::kCopyPuzzleItem, &Game::copyPuzzle)
-        ->setShortcuts(keySequences(MenuItem::CopyPuzzle));
-    addItem(editMenu, addedName::kPastePuzzleItem, [](Game& game) {
-        return game.pastePuzzle(QGuiApplication::clipboard()->text().toStdString());
-    })->setShortcuts(keySequences(MenuItem::PastePuzzle));
-    // The aids to solving, each off until the player turns it on.
-    addSeparator(editMenu, addedName::kAidSeparator);
-    form_.markModeItem = addItem(editMenu, addedName::kMarkModeItem, &Game::toggleMarkMode);
-    form_.markModeItem->setCheckable(true);
-    form_.showConflictsItem = addWindowItem(editMenu, addedName::kShowConflictsItem);
-    form_.showConflictsItem->setCheckable(true);
-
-    QMenu* viewMenu = addMenu(addedName::kViewMenu);
-    form_.zoomInItem = addWindowItem(viewMenu, addedName::kZoomInItem);
-    form_.zoomInItem->setShortcuts(keySequences(MenuItem::ZoomIn));
-    form_.zoomOutItem = addWindowItem(viewMenu, addedName::kZoomOutItem);
-    form_.zoomOutItem->setShortcuts(keySequences(MenuItem::ZoomOut));
-    form_.normalSizeItem = addWindowItem(viewMenu, addedName::kNormalSizeItem);
-    form_.normalSizeItem->setShortcuts(keySequences(MenuItem::NormalSize));
-
-    QMenu* helpMenu = addMenu(designName::kHelpMenu);
-    addItem(helpMenu, designName::kHelpItem, &Game::showHelp);
-    addSeparator(helpMenu, addedName::kHelpSeparator);
-    addItem(helpMenu, addedName::kKeyListItem, &Game::showKeyList);
-
-    addSeparator(levelMenu, addedName::kLevelSeparator);
-    form_.oneAnswerItem = addWindowItem(levelMenu, addedName::kOneAnswerItem);
-    form_.oneAnswerItem->setCheckable(true);
 }
 
 // The start-up's part: readouts blanked before they are copied, the
@@ -438,8 +352,25 @@ QPushButton* FormBuilder::copyButton(const QPushButton& element0, const char* de
                                      int index) {
     auto* copy = new QPushButton(element0.text(), client_);
     giveDesignName(*copy, designName, index);
+    reachOnlyByTab(*copy);
     copy->hide();
     return copy;
+}
+
+// Tab goes round in reading order: from the board to the palette, then to the
+// five buttons above them and back to the board.
+void FormBuilder::orderTabFocus() {
+    QList<QWidget*> order = {form_.board};
+    for (QPushButton* button : form_.palette) {
+        order << button;
+    }
+    order << form_.startButton;
+    for (QPushButton* button : form_.commandButtons_) {
+        order << button;
+    }
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 QLabel* FormBuilder::copyLabel(const QLabel& element0, const char* designName, int index) {
@@ -450,8 +381,9 @@ QLabel* FormBuilder::copyLabel(const QLabel& element0, const char* designName, i
 }
 
 GameForm::GameForm(QMainWindow& window, const std::function<void(GameCommand)>& run,
+                   const std::function<void(const CommandRow&, bool checked)>& runCommand,
                    const Zoom& zoom) {
-    FormBuilder(*this, window, run).build();
+    FormBuilder(*this, window, run, runCommand).build();
     setZoom(zoom);
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/board.h"
 #include "engine/generation.h"
+#include "game_window/command_table.h"
 #include "rules/game.h"
 #include "rules/game_screen.h"
 #include "window_common/zoom.h"
@@ -25,18 +26,19 @@ namespace sorarito {
 
 class BoardView;
 
-// One of the rules' commands, as a control runs it.
-using GameCommand = std::function<Outcome(Game&)>;
-
 // The game window's controls in their 100 % layout: its places in twips made
 // pixels, its names as the controls' object names (tests and tools find them
 // by these), its fonts and colours, the control arrays made from their
-// element 0, and the menus, all of it at the window's zoom. Every button,
-// menu item and board cell hands its command to `run`. The window owns the
+// element 0, and the menus, all of it at the window's zoom. Each command of
+// the command table is one action, in its menu and triggered by its button
+// and its keys, which hands its row to `runCommand`; the palette's buttons
+// and the board's cells and keys hand theirs to `run`. The window owns the
 // controls; this only keeps them.
 struct GameForm {
     // The controls laid out at `zoom` (setZoom).
-    GameForm(QMainWindow& window, const std::function<void(GameCommand)>& run, const Zoom& zoom);
+    GameForm(QMainWindow& window, const std::function<void(GameCommand)>& run,
+             const std::function<void(const CommandRow&, bool checked)>& runCommand,
+             const Zoom& zoom);
 
     QPushButton* startButton = nullptr;
     QLabel* clockLabel = nullptr;
@@ -44,23 +46,12 @@ struct GameForm {
     std::array<QLabel*, kPaletteSize> xReadouts{};     // by palette row
     std::array<QLabel*, kPaletteSize> yReadouts{};
     BoardView* board = nullptr;
-    std::array<QAction*, kLevelCount> levelItems{};
-    QAction* undoItem = nullptr;
-    QAction* redoItem = nullptr;
-    // The one-answer option's item, checkable; its command is the window's.
-    QAction* oneAnswerItem = nullptr;
-    // The mark mode's item, checkable; its check mark mirrors the game's mode.
-    QAction* markModeItem = nullptr;
-    // The conflicts option's item, checkable; its command is the window's.
-    QAction* showConflictsItem = nullptr;
-    // The game files' items, whose commands are the window's.
-    QAction* resumeItem = nullptr;
-    QAction* openItem = nullptr;
-    QAction* saveItem = nullptr;
-    // The window's sizes, whose commands are the window's.
-    QAction* zoomInItem = nullptr;
-    QAction* zoomOutItem = nullptr;
-    QAction* normalSizeItem = nullptr;
+    // The command table's actions, row by row.
+    struct CommandAction {
+        const CommandRow* row;
+        QAction* action;
+    };
+    std::vector<CommandAction> commands;
     QTimer* clockTimer = nullptr;
 
     // Lays every control out at `zoom`: each place, size, gap and font is its

@@ -9,9 +9,9 @@
 #include <string>
 #include <variant>
 
+#include "game_window/command_table.h"
 #include "game_window/game_file_fault_text.h"
 #include "game_window/hint_texts.h"
-#include "game_window/key_table.h"
 #include "rules/game_model.h"
 #include "window_common/file_failure_text.h"
 #include "window_common/level_names.h"

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <string_view>
 #include <variant>
@@ -16,8 +15,6 @@
 #include "game_window/board_view.h"
 #include "game_window/game_file_dialogs.h"
 #include "game_window/game_texts.h"
-#include "game_window/key_table.h"
-#include "game_window/menu_bar_keys.h"
 #include "help_window/help_window.h"
 #include "records/ranking_location.h"
 #include "records/results_visit.h"
@@ -34,10 +31,6 @@ constexpr std::string_view kOneAnswerOption = "onlyPuzzlesWithOneAnswer";
 constexpr std::string_view kShowConflictsOption = "showConflicts";
 constexpr std::string_view kZoomOption = "zoomPercent";
 
-bool isArrow(Key key) {
-    return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
-}
-
 }  // namespace
 
 GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
@@ -45,76 +38,74 @@ GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
       keptGame_(currentGamePath()),
       form_(
           *this, [this](const GameCommand& command) { run(command); },
+          [this](const CommandRow& row, bool checked) { runCommand(row, checked); },
           Zoom::fromText(options_.text(kZoomOption))),
       pointerWatch_(*this, *form_.board) {
     connect(form_.clockTimer, &QTimer::timeout, this, [this] { run(&Game::tick); });
     connect(&keptGame_, &KeptGame::unkept, this,
             [this](const FileFailure& failure) { tellUnkept(failure); });
-    keepOption(*form_.oneAnswerItem, kOneAnswerOption, &Game::setOnlyPuzzlesWithOneAnswer);
-    keepOption(*form_.showConflictsItem, kShowConflictsOption, &Game::setShowConflicts);
-    connect(form_.resumeItem, &QAction::triggered, this, &GameWindow::resumeKeptGame);
-    connect(form_.openItem, &QAction::triggered, this, [this] {
-        if (const std::optional<QString> path = fileDialogs_.chooseFileToOpen()) {
-            openGameFile(*path);
-        }
-    });
-    connect(form_.saveItem, &QAction::triggered, this, [this] {
-        if (!game_.savedGame()) {
-            return;
-        }
-        if (const std::optional<QString> path = fileDialogs_.chooseFileToSave()) {
-            saveGameFile(*path);
-        }
-    });
-    connect(form_.zoomInItem, &QAction::triggered, this, [this] { zoomTo(form_.zoom().larger()); });
-    connect(form_.zoomOutItem, &QAction::triggered, this,
-            [this] { zoomTo(form_.zoom().smaller()); });
-    connect(form_.normalSizeItem, &QAction::triggered, this, [this] { zoomTo(Zoom()); });
-    buildKeys();
+    connect(form_.board, &BoardView::focusChanged, this, &GameWindow::render);
+    (void)game_.setOnlyPuzzlesWithOneAnswer(options_.flag(kOneAnswerOption, false));
+    (void)game_.setShowConflicts(options_.flag(kShowConflictsOption, false));
+    form_.board->setFocus();
     render();
 }
 
+GameWindow::~GameWindow() {
+    form_.board->disconnect(this);
+}
+
+void GameWindow::runCommand(const CommandRow& row, bool checked) {
+    if (const GameCommand* command = std::get_if<GameCommand>(&row.handler)) {
+        run(*command);
+    } else {
+        runWindowCommand(std::get<WindowCommand>(row.handler), checked);
+    }
+}
+
+void GameWindow::runWindowCommand(WindowCommand command, bool checked) {
+    switch (command) {
+        case WindowCommand::ResumeGame:
+            resumeKeptGame();
+            break;
+        case WindowCommand::OpenGame:
+            if (const std::optional<QString> path = fileDialogs_.chooseFileToOpen()) {
+                openGameFile(*path);
+            }
+            break;
+        case WindowCommand::SaveGame:
+            if (!game_.savedGame()) {
+                return;
+            }
+            if (const std::optional<QString> path = fileDialogs_.chooseFileToSave()) {
+                saveGameFile(*path);
+            }
+            break;
+        case WindowCommand::OnlyPuzzlesWithOneAnswer:
+            setOption(kOneAnswerOption, &Game::setOnlyPuzzlesWithOneAnswer, checked);
+            break;
+        case WindowCommand::ShowConflicts:
+            setOption(kShowConflictsOption, &Game::setShowConflicts, checked);
+            break;
+        case WindowCommand::ZoomIn:
+            zoomTo(form_.zoom().larger());
+            break;
+        case WindowCommand::ZoomOut:
+            zoomTo(form_.zoom().smaller());
+            break;
+        case WindowCommand::NormalSize:
+            zoomTo(Zoom());
+            break;
+        case WindowCommand::OpenMenus:
+            menuBar()->setActiveAction(menuBar()->actions().constFirst());
+            break;
+    }
+}
+
 // The option is the game's; the item and the settings file mirror it.
-void GameWindow::keepOption(QAction& item, std::string_view key, Outcome (Game::*set)(bool)) {
-    (void)(game_.*set)(options_.flag(key, false));
-    connect(&item, &QAction::triggered, this, [this, key, set](bool on) {
-        options_.setFlag(key, on);
-        run([set, on](Game& game) { return (game.*set)(on); });
-    });
-}
-
-void GameWindow::buildKeys() {
-    for (const KeyBinding& binding : keyTable()) {
-        // The menu items' keys are the items' own shortcuts (game_form.cpp).
-        if (std::holds_alternative<MenuItem>(binding.command)) {
-            continue;
-        }
-        auto* shortcut = new QShortcut(this);
-        shortcut->setKeys(keySequences(binding));
-        if (const Key* key = std::get_if<Key>(&binding.command)) {
-            connect(shortcut, &QShortcut::activated, this, [this, key = *key] { pressKey(key); });
-        } else {
-            // The only window key opens the menus.
-            connect(shortcut, &QShortcut::activated, this,
-                    [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
-        }
-    }
-    for (QPushButton* button : centralWidget()->findChildren<QPushButton*>()) {
-        tabFocus_.watch(*button);
-    }
-    giveMenuBarItsKeys(*menuBar());
-}
-
-void GameWindow::pressKey(Key key) {
-    QAbstractButton* tabbed = tabFocus_.button();
-    if (key == Key::Press && tabbed != nullptr) {
-        tabbed->animateClick();
-        return;
-    }
-    if (isArrow(key)) {
-        tabFocus_.forget();
-    }
-    run([key](Game& game) { return game.pressKey(key); });
+void GameWindow::setOption(std::string_view key, Outcome (Game::*set)(bool), bool on) {
+    options_.setFlag(key, on);
+    run([set, on](Game& game) { return (game.*set)(on); });
 }
 
 void GameWindow::run(const GameCommand& command) {
@@ -135,7 +126,11 @@ void GameWindow::zoomTo(const Zoom& zoom) {
 }
 
 void GameWindow::render() {
-    const GameScreen screen = game_.screen();
+    GameScreen screen = game_.screen();
+    // The cursor is the board's while it holds the focus of the window.
+    if (focusWidget() != form_.board) {
+        screen.cursorFrame.reset();
+    }
     // The board repaints only the cells whose caption, colour, frames or mark
     // change.
     for (const int index : BoardView::cellIndexes()) {
@@ -153,6 +148,11 @@ void GameWindow::render() {
                                                    : std::nullopt);
     for (std::size_t i = 0; i < form_.palette.size(); ++i) {
         QPushButton& button = *form_.palette[i];
+        // A button that hides hands the focus back to the board, not on to
+        // the next button.
+        if (!screen.paletteVisible[i] && focusWidget() == &button) {
+            form_.board->setFocus();
+        }
         button.setVisible(screen.paletteVisible[i]);
         // A translated finish button's word may need a smaller font than the
         // symbols to fit. Qt keeps a font equal to the one set, so nothing is
@@ -164,17 +164,15 @@ void GameWindow::render() {
         form_.xReadouts[i]->setVisible(screen.readoutsVisible[i]);
         form_.yReadouts[i]->setVisible(screen.readoutsVisible[i]);
     }
-    for (std::size_t level = 0; level < form_.levelItems.size(); ++level) {
-        form_.levelItems[level]->setChecked(screen.level == static_cast<int>(level));
+    const CommandState state{screen, keptGame_.resumable(), form_.zoom()};
+    for (const GameForm::CommandAction& command : form_.commands) {
+        if (command.row->enabled) {
+            command.action->setEnabled(command.row->enabled(state));
+        }
+        if (command.row->checked) {
+            command.action->setChecked(command.row->checked(state));
+        }
     }
-    form_.undoItem->setEnabled(screen.canUndo);
-    form_.redoItem->setEnabled(screen.canRedo);
-    form_.oneAnswerItem->setChecked(screen.onlyPuzzlesWithOneAnswer);
-    form_.markModeItem->setChecked(screen.markMode);
-    form_.showConflictsItem->setChecked(screen.showConflicts);
-    form_.resumeItem->setEnabled(keptGame_.resumable());
-    form_.zoomInItem->setEnabled(!form_.zoom().isLargest());
-    form_.zoomOutItem->setEnabled(!form_.zoom().isSmallest());
     form_.startButton->setText(startCaption(screen.level));
     form_.clockLabel->setText(clockCaption(screen.clockSeconds));
     form_.clockLabel->adjustSize();
@@ -220,6 +218,11 @@ void GameWindow::present(const Outcome& outcome) {
                 run(&Game::stopComposing);
             }
             break;
+    }
+    // Back from the boxes and the windows they opened, whichever control
+    // the player last reached with Tab.
+    if (!outcome.messages.empty() || outcome.request != Request::None) {
+        form_.board->setFocus();
     }
 }
 
@@ -276,6 +279,13 @@ void GameWindow::startSharedPuzzle(const QString& id) {
 void GameWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     quit();
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        form_.board->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void GameWindow::tellUnkept(const std::optional<FileFailure>& failure) {

@@ -9,7 +9,6 @@
 #include "game_window/game_form.h"
 #include "game_window/kept_game.h"
 #include "game_window/pointer_watch.h"
-#include "game_window/tab_focus.h"
 #include "game_window/user_options.h"
 #include "ranking/run_records.h"
 #include "records/unsaved_times.h"
@@ -18,7 +17,6 @@
 #include "rules/outcome.h"
 #include "window_common/qt_message_boxes.h"
 
-class QAction;
 class QCloseEvent;
 
 namespace sorarito {
@@ -26,13 +24,16 @@ namespace sorarito {
 // Form1, the start-up window: the board display, the row and column numbers,
 // the symbol palette with its coordinate readouts, the clock, five buttons, the
 // design's four menus, the edit menu and the view menu (game_form.h). It runs
-// the rules' commands that its controls and keys (key_table.h) give, draws the
-// screen they compute and presents what they return.
+// the commands that its actions (command_table.h), controls and the board's
+// keys give, draws the screen they compute and presents what they return. The
+// board holds the keyboard focus whenever the window comes back to the player.
 class GameWindow final : public QMainWindow {
     Q_OBJECT
 
   public:
     GameWindow(RandomSource& random, MonotonicClock& clock);
+    // The board loses the focus as the window goes, when nothing is left to draw.
+    ~GameWindow() override;
 
     // Shows the window and, once it is on the screen, starts the puzzle of
     // `puzzleId` or goes on with the game file at `gameFile`, as given on the
@@ -51,15 +52,17 @@ class GameWindow final : public QMainWindow {
   protected:
     // Closing the window through its frame ends the program, as "終了" does.
     void closeEvent(QCloseEvent* event) override;
+    // The window active again, after a box or another window of the game
+    // closed: the board takes the keyboard.
+    void changeEvent(QEvent* event) override;
 
   private:
-    // An option of the rules, off by default, that the settings file keeps
-    // under `key` and the checkable `item` turns on and off.
-    void keepOption(QAction& item, std::string_view key, Outcome (Game::*set)(bool));
-    // The keys of keyboard play, which work whatever control has the focus.
-    void buildKeys();
-    // One of the rules' keys; Space and Return press a button reached with Tab.
-    void pressKey(Key key);
+    // The command of a row of the command table; `checked` is its item's
+    // check mark once triggered.
+    void runCommand(const CommandRow& row, bool checked);
+    void runWindowCommand(WindowCommand command, bool checked);
+    // An option of the rules that the settings file keeps under `key`.
+    void setOption(std::string_view key, Outcome (Game::*set)(bool), bool on);
     // Runs one of the rules' commands, draws the new screen, then presents
     // what the command returned.
     void run(const GameCommand& command);
@@ -88,7 +91,6 @@ class GameWindow final : public QMainWindow {
     GameFileDialogs fileDialogs_{*this, boxes_};
     GameForm form_;
     PointerWatch pointerWatch_;
-    TabFocus tabFocus_;
 };
 
 }  // namespace sorarito

@@ -717,74 +717,66 @@ When you are done, click “Done”.</translation>
     </message>
 </context>
 <context>
-    <name>sorarito::KeyTable</name>
+    <name>sorarito::CommandTable</name>
     <message>
-        <source>矢印キー：カーソルを動かす</source>
-        <translation>Arrow keys: move the cursor</translation>
+        <source>%1～%2</source>
+        <translation>%1 to %2</translation>
     </message>
     <message>
-        <source>スペース，Enter：カーソルのますで左クリック</source>
-        <translation>Space, Enter: left click on the cursor&apos;s cell</translation>
+        <source>，</source>
+        <translation>, </translation>
     </message>
     <message>
-        <source>Delete，BackSpace：人を取り除く（作成中は右クリック）</source>
-        <translation>Delete, Backspace: remove a person (a right click while composing)</translation>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>A～E：Ａ～Ｅを選ぶ</source>
-        <translation>A to E: choose that person</translation>
+        <source>カーソルを動かす</source>
+        <translation>move the cursor</translation>
     </message>
     <message>
-        <source>/，\：／，＼を選ぶ（作成中）</source>
-        <translation>/, \: choose that mirror (while composing)</translation>
+        <source>カーソルのますで左クリック</source>
+        <translation>left click on the cursor&apos;s cell</translation>
     </message>
     <message>
-        <source>F：「終」をクリック（作成中）</source>
-        <translation>F: click “Done” (while composing)</translation>
+        <source>人を取り除く（作成中は右クリック）</source>
+        <translation>remove a person (a right click while composing)</translation>
     </message>
     <message>
-        <source>F2：開始</source>
-        <translation>F2: Start</translation>
+        <source>Ａ～Ｅを選ぶ</source>
+        <translation>choose that person</translation>
     </message>
     <message>
-        <source>Ctrl+Enter：答え合わせ</source>
-        <translation>Ctrl+Enter: Check Answer</translation>
+        <source>／，＼を選ぶ（作成中）</source>
+        <translation>choose that mirror (while composing)</translation>
     </message>
     <message>
-        <source>F1：説明</source>
-        <translation>F1: How to Play</translation>
+        <source>印をつける／外す</source>
+        <translation>mark or unmark the cursor&apos;s cell</translation>
     </message>
     <message>
-        <source>Ctrl+Z：元に戻す</source>
-        <translation>Ctrl+Z: Undo</translation>
+        <source>クリックで印をつける（切り替え）</source>
+        <translation>mark cells by clicking (on/off)</translation>
     </message>
     <message>
-        <source>Ctrl+Shift+Z，Ctrl+Y：やり直し</source>
-        <translation>Ctrl+Shift+Z, Ctrl+Y: Redo</translation>
+        <source>「終」をクリック（作成中）</source>
+        <translation>click “Done” (while composing)</translation>
     </message>
     <message>
-        <source>H：ヒント</source>
-        <translation>H: Hint</translation>
+        <source>作成をやめる</source>
+        <translation>stop composing</translation>
     </message>
     <message>
-        <source>X：印をつける／外す</source>
-        <translation>X: mark or unmark the cursor&apos;s cell</translation>
+        <source>メニューを開く</source>
+        <translation>open the menus</translation>
     </message>
     <message>
-        <source>M：クリックで印をつける（切り替え）</source>
-        <translation>M: mark cells by clicking (on/off)</translation>
+        <source>ゲームを開く</source>
+        <translation>open a game</translation>
     </message>
     <message>
-        <source>F10：メニューを開く</source>
-        <translation>F10: open the menus</translation>
-    </message>
-    <message>
-        <source>Esc：作成をやめる</source>
-        <translation>Esc: stop composing</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q：終了</source>
-        <translation>Ctrl+Q: Quit</translation>
+        <source>ゲームを保存</source>
+        <translation>save the game</translation>
     </message>
 </context>
 <context>

@@ -313,9 +313,9 @@ class GameWindowTest final : public GameWindowFixture {
         QCOMPARE(cellsShowing(QString()), 95);
     }
 
-    // The design's four menus keep their items in their order, with no shortcut
-    // keys; the edit and view menus come before the help menu, and the added
-    // items after a separator at the end of a design menu.
+    // The design's four menus keep their items in their order, each showing
+    // its key; the edit and view menus come before the help menu, and the
+    // added items after a separator at the end of a design menu.
     void menus() {
         const QList<QAction*> menus = window_->menuBar()->actions();
         QStringList captions;
@@ -329,19 +329,20 @@ class GameWindowTest final : public GameWindowFixture {
         // mark as a trailing "*", a checkable item as "+" and the shortcut the
         // menu shows beside it in brackets (its other keys: editItemKeys).
         const QList<QStringList> expected = {
-            {"m1a=開始", "m1b=作成", "s1", "m1c=一覧", "s2", "resumeItem=続きから",
-             "openItem=開く…[Ctrl+O]", "saveItem=保存…[Ctrl+S]", "gameFileSeparator", "m1d=終了"},
+            {"m1a=開始[F2]", "m1b=作成", "s1", "m1c=一覧", "s2", "resumeItem=続きから",
+             "openItem=開く…[Ctrl+O]", "saveItem=保存…[Ctrl+S]", "gameFileSeparator",
+             "m1d=終了[Ctrl+Q]"},
             {"m2a=初級+*", "m2b=中級+", "m2c=上級+", "levelSeparator",
              "oneAnswerItem=答えが一つの問題だけ+"},
-            {"m3a=答え合わせ"},
+            {"m3a=答え合わせ[Ctrl+Return]"},
             {"undoItem=元に戻す[Ctrl+Z]", "redoItem=やり直し[Ctrl+Shift+Z]", "editSeparator",
-             "answerCountItem=答えの数", "hintItem=ヒント", "showAnswerItem=答えを見る",
+             "answerCountItem=答えの数", "hintItem=ヒント[H]", "showAnswerItem=答えを見る",
              "shareSeparator", "copyPuzzleItem=問題をコピー[Ctrl+C]",
-             "pastePuzzleItem=問題を貼り付け[Ctrl+V]", "aidSeparator", "markModeItem=印をつける+",
-             "showConflictsItem=食い違いを表示+"},
+             "pastePuzzleItem=問題を貼り付け[Ctrl+V]", "aidSeparator",
+             "markModeItem=印をつける+[M]", "showConflictsItem=食い違いを表示+"},
             {"zoomInItem=拡大[Ctrl++]", "zoomOutItem=縮小[Ctrl+-]",
              "normalSizeItem=標準の大きさ[Ctrl+0]"},
-            {"m4a=説明", "helpSeparator", "keyListItem=キー操作"},
+            {"m4a=説明[F1]", "helpSeparator", "keyListItem=キー操作"},
         };
         for (int m = 0; m < expected.size(); ++m) {
             QStringList items;

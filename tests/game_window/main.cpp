@@ -13,7 +13,8 @@ int main(int argc, char* argv[]) {
     failures += sorarito::test::runPlayerAidsTests(argc, argv);
     failures += sorarito::test::runPuzzleSharingTests(argc, argv);
     failures += sorarito::test::runBoardViewTests(argc, argv);
-    failures += sorarito::test::runKeyTableTests(argc, argv);
+    failures += sorarito::test::runCommandTableTests(argc, argv);
+    failures += sorarito::test::runKeyboardFocusTests(argc, argv);
     failures += sorarito::test::runHintTests(argc, argv);
     failures += sorarito::test::runKeptGameTests(argc, argv);
     failures += sorarito::test::runConflictsTests(argc, argv);

@@ -116,12 +116,13 @@ class PlayerAidsTest final : public GameWindowFixture {
         QTest::newRow("keypad Enter, Delete") << int(Qt::Key_Enter) << int(Qt::Key_Delete);
     }
 
-    // The keys work whatever was clicked last: a focused button takes no Space.
+    // The keys work whatever was clicked last: a clicked button leaves the
+    // focus on the board.
     void pressKeysActOnTheCursorCell() {
         QFETCH(int, pressKey);
         QFETCH(int, clearKey);
         QTest::mouseClick(&button(QStringLiteral("kigou2")), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), &button(QStringLiteral("kigou2")));
+        QCOMPARE(QApplication::focusWidget(), &board());
         key(Qt::Key_Right);
         key(static_cast<Qt::Key>(pressKey));
         QCOMPARE(caption(2, 8), QStringLiteral("Ｃ"));
@@ -131,14 +132,14 @@ class PlayerAidsTest final : public GameWindowFixture {
         QCOMPARE(label(QStringLiteral("kix2")).text(), QString());
     }
 
-    // A start button clicked with the mouse keeps the focus, yet Space places
-    // on the board and starts no second puzzle.
+    // A start button clicked with the mouse leaves the focus on the board:
+    // Space places there and starts no second puzzle.
     void aFocusedStartButtonIsNotClickedBySpace() {
         for (int starts = 0; starts == 0 || !caption(1, 8).isEmpty(); ++starts) {
             QVERIFY2(starts < 20, "no puzzle leaves the cursor's cell free");
             QTest::mouseClick(&button(QStringLiteral("kaisi")), Qt::LeftButton);
         }
-        QCOMPARE(QApplication::focusWidget(), &button(QStringLiteral("kaisi")));
+        QCOMPARE(QApplication::focusWidget(), &board());
         const Board mirrors = shownMirrors();
         key(Qt::Key_Space);
         QCOMPARE(caption(1, 8), QStringLiteral("Ａ"));
@@ -153,11 +154,11 @@ class PlayerAidsTest final : public GameWindowFixture {
     }
 
     // Tab and Shift+Tab move between the buttons; the button they reach takes
-    // the press keys until an arrow key gives them back to the board.
+    // the press keys until a click on the board gives them back to it.
     void spaceAndReturnPressAButtonReachedWithTab() {
         QFETCH(int, pressKey);
         const auto press = static_cast<Qt::Key>(pressKey);
-        QTest::mouseClick(&button(QStringLiteral("kigou0")), Qt::LeftButton);
+        key(Qt::Key_Tab);
         key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), &button(QStringLiteral("kigou1")));
         key(press);
@@ -170,15 +171,17 @@ class PlayerAidsTest final : public GameWindowFixture {
         QTRY_VERIFY(selected(2));
         QCOMPARE(cellsShowing(QStringLiteral("Ｃ")), 0);  // nothing placed on the board
 
-        key(Qt::Key_Right);
+        // A viewing cell, which takes the cursor along and holds nobody.
+        GameWindowFixture::press(2, 9);
+        key(Qt::Key_Down);
         key(press);
         QCOMPARE(caption(2, 8), QStringLiteral("Ｃ"));
         QVERIFY(selected(2));
     }
 
     // A game opened while composing hides the mirrors' buttons, the focused
-    // one among them: Qt moves the focus on as Tab would, but Space still
-    // presses on the board and starts no puzzle.
+    // one among them: the focus goes back to the board, and Space presses
+    // there and starts no puzzle.
     void spaceStaysTheBoardsWhenTheFocusedButtonHides() {
         const QTemporaryDir directory;
         const QString playing = directory.filePath(QStringLiteral("playing.sorarito"));
@@ -188,10 +191,13 @@ class PlayerAidsTest final : public GameWindowFixture {
         enterCreateMode();
         window_->activateWindow();  // back from the box, as a window manager does
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QTest::mouseClick(&button(QStringLiteral("kigou6")), Qt::LeftButton);
+        for (int tab = 0; tab < 7; ++tab) {  // from the board to "＼"
+            key(Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), &button(QStringLiteral("kigou6")));
         window_->openGameFile(playing);
         QVERIFY(!button(QStringLiteral("kigou6")).isVisible());
-        QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr);
+        QCOMPARE(QApplication::focusWidget(), &board());
         key(Qt::Key_Space);
         QCOMPARE(shownMirrors(), mirrors);
     }
@@ -458,7 +464,7 @@ class PlayerAidsTest final : public GameWindowFixture {
         MessageBoxWatcher watcher(Qt::Key_Return);
         item(QStringLiteral("keyListItem")).trigger();
         QCOMPARE(watcher.box().title, QStringLiteral("キー操作"));
-        for (const char* key : {"F2", "F1", "Ctrl+Z", "Ctrl+Y", "Delete", "A～E"}) {
+        for (const char* key : {"F2", "F1", "Ctrl+Z", "Ctrl+Y", "Del", "A～E"}) {
             QVERIFY2(watcher.box().text.contains(QString::fromUtf8(key)), key);
         }
     }
