@@ -44,7 +44,7 @@ struct NamedWords {
 };
 
 // Captions the screen changes (the start button's, the clock's, the
-// palette's and the readouts') are the design's first ones here.
+// palette's and the readouts') are the ones the window opens with here.
 constexpr NamedWords kControlWords[] = {
     {"Form1", QT_TRANSLATE_NOOP("sorarito::GameWindow", "ソラリト１a (Tavin)"),
      QT_TRANSLATE_NOOP("sorarito::GameWindow", "鏡の盤に五人を置くパズル")},

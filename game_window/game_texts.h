@@ -15,8 +15,8 @@ namespace sorarito {
 // captions and what each is for, the captions the screen changes, and the
 // messages of the rules.
 
-// The caption and the accessible description of the control or menu that
-// the design (or the edit menu) names `name`: "kaisi", "menu1", "m1a".
+// The caption and the accessible description of the control or menu whose
+// object name is `name`: "kaisi", "menu1", "m1a".
 struct ControlWords {
     QString caption;
     QString description;  // empty for the menus' items, known by their captions
@@ -25,8 +25,8 @@ ControlWords controlWords(const char* name);
 
 // The start button names the level it starts: "開始：初級" and so on.
 QString startCaption(int level);
-// The create button's caption: the design's small button may want a shorter
-// word than the menu item's.
+// The create button's caption: the small button may want a shorter word than
+// the menu item's.
 QString createButtonCaption();
 QString clockCaption(int seconds);
 // The text of each cell code: the persons and the mirrors.

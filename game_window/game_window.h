@@ -21,9 +21,10 @@ class QCloseEvent;
 
 namespace sorarito {
 
-// Form1, the start-up window: the board display, the row and column numbers,
-// the symbol palette with its coordinate readouts, the clock, five buttons, the
-// design's four menus, the edit menu and the view menu (game_form.h). It runs
+// The game window, the one the program starts with: the board display, the row
+// and column numbers, the symbol palette with its coordinate readouts, the
+// clock, five buttons, the four menus of the game, the edit menu and the view
+// menu (game_form.h). It runs
 // the commands that its actions (command_table.h), controls and the board's
 // keys give, draws the screen they compute and presents what they return. The
 // board holds the keyboard focus whenever the window comes back to the player.

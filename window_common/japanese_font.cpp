@@ -8,14 +8,15 @@ namespace sorarito {
 
 namespace {
 
-const QString kDesignFace = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kLayoutFace = QStringLiteral("ＭＳ Ｐゴシック");
 
-// The faces the windows may draw with, the design's first, then its stand-ins,
+// The faces the windows may draw with, the one their layout was measured in
+// first, then its stand-ins,
 // led by the metric-compatible IPAPGothic; each by every name the list of
 // families may give it, as fontconfig names a family in the user's language
 // where the font has a name in it ("IPA Pゴシック").
 const QStringList kJapaneseFacesInTurn = {
-    kDesignFace,
+    kLayoutFace,
     QStringLiteral("MS PGothic"),
     QStringLiteral("IPAPGothic"),
     QStringLiteral("IPA Pゴシック"),
@@ -53,7 +54,7 @@ QString chooseJapaneseFace(const QStringList& installedFamilies) {
     // toolkit a search through fontconfig's fallbacks for a face that is not
     // there, at every size.
     const QString installed = firstInstalled(kJapaneseFacesInTurn, installedFamilies);
-    return installed.isEmpty() ? kDesignFace : installed;
+    return installed.isEmpty() ? kLayoutFace : installed;
 }
 
 const QString& japaneseFace() {

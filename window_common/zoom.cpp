@@ -22,8 +22,8 @@ Zoom Zoom::smaller() const {
 }
 
 int Zoom::pixels(int design) const {
-    // design · percent / 100, a half rounded up, in whole numbers so that no
-    // value lands a hair below a half.
+    // The 100 % pixels · percent / 100, a half rounded up, in whole numbers so
+    // that no value lands a hair below a half.
     const int numerator = design * percent() + 50;
     const int quotient = numerator / 100;
     return numerator % 100 < 0 ? quotient - 1 : quotient;
