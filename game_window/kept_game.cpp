@@ -33,10 +33,11 @@ KeptGame::~KeptGame() {
 }
 
 void KeptGame::follow(const Game& game) {
-    if (path_.isEmpty() || game.keptChanges() == followedChanges_) {
+    const std::uint64_t digest = game.keptDigest();
+    if (path_.isEmpty() || digest == followedDigest_) {
         return;
     }
-    followedChanges_ = game.keptChanges();
+    followedDigest_ = digest;
     const Phase phase = game.model().play.phase;
     if (phase == Phase::Playing) {
         pending_ = game.savedGame();

@@ -62,8 +62,8 @@ class KeptGame final : public QObject {
 
     QString path_;
     bool resumable_ = false;
-    // What the rules' count of changes was when the game was last followed.
-    std::uint64_t followedChanges_ = 0;
+    // The rules' digest of the kept state when the game was last followed.
+    std::optional<std::uint64_t> followedDigest_;
     // The latest game in play that waits for its write.
     std::optional<SavedGame> pending_;
     // A write of this run, not yet removed.

@@ -118,12 +118,12 @@ class Game final {
     // The game to keep in a file: in play, after a solve and while composing;
     // none in Idle.
     std::optional<SavedGame> savedGame() const;
-    // Grows whenever what savedGame() holds changes, its seconds aside: the
-    // board, the marks, the phase, the puzzle, the steps, the level, the
-    // readouts or the hint's use; never for the pointer, the cursor, the
-    // selection, the hint's marks or a tick. Each call reads that state
-    // afresh, without a copy.
-    std::uint64_t keptChanges() const;
+    // A digest of what savedGame() holds, its seconds aside: it changes with
+    // the board, the marks, the phase, the puzzle, the steps, the level, the
+    // readouts or the hint's use, never with the pointer, the cursor, the
+    // selection, the hint's marks or a tick. It reads that state without a
+    // copy; two different states share a digest only by a rare chance.
+    std::uint64_t keptDigest() const;
     // Goes on with a kept game: its board, puzzle, steps and level, the clock
     // running on from its seconds while in play.
     Outcome resumeGame(const SavedGame& game);
@@ -159,9 +159,6 @@ class Game final {
     void forgetHint();
 
     GameModel model_;
-    // What keptChanges() last read, as a digest, and how often it changed.
-    mutable std::uint64_t keptDigest_ = 0;
-    mutable std::uint64_t keptChanges_ = 0;
     RandomSource& random_;
     MonotonicClock& clock_;
 };

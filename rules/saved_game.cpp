@@ -27,6 +27,7 @@ class Digest {
     }
     template <std::size_t size>
     void add(const std::array<CellCode, size>& codes) {
+        static_assert(sizeof(CellCode) == 1, "eight codes make one word");
         for (std::size_t at = 0; at < size; at += sizeof(std::uint64_t)) {
             std::uint64_t word = 0;
             std::memcpy(&word, codes.data() + at, std::min(sizeof word, size - at));
@@ -57,7 +58,7 @@ class Digest {
 
 }  // namespace
 
-std::uint64_t Game::keptChanges() const {
+std::uint64_t Game::keptDigest() const {
     Digest digest;
     digest.add(static_cast<std::uint64_t>(model_.play.phase));
     digest.add(snapshotOf(model_));
@@ -67,11 +68,7 @@ std::uint64_t Game::keptChanges() const {
     digest.add(model_.round.history.redoable);
     digest.add(static_cast<std::uint64_t>(model_.ui.level));
     digest.add(model_.round.hintUsed);
-    if (digest.value() != keptDigest_) {
-        keptDigest_ = digest.value();
-        ++keptChanges_;
-    }
-    return keptChanges_;
+    return digest.value();
 }
 
 std::optional<SavedGame> Game::savedGame() const {

@@ -184,7 +184,7 @@ class PresentedGame {
     void pointAt(std::optional<Cell> cell) { run(game_.pointAt(cell)); }
     void resumeGame(const SavedGame& kept) { run(game_.resumeGame(kept)); }
     std::optional<SavedGame> savedGame() const { return game_.savedGame(); }
-    std::uint64_t keptChanges() const { return game_.keptChanges(); }
+    std::uint64_t keptDigest() const { return game_.keptDigest(); }
 
     const GameModel& model() const { return game_.model(); }
     GameScreen screen() const { return game_.screen(); }

@@ -1,4 +1,4 @@
-// The count of changes to what a kept game holds: it moves with every
+// The digest of what a kept game holds: it moves with every
 // change a game file would show, and stays for all the rest.
 #include <functional>
 #include <ostream>
@@ -118,12 +118,12 @@ const std::vector<KeptChangeCase> kCases = {
 TEST_P(KeptChanges, MoveExactlyWhenTheKeptGameChanges) {
     const KeptChangeCase& c = GetParam();
     c.before(*this);
-    const std::uint64_t count = game.keptChanges();
+    const std::uint64_t digest = game.keptDigest();
     const std::optional<SavedGame> kept = keptWithoutSeconds(*this);
     c.step(*this);
-    EXPECT_EQ(game.keptChanges() != count, c.changes);
+    EXPECT_EQ(game.keptDigest() != digest, c.changes);
     EXPECT_EQ(keptWithoutSeconds(*this) != kept, c.changes) << "the case itself is wrong";
-    EXPECT_EQ(game.keptChanges(), game.keptChanges()) << "reading it changes nothing";
+    EXPECT_EQ(game.keptDigest(), game.keptDigest()) << "reading it changes nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, KeptChanges, ::testing::ValuesIn(kCases),
