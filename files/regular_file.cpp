@@ -236,24 +236,33 @@ std::optional<FileFailure> createFileIfMissing(const std::string& path) {
     return std::nullopt;
 }
 
-std::optional<FileFailure> replaceRefusal(const std::string& path) {
+namespace {
+
+// What a replace of the file at `path` finds there: the old file's status,
+// none when nothing stands there, or why it may not be replaced.
+struct ReplaceLook {
+    std::optional<struct stat> old;
+    std::optional<FileFailure> refusal;
+};
+
+ReplaceLook lookBeforeReplacing(const std::string& path) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0) {
-        return errno == ENOENT ? std::nullopt : std::optional(systemFailure());
+        return {std::nullopt, errno == ENOENT ? std::nullopt : std::optional(systemFailure())};
     }
-    return writeFailure(status);
+    return {status, writeFailure(status)};
+}
+
+}  // namespace
+
+std::optional<FileFailure> replaceRefusal(const std::string& path) {
+    return lookBeforeReplacing(path).refusal;
 }
 
 std::optional<FileFailure> replaceFile(const std::string& path, const std::string& bytes) {
-    std::optional<struct stat> old;
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) == 0) {
-        if (const auto failure = writeFailure(status)) {
-            return failure;
-        }
-        old = status;
-    } else if (errno != ENOENT) {
-        return systemFailure();
+    const auto [old, refusal] = lookBeforeReplacing(path);
+    if (refusal) {
+        return refusal;
     }
     std::string temporaryName;
     const OpenFile temporary = createTemporaryFile(path, temporaryName);
