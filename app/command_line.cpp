@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "files/regular_file.h"
+#include "local_paths/local_path.h"
 #include "saved_games/game_file_suffix.h"
-#include "window_common/file_failure_text.h"
 
 namespace sorarito {
 

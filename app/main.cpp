@@ -8,9 +8,9 @@
 #include "app/user_home.h"
 #include "engine/random_source.h"
 #include "game_window/game_window.h"
+#include "local_paths/local_path.h"
 #include "rules/game_clock.h"
 #include "translations/user_language.h"
-#include "window_common/file_failure_text.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("sorarito"));

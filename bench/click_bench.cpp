@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "board_view/board_view.h"
 #include "engine/random_source.h"
-#include "game_window/board_view.h"
 #include "game_window/game_window.h"
 #include "rules/game_clock.h"
 #include "timing.h"

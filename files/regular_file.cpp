@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <random>
@@ -343,6 +344,22 @@ void removeLeftoverTemporaryFiles(const std::string& path, std::chrono::seconds 
         }
     }
     ::closedir(listing);
+}
+
+std::string failureDescription(const FileFailure& failure) {
+    switch (failure.kind) {
+        case FileFailure::Kind::SymbolicLink:
+            return "a symbolic link";
+        case FileFailure::Kind::NotRegularFile:
+            return "not a regular file";
+        case FileFailure::Kind::ReadOnly:
+            return "its owner may not write it";
+        case FileFailure::Kind::Unreadable:
+            return "its owner may not read it";
+        case FileFailure::Kind::SystemError:
+            break;
+    }
+    return std::strerror(failure.systemError);
 }
 
 }  // namespace sorarito

@@ -26,6 +26,10 @@ struct FileFailure {
     friend bool operator==(const FileFailure&, const FileFailure&) = default;
 };
 
+// Why the operation did not happen, in English for the program's log: the
+// windows word it for the player.
+std::string failureDescription(const FileFailure& failure);
+
 // What stands at a path, the link itself and not its target.
 enum class PathStanding { Missing, RegularFile, SymbolicLink, Other };
 PathStanding standingAt(const std::string& path);

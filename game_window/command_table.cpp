@@ -3,11 +3,11 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QStringList>
 #include <array>
 #include <vector>
 
+#include "board_view/board_keys.h"
 #include "engine/generation.h"
 #include "game_window/game_texts.h"
 #include "window_common/level_names.h"
@@ -186,10 +186,6 @@ QList<QKeySequence> listedKeys(const CommandRow& row) {
     return keys;
 }
 
-bool isLetter(int key) {
-    return key >= Qt::Key_A && key <= Qt::Key_Z;
-}
-
 // A single key's code, or none for a chord or a key with modifiers.
 std::optional<int> singleKey(const QKeySequence& sequence) {
     if (sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier) {
@@ -204,7 +200,7 @@ QString keysText(const QList<QKeySequence>& keys) {
     bool lettersInARow = keys.size() >= 3;
     for (qsizetype i = 0; lettersInARow && i < keys.size(); ++i) {
         const std::optional<int> key = singleKey(keys[i]);
-        lettersInARow = key && isLetter(*key) && (i == 0 || *key == *singleKey(keys[i - 1]) + 1);
+        lettersInARow = key && isLetterKey(*key) && (i == 0 || *key == *singleKey(keys[i - 1]) + 1);
     }
     const auto named = [](const QKeySequence& key) {
         return key.toString(QKeySequence::NativeText);
@@ -242,7 +238,7 @@ QList<QKeySequence> commandKeys(const CommandRow& row) {
     }
     // A letter works with Shift too, as on the board.
     for (const QKeySequence& key : row.keys) {
-        if (const std::optional<int> code = singleKey(key); code && isLetter(*code)) {
+        if (const std::optional<int> code = singleKey(key); code && isLetterKey(*code)) {
             sequences.append(QKeySequence(Qt::SHIFT | static_cast<Qt::Key>(*code)));
         }
     }
@@ -252,48 +248,6 @@ QList<QKeySequence> commandKeys(const CommandRow& row) {
 bool isPlainKey(const QKeySequence& key) {
     const std::optional<int> code = singleKey(key);
     return code && !(*code >= Qt::Key_F1 && *code <= Qt::Key_F35);
-}
-
-std::span<const BoardKeyRow> boardKeyTable() {
-    constexpr const char* kArrows = QT_TRANSLATE_NOOP("sorarito::CommandTable", "カーソルを動かす");
-    constexpr const char* kPersons = QT_TRANSLATE_NOOP("sorarito::CommandTable", "Ａ～Ｅを選ぶ");
-    constexpr const char* kMirrors =
-        QT_TRANSLATE_NOOP("sorarito::CommandTable", "／，＼を選ぶ（作成中）");
-    static const BoardKeyRow kTable[] = {
-        {{Qt::Key_Up}, Key::Up, kArrows},
-        {{Qt::Key_Down}, Key::Down, kArrows},
-        {{Qt::Key_Left}, Key::Left, kArrows},
-        {{Qt::Key_Right}, Key::Right, kArrows},
-        {{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter},
-         Key::Press,
-         QT_TRANSLATE_NOOP("sorarito::CommandTable", "カーソルのますで左クリック")},
-        {{Qt::Key_Delete, Qt::Key_Backspace},
-         Key::Clear,
-         QT_TRANSLATE_NOOP("sorarito::CommandTable", "人を取り除く（作成中は右クリック）")},
-        {{Qt::Key_A}, Key::PersonA, kPersons},
-        {{Qt::Key_B}, Key::PersonB, kPersons},
-        {{Qt::Key_C}, Key::PersonC, kPersons},
-        {{Qt::Key_D}, Key::PersonD, kPersons},
-        {{Qt::Key_E}, Key::PersonE, kPersons},
-        {{Qt::Key_Slash}, Key::SlashMirror, kMirrors},
-        {{Qt::Key_Backslash}, Key::BackslashMirror, kMirrors},
-        {{Qt::Key_X}, Key::Mark, QT_TRANSLATE_NOOP("sorarito::CommandTable", "印をつける／外す")},
-    };
-    return kTable;
-}
-
-std::optional<Key> boardKey(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers != Qt::NoModifier && !(isLetter(event.key()) && modifiers == Qt::ShiftModifier)) {
-        return std::nullopt;
-    }
-    const QKeySequence pressed(static_cast<Qt::Key>(event.key()));
-    for (const BoardKeyRow& row : boardKeyTable()) {
-        if (row.keys.contains(pressed)) {
-            return row.key;
-        }
-    }
-    return std::nullopt;
 }
 
 QString keyList() {

@@ -12,8 +12,6 @@
 #include "rules/game_screen.h"
 #include "window_common/zoom.h"
 
-class QKeyEvent;
-
 namespace sorarito {
 
 // One of the rules' commands, as a control runs it.
@@ -72,17 +70,6 @@ QList<QKeySequence> commandKeys(const CommandRow& row);
 // A plain key (no modifier, no function key) works only while the board has
 // the focus: it is the board's key, never the window's.
 bool isPlainKey(const QKeySequence& key);
-
-// One of the board's own keys: what it does in the rules.
-struct BoardKeyRow {
-    QList<QKeySequence> keys;
-    Key key;
-    const char* listWords;  // untranslated
-};
-std::span<const BoardKeyRow> boardKeyTable();
-// The rules' key that a key press on the board gives, if any: a letter with
-// or without Shift, the keypad's keys as the others.
-std::optional<Key> boardKey(const QKeyEvent& event);
 
 // The "キー操作" list: the board's keys, then the commands' keys, one
 // translated line for each run of rows that share their words, the lines

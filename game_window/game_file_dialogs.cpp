@@ -12,8 +12,8 @@
 
 #include "files/regular_file.h"
 #include "game_window/game_texts.h"
+#include "local_paths/local_path.h"
 #include "saved_games/game_file_suffix.h"
-#include "window_common/file_failure_text.h"
 
 namespace sorarito {
 namespace {

@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "game_window/board_view.h"
+#include "board_view/board_view.h"
+#include "board_view/board_words.h"
 #include "game_window/command_table.h"
 #include "game_window/game_texts.h"
 #include "window_common/control_look.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "board_view/board_words.h"
 #include "game_window/command_table.h"
 #include "game_window/game_file_fault_text.h"
 #include "game_window/hint_texts.h"
@@ -131,18 +132,6 @@ QString createButtonCaption() {
 QString clockCaption(int seconds) {
     return translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "Time: %1"))
         .arg(fromUtf8(timeDisplay(seconds)));
-}
-
-QString symbolText(CellCode code) {
-    static const std::array<QString, 8> kSymbols = {QString(),
-                                                    QStringLiteral("Ａ"),
-                                                    QStringLiteral("Ｂ"),
-                                                    QStringLiteral("Ｃ"),
-                                                    QStringLiteral("Ｄ"),
-                                                    QStringLiteral("Ｅ"),
-                                                    QStringLiteral("／"),
-                                                    QStringLiteral("＼")};
-    return code < kSymbols.size() ? kSymbols[code] : QString();
 }
 
 QString paletteCaption(int button) {

@@ -29,8 +29,6 @@ QString startCaption(int level);
 // the menu item's.
 QString createButtonCaption();
 QString clockCaption(int seconds);
-// The text of each cell code: the persons and the mirrors.
-QString symbolText(CellCode code);
 // The caption of palette button 0-7: its symbol's text, or for the finish
 // button a word in a translation.
 QString paletteCaption(int button);

@@ -12,12 +12,13 @@
 #include <string_view>
 #include <variant>
 
-#include "game_window/board_view.h"
+#include "board_view/board_view.h"
+#include "board_view/board_words.h"
 #include "game_window/game_file_dialogs.h"
 #include "game_window/game_texts.h"
 #include "help_window/help_window.h"
-#include "records/ranking_location.h"
-#include "records/results_visit.h"
+#include "ranking/ranking_location.h"
+#include "results_window/results_visit.h"
 #include "saved_games/game_file.h"
 #include "window_common/once_shown.h"
 #include "window_common/text_fit.h"

@@ -4,14 +4,14 @@
 #include <optional>
 #include <string_view>
 
+#include "board_view/pointer_watch.h"
 #include "engine/random_source.h"
 #include "game_window/game_file_dialogs.h"
 #include "game_window/game_form.h"
 #include "game_window/kept_game.h"
-#include "game_window/pointer_watch.h"
 #include "game_window/user_options.h"
 #include "ranking/run_records.h"
-#include "records/unsaved_times.h"
+#include "ranking/unsaved_times.h"
 #include "rules/game.h"
 #include "rules/game_clock.h"
 #include "rules/outcome.h"

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 
+#include "board_view/board_words.h"
 #include "engine/difficulty.h"
 #include "engine/techniques.h"
 #include "window_common/text_format.h"
@@ -15,10 +16,6 @@ constexpr const char* kContext = "sorarito::HintTexts";
 
 QString translated(const char* text) {
     return QCoreApplication::translate(kContext, text);
-}
-
-QString number(int n) {
-    return QString::fromStdString(numberText(n));
 }
 
 // A sentence that may begin with a viewing cell's name begins with a capital
@@ -96,39 +93,6 @@ QString reason(const HintDeduction& hint) {
 }
 
 }  // namespace
-
-QString symbolName(CellCode code) {
-    static constexpr std::array<const char*, kBackslashMirror> kNames = {
-        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ａ"),
-        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ｂ"),
-        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ｃ"),
-        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ｄ"),
-        QT_TRANSLATE_NOOP("sorarito::HintTexts", "Ｅ"),
-        QT_TRANSLATE_NOOP("sorarito::HintTexts", "／"),
-        QT_TRANSLATE_NOOP("sorarito::HintTexts", "＼"),
-    };
-    return code >= kPersonA && code <= kBackslashMirror
-               ? translated(kNames[static_cast<std::size_t>(code - kPersonA)])
-               : QString();
-}
-
-QString innerCellName(Cell cell) {
-    return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "横%1、縦%2"))
-        .arg(number(cell.x), number(cell.y));
-}
-
-QString viewingCellName(Cell cell) {
-    if (cell.y == 0) {
-        return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "下の%1")).arg(number(cell.x));
-    }
-    if (cell.y == kBoardSize - 1) {
-        return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "上の%1")).arg(number(cell.x));
-    }
-    if (cell.x == 0) {
-        return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "左の%1")).arg(number(cell.y));
-    }
-    return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "右の%1")).arg(number(cell.y));
-}
 
 QString ratingName(Rating rating) {
     static constexpr std::array<const char*, kRatingCount> kNames = {

@@ -2,6 +2,7 @@
 
 #include "files/regular_file.h"
 #include "files/user_directories.h"
+#include "local_paths/local_path.h"
 #include "window_common/file_failure_text.h"
 
 namespace sorarito {

@@ -4,7 +4,7 @@
 
 #include "files/regular_file.h"
 #include "files/user_directories.h"
-#include "window_common/file_failure_text.h"
+#include "local_paths/local_path.h"
 
 namespace sorarito {
 namespace {

@@ -171,6 +171,57 @@
         <source>横の位置の番号</source>
         <translation>Column number</translation>
     </message>
+</context>
+<context>
+    <name>sorarito::BoardWords</name>
+    <message>
+        <source>Ａ</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ｂ</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Ｃ</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Ｄ</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Ｅ</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>／</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>＼</source>
+        <translation>\</translation>
+    </message>
+    <message>
+        <source>横%1、縦%2</source>
+        <translation>x%1, y%2</translation>
+    </message>
+    <message>
+        <source>下の%1</source>
+        <translation>bottom%1</translation>
+    </message>
+    <message>
+        <source>上の%1</source>
+        <translation>top%1</translation>
+    </message>
+    <message>
+        <source>左の%1</source>
+        <translation>left%1</translation>
+    </message>
+    <message>
+        <source>右の%1</source>
+        <translation>right%1</translation>
+    </message>
     <message>
         <source>空き</source>
         <translation>empty</translation>
@@ -183,6 +234,69 @@
         <source>%1：%2</source>
         <comment>a cell&apos;s place, then what it shows</comment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>sorarito::CommandTable</name>
+    <message>
+        <source>%1～%2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>カーソルを動かす</source>
+        <translation>move the cursor</translation>
+    </message>
+    <message>
+        <source>カーソルのますで左クリック</source>
+        <translation>left click on the cursor&apos;s cell</translation>
+    </message>
+    <message>
+        <source>人を取り除く（作成中は右クリック）</source>
+        <translation>remove a person (a right click while composing)</translation>
+    </message>
+    <message>
+        <source>Ａ～Ｅを選ぶ</source>
+        <translation>choose that person</translation>
+    </message>
+    <message>
+        <source>／，＼を選ぶ（作成中）</source>
+        <translation>choose that mirror (while composing)</translation>
+    </message>
+    <message>
+        <source>印をつける／外す</source>
+        <translation>mark or unmark the cursor&apos;s cell</translation>
+    </message>
+    <message>
+        <source>クリックで印をつける（切り替え）</source>
+        <translation>mark cells by clicking (on/off)</translation>
+    </message>
+    <message>
+        <source>「終」をクリック（作成中）</source>
+        <translation>click “Done” (while composing)</translation>
+    </message>
+    <message>
+        <source>作成をやめる</source>
+        <translation>stop composing</translation>
+    </message>
+    <message>
+        <source>メニューを開く</source>
+        <translation>open the menus</translation>
+    </message>
+    <message>
+        <source>ゲームを開く</source>
+        <translation>open a game</translation>
+    </message>
+    <message>
+        <source>ゲームを保存</source>
+        <translation>save the game</translation>
     </message>
 </context>
 <context>
@@ -620,26 +734,6 @@ When you are done, click “Done”.</translation>
         <translation>No other cell is left where %1 can stand.</translation>
     </message>
     <message>
-        <source>横%1、縦%2</source>
-        <translation>x%1, y%2</translation>
-    </message>
-    <message>
-        <source>下の%1</source>
-        <translation>bottom%1</translation>
-    </message>
-    <message>
-        <source>上の%1</source>
-        <translation>top%1</translation>
-    </message>
-    <message>
-        <source>左の%1</source>
-        <translation>left%1</translation>
-    </message>
-    <message>
-        <source>右の%1</source>
-        <translation>right%1</translation>
-    </message>
-    <message>
         <source>誰も見えない線</source>
         <translation>Nobody seen</translation>
     </message>
@@ -686,97 +780,6 @@ When you are done, click “Done”.</translation>
     <message>
         <source>もう解けています。答え合わせをしてください。</source>
         <translation>It is already solved: check your answer.</translation>
-    </message>
-    <message>
-        <source>Ａ</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>Ｂ</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>Ｃ</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Ｄ</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Ｅ</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>／</source>
-        <translation>/</translation>
-    </message>
-    <message>
-        <source>＼</source>
-        <translation>\</translation>
-    </message>
-</context>
-<context>
-    <name>sorarito::CommandTable</name>
-    <message>
-        <source>%1～%2</source>
-        <translation>%1 to %2</translation>
-    </message>
-    <message>
-        <source>，</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>%1：%2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>カーソルを動かす</source>
-        <translation>move the cursor</translation>
-    </message>
-    <message>
-        <source>カーソルのますで左クリック</source>
-        <translation>left click on the cursor&apos;s cell</translation>
-    </message>
-    <message>
-        <source>人を取り除く（作成中は右クリック）</source>
-        <translation>remove a person (a right click while composing)</translation>
-    </message>
-    <message>
-        <source>Ａ～Ｅを選ぶ</source>
-        <translation>choose that person</translation>
-    </message>
-    <message>
-        <source>／，＼を選ぶ（作成中）</source>
-        <translation>choose that mirror (while composing)</translation>
-    </message>
-    <message>
-        <source>印をつける／外す</source>
-        <translation>mark or unmark the cursor&apos;s cell</translation>
-    </message>
-    <message>
-        <source>クリックで印をつける（切り替え）</source>
-        <translation>mark cells by clicking (on/off)</translation>
-    </message>
-    <message>
-        <source>「終」をクリック（作成中）</source>
-        <translation>click “Done” (while composing)</translation>
-    </message>
-    <message>
-        <source>作成をやめる</source>
-        <translation>stop composing</translation>
-    </message>
-    <message>
-        <source>メニューを開く</source>
-        <translation>open the menus</translation>
-    </message>
-    <message>
-        <source>ゲームを開く</source>
-        <translation>open a game</translation>
-    </message>
-    <message>
-        <source>ゲームを保存</source>
-        <translation>save the game</translation>
     </message>
 </context>
 <context>

@@ -11,11 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "local_paths/local_path.h"
 #include "saved_games/game_file.h"
 #include "tests/app/test_suites.h"
 #include "tests/files/scratch_directory.h"
 #include "tests/saved_games/sample_games.h"
-#include "window_common/file_failure_text.h"
 
 namespace sorarito::test {
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "game_window/user_options.h"
-#include "records/ranking_location.h"
+#include "local_paths/local_path.h"
+#include "ranking/ranking_location.h"
 #include "saved_games/game_file.h"
 #include "tests/files/scratch_directory.h"
 #include "tests/files/unknown_user.h"
-#include "tests/records/child_process.h"
 #include "tests/saved_games/sample_games.h"
-#include "window_common/file_failure_text.h"
+#include "tests/support/child_process.h"
 
 namespace sorarito {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "files_beside.h"
 #include "scratch_directory.h"
-#include "tests/records/child_process.h"
+#include "tests/support/child_process.h"
 
 namespace sorarito {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "scratch_directory.h"
-#include "tests/records/child_process.h"
+#include "tests/support/child_process.h"
 #include "unknown_user.h"
 
 namespace sorarito {

@@ -1,7 +1,7 @@
 // The board display drawn by one widget: its pixels against labels showing
 // what the rules decided, its presses and pointing, and the table of its
 // cells that accessibility tools walk.
-#include "game_window/board_view.h"
+#include "board_view/board_view.h"
 
 #include <QAccessible>
 #include <QApplication>

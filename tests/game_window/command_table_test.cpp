@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "board_view/board_keys.h"
 #include "tests/game_window/game_window_fixture.h"
 #include "tests/game_window/test_suites.h"
 #include "translations/user_language.h"

@@ -23,11 +23,11 @@
 
 #include "game_window/game_file_dialogs.h"
 #include "game_window/kept_game.h"
+#include "local_paths/local_path.h"
 #include "saved_games/game_file.h"
 #include "tests/game_window/game_window_fixture.h"
 #include "tests/game_window/message_box_watcher.h"
 #include "tests/game_window/test_suites.h"
-#include "window_common/file_failure_text.h"
 
 namespace sorarito::test {
 namespace {

@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "board_view/board_view.h"
 #include "engine/board.h"
-#include "game_window/board_view.h"
 #include "game_window/game_window.h"
 
 namespace sorarito::test {

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "board_view/board_view.h"
 #include "engine/board.h"
-#include "game_window/board_view.h"
 #include "tests/game_window/game_window_fixture.h"
 #include "tests/game_window/message_box_watcher.h"
 #include "tests/game_window/test_suites.h"

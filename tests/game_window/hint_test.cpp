@@ -9,6 +9,7 @@
 #include <set>
 #include <utility>
 
+#include "board_view/board_words.h"
 #include "engine/puzzle.h"
 #include "engine/puzzle_id.h"
 #include "engine/sight.h"

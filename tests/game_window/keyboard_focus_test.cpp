@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "help_window/help_window.h"
-#include "records/results_window.h"
+#include "results_window/results_window.h"
 #include "tests/game_window/game_window_fixture.h"
 #include "tests/game_window/message_box_watcher.h"
 #include "tests/game_window/test_suites.h"

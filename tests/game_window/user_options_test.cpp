@@ -21,9 +21,9 @@
 #include "game_window/game_window.h"
 #include "rules/game_clock.h"
 #include "tests/files/files_beside.h"
-#include "tests/records/child_process.h"
-#include "tests/records/process_limits.h"
-#include "tests/records/read_only_place.h"
+#include "tests/support/child_process.h"
+#include "tests/support/process_limits.h"
+#include "tests/support/read_only_place.h"
 
 namespace sorarito {
 namespace {

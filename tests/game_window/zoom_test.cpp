@@ -11,9 +11,10 @@
 #include <cstdlib>
 #include <map>
 
+#include "board_view/board_words.h"
 #include "game_window/game_texts.h"
 #include "help_window/help_window.h"
-#include "records/results_window.h"
+#include "results_window/results_window.h"
 #include "tests/game_window/game_window_fixture.h"
 #include "tests/game_window/message_box_watcher.h"
 #include "tests/game_window/test_suites.h"

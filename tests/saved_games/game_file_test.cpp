@@ -20,9 +20,9 @@
 
 #include "sample_games.h"
 #include "tests/files/files_beside.h"
-#include "tests/records/child_process.h"
-#include "tests/records/process_limits.h"
-#include "tests/records/read_only_place.h"
+#include "tests/support/child_process.h"
+#include "tests/support/process_limits.h"
+#include "tests/support/read_only_place.h"
 
 namespace sorarito::testing {
 namespace {
