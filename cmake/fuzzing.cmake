@@ -4,9 +4,10 @@
 set(sorarito_fuzz_sanitizers -fsanitize=address,undefined)
 add_compile_options(-fsanitize=fuzzer-no-link ${sorarito_fuzz_sanitizers})
 
-# A libFuzzer target of `library`: one source file with the fuzzer's entry point.
-function(sorarito_add_fuzzer target source library)
+# A libFuzzer target: one source file with the fuzzer's entry point, linking the
+# libraries named after it.
+function(sorarito_add_fuzzer target source)
     add_executable(${target} ${source})
     target_link_options(${target} PRIVATE -fsanitize=fuzzer ${sorarito_fuzz_sanitizers})
-    target_link_libraries(${target} PRIVATE ${library} sorarito_warnings)
+    target_link_libraries(${target} PRIVATE ${ARGN} sorarito_warnings)
 endfunction()
