@@ -19,15 +19,19 @@ using GameCommand = std::function<Outcome(Game&)>;
 
 // The commands that are the window's own rather than the rules'.
 enum class WindowCommand {
+    ShowResults,  // the results window of the game's level, modal
     ResumeGame,
     OpenGame,
     SaveGame,
+    Quit,                      // ends the program
     OnlyPuzzlesWithOneAnswer,  // a checkable option
     ShowConflicts,             // a checkable option
     ZoomIn,
     ZoomOut,
     NormalSize,
-    OpenMenus,  // opens the first menu, from which the arrow keys reach every item
+    ShowHelp,     // the help window, modeless
+    ShowKeyList,  // the "キー操作" box
+    OpenMenus,    // opens the first menu, from which the arrow keys reach every item
 };
 
 // What decides whether a command can run now and whether its item is checked.

@@ -216,11 +216,6 @@ MessageBoxRequest box(const ManyAnswers& message) {
             .arg(message.limit));
 }
 
-MessageBoxRequest box(const KeyList&) {
-    return told(MessageIcon::Question, QT_TRANSLATE_NOOP("sorarito::GameWindow", "キー操作"),
-                keyList());
-}
-
 MessageBoxRequest box(const UnreadablePuzzle&) {
     return told(MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "問題"),
                 translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",
@@ -258,6 +253,11 @@ MessageBoxRequest box(const StopComposingQuestion&) {
 
 MessageBoxRequest messageBox(const GameMessage& message) {
     return std::visit([](const auto& each) { return box(each); }, message);
+}
+
+MessageBoxRequest keyListBox() {
+    return told(MessageIcon::Question, QT_TRANSLATE_NOOP("sorarito::GameWindow", "キー操作"),
+                keyList());
 }
 
 namespace {

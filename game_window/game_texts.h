@@ -39,6 +39,8 @@ QString readoutText(const std::optional<Cell>& place, int Cell::*coordinate);
 
 // The message box that tells the player `message`.
 MessageBoxRequest messageBox(const GameMessage& message);
+// The box of the "キー操作" item: what the keys do.
+MessageBoxRequest keyListBox();
 
 // The saved games' files: the file dialogs' filter, and the boxes that tell
 // that the file at `path` could not be read as a game or written, and why.

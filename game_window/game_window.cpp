@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <string_view>
 #include <variant>
 
@@ -66,6 +67,9 @@ void GameWindow::runCommand(const CommandRow& row, bool checked) {
 
 void GameWindow::runWindowCommand(WindowCommand command, bool checked) {
     switch (command) {
+        case WindowCommand::ShowResults:
+            awayFromTheBoard([this] { showResults(std::nullopt); });
+            break;
         case WindowCommand::ResumeGame:
             resumeKeptGame();
             break;
@@ -82,6 +86,9 @@ void GameWindow::runWindowCommand(WindowCommand command, bool checked) {
                 saveGameFile(*path);
             }
             break;
+        case WindowCommand::Quit:
+            awayFromTheBoard([this] { quit(); });
+            break;
         case WindowCommand::OnlyPuzzlesWithOneAnswer:
             setOption(kOneAnswerOption, &Game::setOnlyPuzzlesWithOneAnswer, checked);
             break;
@@ -97,10 +104,23 @@ void GameWindow::runWindowCommand(WindowCommand command, bool checked) {
         case WindowCommand::NormalSize:
             zoomTo(Zoom());
             break;
+        case WindowCommand::ShowHelp:
+            awayFromTheBoard([this] { showHelpWindow(form_.zoom()); });
+            break;
+        case WindowCommand::ShowKeyList:
+            awayFromTheBoard([this] { boxes_.show(keyListBox()); });
+            break;
         case WindowCommand::OpenMenus:
             menuBar()->setActiveAction(menuBar()->actions().constFirst());
             break;
     }
+}
+
+void GameWindow::awayFromTheBoard(const std::function<void()>& action) {
+    game_.dismissHint();
+    render();
+    action();
+    form_.board->setFocus();
 }
 
 // The option is the game's; the item and the settings file mirror it.
@@ -200,12 +220,6 @@ void GameWindow::present(const Outcome& outcome) {
         case Request::ShowResults:
             showResults(outcome.solve);
             break;
-        case Request::ShowHelp:
-            showHelpWindow(form_.zoom());
-            break;
-        case Request::Quit:
-            quit();
-            break;
         case Request::HandOverComposition:
             run(&Game::handOverComposition);
             break;
@@ -228,7 +242,7 @@ void GameWindow::present(const Outcome& outcome) {
 }
 
 void GameWindow::showResults(const std::optional<Solve>& solve) {
-    runRecords_.level = solve ? solve->level : game_.model().ui.level;
+    runRecords_.level = solve ? solve->level : game_.state().options.level;
     runRecords_.newTime = solve ? solve->seconds : 0;
     openResults(runRecords_, unsavedTimes_, rankingFilePath(), boxes_, form_.zoom(), this)->exec();
 }

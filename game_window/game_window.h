@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -62,6 +63,11 @@ class GameWindow final : public QMainWindow {
     // check mark once triggered.
     void runCommand(const CommandRow& row, bool checked);
     void runWindowCommand(WindowCommand command, bool checked);
+    // Runs a command of the window's own that shows something over the board
+    // or ends the program: as every command of the rules, it takes the last
+    // hint's marks off the board first; the board takes the keyboard back
+    // after.
+    void awayFromTheBoard(const std::function<void()>& action);
     // An option of the rules that the settings file keeps under `key`.
     void setOption(std::string_view key, Outcome (Game::*set)(bool), bool on);
     // Runs one of the rules' commands, draws the new screen, then presents

@@ -38,7 +38,7 @@ void KeptGame::follow(const Game& game) {
         return;
     }
     followedDigest_ = digest;
-    const Phase phase = game.model().play.phase;
+    const Phase phase = game.state().play.phase;
     if (phase == Phase::Playing) {
         pending_ = game.savedGame();
         // A start has no steps yet.
@@ -80,7 +80,7 @@ void KeptGame::removeKept() {
 }
 
 std::optional<FileFailure> KeptGame::keepForLater(const Game& game) {
-    if (path_.isEmpty() || game.model().play.phase != Phase::Playing) {
+    if (path_.isEmpty() || game.state().play.phase != Phase::Playing) {
         return std::nullopt;
     }
     pending_.reset();

@@ -8,35 +8,35 @@ namespace sorarito {
 
 namespace {
 
-std::optional<Cell>& mirrorReadout(GameModel& model, CellCode mirror) {
-    return model.ui.mirrorReadouts[mirror == kSlashMirror ? 0 : 1];
+std::optional<Cell>& mirrorReadout(PlayState& play, CellCode mirror) {
+    return play.mirrorReadouts[mirror == kSlashMirror ? 0 : 1];
 }
 
 }  // namespace
 
 Outcome Game::enterCreateMode() {
-    forgetHint();
-    model_.play.phase = Phase::Composing;
-    model_.play.board = Board{};
-    model_.play.marks = {};
-    model_.ui.mirrorReadouts = {};
-    model_.ui.markMode = false;
+    dismissHint();
+    state_.play.phase = Phase::Composing;
+    state_.play.board = Board{};
+    state_.play.marks = {};
+    state_.play.mirrorReadouts = {};
+    state_.play.markMode = false;
     forgetSteps();
     select(buttonOf(kPersonA));
     return told(ComposeStart{});
 }
 
 void Game::composePress(Cell cell, MouseButton button) {
-    const CellCode symbol = symbolOf(model_.ui.selectedButton);
-    const CellCode code = model_.play.board.at(cell);
+    const CellCode symbol = symbolOf(looks_.selectedButton);
+    const CellCode code = state_.play.board.at(cell);
     if (button == MouseButton::Left) {
         if (code != kEmpty) {
             return;
         }
         if (isMirror(symbol)) {
             recordStep();
-            model_.play.board.set(cell, symbol);
-            mirrorReadout(model_, symbol) = cell;
+            state_.play.board.set(cell, symbol);
+            mirrorReadout(state_.play, symbol) = cell;
         } else if (isPerson(symbol)) {
             moveSelected(cell);
         }
@@ -44,13 +44,13 @@ void Game::composePress(Cell cell, MouseButton button) {
     } else if (button == MouseButton::Right) {
         // Only mirrors can be taken away, and only while a mirror (or the
         // finish button) is selected; the selected mirror's readouts go.
-        if (!isMirror(code) || model_.ui.selectedButton < buttonOf(kSlashMirror)) {
+        if (!isMirror(code) || looks_.selectedButton < buttonOf(kSlashMirror)) {
             return;
         }
         recordStep();
-        model_.play.board.set(cell, kEmpty);
+        state_.play.board.set(cell, kEmpty);
         if (isMirror(symbol)) {
-            mirrorReadout(model_, symbol).reset();
+            mirrorReadout(state_.play, symbol).reset();
         }
     }
 }
@@ -64,35 +64,32 @@ Outcome Game::finishComposing() {
 }
 
 Outcome Game::handOverComposition() {
-    forgetHint();
-    if (model_.play.phase != Phase::Composing || !allPersonsPlaced()) {
+    dismissHint();
+    if (state_.play.phase != Phase::Composing || !allPersonsPlaced()) {
         return {};
     }
-    model_.ui.level = levelForMirrors(mirrorCount(model_.play.board));
-    publishPuzzle(model_.play.board);
+    state_.options.level = levelForMirrors(mirrorCount(state_.play.board));
+    publishPuzzle(state_.play.board);
     return {};
 }
 
 Outcome Game::askToStopComposing() {
-    forgetHint();
-    if (model_.play.phase != Phase::Composing) {
+    dismissHint();
+    if (state_.play.phase != Phase::Composing) {
         return {};
     }
     return told(StopComposingQuestion{}, Request::StopComposingOnOk);
 }
 
 Outcome Game::stopComposing() {
-    forgetHint();
-    if (model_.play.phase != Phase::Composing) {
+    dismissHint();
+    if (state_.play.phase != Phase::Composing) {
         return {};
     }
-    model_.play = PlayState{};
-    model_.ui.mirrorReadouts = {};
-    model_.ui.selectedButton = buttonOf(kPersonA);
-    model_.ui.selectionDrawn = false;
-    Round startUp;
-    startUp.onlyPuzzlesWithOneAnswer = model_.round.onlyPuzzlesWithOneAnswer;
-    model_.round = startUp;
+    state_.play = PlayState{};
+    state_.round = Round{};
+    looks_.selectedButton = buttonOf(kPersonA);
+    looks_.selectionDrawn = false;
     return {};
 }
 

@@ -15,8 +15,7 @@ namespace sorarito {
 
 enum class MouseButton { Left, Right, Other };
 
-// What the game window's keys do, whatever control has the focus; the window
-// maps its keys onto these.
+// What the board's own keys do; the window maps its keys onto these.
 enum class Key {
     Up,  // the arrows move the board cursor
     Down,
@@ -29,27 +28,20 @@ enum class Key {
     PersonE,
     SlashMirror,
     BackslashMirror,
-    Finish,  // clicks "終"
-    Press,   // a left press on the cursor's cell
-    Clear,   // a right press while composing; else takes a person off
-    Start,
-    Check,
-    Help,
-    Hint,
-    Mark,           // marks or unmarks the cursor's cell in play
-    MarkMode,       // turns the mark mode on or off
-    StopComposing,  // asks whether to stop composing
-    Quit,
+    Press,  // a left press on the cursor's cell
+    Clear,  // a right press while composing; else takes a person off
+    Mark,   // marks or unmarks the cursor's cell in play
 };
 
 // The most answers the answer count tells apart: more are "that many or more".
 inline constexpr int kAnswerCountLimit = 100;
 
 // The play- and create-mode rules of the game window. It keeps the game as a
-// GameModel and changes it command by command. Each command returns what the
-// window has to present besides the new screen(); the rules never call the
-// window, and the window decides nothing itself. Every command but tick()
-// and pointAt() takes the last hint's marks off the board.
+// GameState with its ScreenLooks and changes them command by command. Each
+// command returns what the window has to present besides the new screen();
+// the rules never call the window, and the window decides nothing itself.
+// Every command but tick() and pointAt() takes the last hint's marks off the
+// board.
 class Game final {
   public:
     // The game window at start-up: no puzzle, level 0, the clock stopped.
@@ -58,9 +50,6 @@ class Game final {
     Outcome startPuzzle();  // a new puzzle at the current level; refused while composing
     Outcome checkAnswer();
     Outcome enterCreateMode();
-    Outcome showResults();
-    Outcome showHelp();
-    Outcome quit();
     Outcome chooseLevel(int level);  // 0-2; also starts a puzzle unless composing
     // Palette button 0-7; only a shown button reacts, and "終" finishes composing.
     Outcome selectSymbol(int paletteIndex);
@@ -84,7 +73,6 @@ class Game final {
     // board and ends the game as a solve does, without its messages and
     // without a time for the ranking.
     Outcome showAnswer();
-    Outcome showKeyList();
     // In play: turns on or off the mode in which a left press on an inner
     // cell marks or unmarks it instead of placing. Every start or resumed
     // game, composing and the end of the game turn it off.
@@ -114,22 +102,28 @@ class Game final {
     // The mouse pointer is on the shown cell `cell`, or on none; it lights
     // the line of sight of a viewing cell.
     Outcome pointAt(std::optional<Cell> cell);
+    // Takes the last hint's frame and lines off the board, as the commands
+    // do: for the window's own commands (the results, the help, the key
+    // list, the end of the program).
+    void dismissHint();
 
     // The game to keep in a file: in play, after a solve and while composing;
     // none in Idle.
     std::optional<SavedGame> savedGame() const;
-    // A digest of what savedGame() holds, its seconds aside: it changes with
-    // the board, the marks, the phase, the puzzle, the steps, the level, the
-    // readouts or the hint's use, never with the pointer, the cursor, the
-    // selection, the hint's marks or a tick. It reads that state without a
-    // copy; two different states share a digest only by a rare chance.
+    // A digest of the part of state() that savedGame() holds, its seconds
+    // aside: it changes with the board, the marks, the phase, the puzzle, the
+    // steps, the level, the readouts or the hint's use, never with the looks
+    // (the pointer, the cursor, the selection, the hint's marks) or a tick. It
+    // reads the state without a copy; two different states share a digest
+    // only by a rare chance.
     std::uint64_t keptDigest() const;
     // Goes on with a kept game: its board, puzzle, steps and level, the clock
     // running on from its seconds while in play.
     Outcome resumeGame(const SavedGame& game);
 
-    const GameModel& model() const { return model_; }
-    GameScreen screen() const { return gameScreen(model_); }
+    const GameState& state() const { return state_; }
+    const ScreenLooks& looks() const { return looks_; }
+    GameScreen screen() const { return gameScreen(state_, looks_); }
 
   private:
     // Publishes `laidOut` and starts the clock: the player keeps its mirrors.
@@ -155,10 +149,9 @@ class Game final {
     // the steps that could be redone.
     void recordStep();
     void forgetSteps();
-    // Takes the last hint's frame and lines off the board.
-    void forgetHint();
 
-    GameModel model_;
+    GameState state_;
+    ScreenLooks looks_;
     RandomSource& random_;
     MonotonicClock& clock_;
 };

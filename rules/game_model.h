@@ -11,19 +11,31 @@
 
 namespace sorarito {
 
+// The game window's rules keep the game in two parts: the GameState, which an
+// undo, the kept game and the game files restore, and the ScreenLooks, which
+// only the screen shows. A pointer move, a cursor move, a selection or a tick
+// changes the looks alone, apart from the clock's seconds.
+
 // Idle: no puzzle yet, the clock stopped. Playing: a puzzle is being solved and
 // the clock runs. Solved: the puzzle was solved; presses and checks are refused
 // until the next start. Composing: the player lays out a puzzle by hand.
 enum class Phase { Idle, Playing, Solved, Composing };
 
-// The game itself: what the player has put on the board, and how far the
-// game has come. Where each person stands is read off the board.
+// What the player has put on the board, and how far the game has come. Where
+// each person stands is read off the board.
 struct PlayState {
     // The mirrors and the persons where the player put them.
     Board board;
     // The empty cells the player marked as holding nobody; never a person's.
     CellMarks marks{};
+    // While composing, the readouts of "／" and "＼": the cell of the mirror of
+    // that kind placed last. A right press blanks those of the selected kind,
+    // whichever mirror it removes, so they may name a removed mirror's cell.
+    std::array<std::optional<Cell>, 2> mirrorReadouts{};
     Phase phase = Phase::Idle;
+    // While on, in play, a left press on an inner cell marks or unmarks it
+    // instead of placing. No file keeps it: a resumed game starts with it off.
+    bool markMode = false;
 
     friend bool operator==(const PlayState&, const PlayState&) = default;
 };
@@ -34,6 +46,69 @@ std::array<std::optional<Cell>, kPersonCount> personPlaces(const Board& board);
 // The person whose place stands at `index` of personPlaces().
 constexpr CellCode personAt(std::size_t index) {
     return static_cast<CellCode>(kPersonA + index);
+}
+
+// What one step of the player changes and an undo restores: the board,
+// every readout and the marks.
+struct BoardSnapshot {
+    Board board;
+    std::array<std::optional<Cell>, 2> mirrorReadouts{};
+    CellMarks marks{};
+
+    friend bool operator==(const BoardSnapshot&, const BoardSnapshot&) = default;
+};
+
+// The player's steps since the last start, for undo and redo.
+struct BoardHistory {
+    std::vector<BoardSnapshot> undoable;  // the board before each step, the latest last
+    std::vector<BoardSnapshot> redoable;  // the board before each undo, the latest last
+
+    friend bool operator==(const BoardHistory&, const BoardHistory&) = default;
+};
+
+// One puzzle from its start: the puzzle, the player's steps and the clock.
+struct Round {
+    // The last published puzzle; an empty board with no views before the first.
+    Puzzle puzzle;
+    BoardHistory history;
+    // The clock's reading, in whole seconds, when the running game started.
+    std::int64_t clockStart = 0;
+    // Whole seconds at the last tick; kept when the clock stops and when the
+    // next game starts, until its first tick.
+    int elapsedSeconds = 0;
+    // A hint was shown since the start: a solve then enters no ranking.
+    bool hintUsed = false;
+
+    friend bool operator==(const Round&, const Round&) = default;
+};
+
+// The player's choices that outlast a puzzle: the level, which the game files
+// keep, and the options, which the settings file keeps.
+struct GameOptions {
+    int level = 0;  // 0-2
+    // While on, every start lays out puzzles until one has exactly one answer.
+    bool onlyPuzzlesWithOneAnswer = false;
+    // While on, in play, the viewing cells whose views the placed persons
+    // already rule out are drawn as conflicting.
+    bool showConflicts = false;
+
+    friend bool operator==(const GameOptions&, const GameOptions&) = default;
+};
+
+// The game itself, as one value: copy it to keep a state, compare two to see
+// what changed.
+struct GameState {
+    PlayState play;
+    Round round;
+    GameOptions options;
+
+    friend bool operator==(const GameState&, const GameState&) = default;
+};
+
+// The board, every readout and the marks of `state`, as one step of the
+// player changes them.
+inline BoardSnapshot snapshotOf(const GameState& state) {
+    return {state.play.board, state.play.mirrorReadouts, state.play.marks};
 }
 
 // The palette's buttons: the first seven place the symbol of cell code
@@ -60,10 +135,9 @@ struct HintMarks {
     friend bool operator==(const HintMarks&, const HintMarks&) = default;
 };
 
-// What the window shows beyond the game: the palette's selection, the
-// keyboard cursor, the pointer, the level, the create-mode readouts, the
-// conflicts option and the mark mode.
-struct InterfaceState {
+// What only the screen shows: the palette's selection, the keyboard cursor,
+// the pointer and the last hint's marks. No undo, kept game or file holds it.
+struct ScreenLooks {
     // The palette's selected button, 0-7.
     int selectedButton = buttonOf(kPersonA);
     // At start-up "Ａ" is selected but no palette button is drawn as selected;
@@ -75,73 +149,9 @@ struct InterfaceState {
     bool cursorShown = false;
     // The shown cell under the mouse pointer, if any.
     std::optional<Cell> pointed;
-    int level = 0;  // 0-2
-    // While composing, the readouts of "／" and "＼": the cell of the mirror of
-    // that kind placed last. A right press blanks those of the selected kind,
-    // whichever mirror it removes, so they may name a removed mirror's cell.
-    std::array<std::optional<Cell>, 2> mirrorReadouts{};
     HintMarks hint;
-    // While on, in play, the viewing cells whose views the placed persons
-    // already rule out are drawn as conflicting.
-    bool showConflicts = false;
-    // While on, in play, a left press on an inner cell marks or unmarks it
-    // instead of placing.
-    bool markMode = false;
 
-    friend bool operator==(const InterfaceState&, const InterfaceState&) = default;
+    friend bool operator==(const ScreenLooks&, const ScreenLooks&) = default;
 };
-
-// What one step of the player changes and an undo restores: the board,
-// every readout and the marks.
-struct BoardSnapshot {
-    Board board;
-    std::array<std::optional<Cell>, 2> mirrorReadouts{};
-    CellMarks marks{};
-
-    friend bool operator==(const BoardSnapshot&, const BoardSnapshot&) = default;
-};
-
-// The player's steps since the last start, for undo and redo.
-struct BoardHistory {
-    std::vector<BoardSnapshot> undoable;  // the board before each step, the latest last
-    std::vector<BoardSnapshot> redoable;  // the board before each undo, the latest last
-
-    friend bool operator==(const BoardHistory&, const BoardHistory&) = default;
-};
-
-// One puzzle from its start: the puzzle, the player's steps, the clock, and
-// the option that chooses the next puzzle.
-struct Round {
-    // The last published puzzle; an empty board with no views before the first.
-    Puzzle puzzle;
-    BoardHistory history;
-    // The clock's reading, in whole seconds, when the running game started.
-    std::int64_t clockStart = 0;
-    // Whole seconds at the last tick; kept when the clock stops and when the
-    // next game starts, until its first tick.
-    int elapsedSeconds = 0;
-    // While on, every start lays out puzzles until one has exactly one answer.
-    bool onlyPuzzlesWithOneAnswer = false;
-    // A hint was shown since the start: a solve then enters no ranking.
-    bool hintUsed = false;
-
-    friend bool operator==(const Round&, const Round&) = default;
-};
-
-// Everything the game window's rules know, as one value: copy it to keep a
-// state, compare two to see what changed.
-struct GameModel {
-    PlayState play;
-    InterfaceState ui;
-    Round round;
-
-    friend bool operator==(const GameModel&, const GameModel&) = default;
-};
-
-// The board, every readout and the marks of `model`, as one step of the
-// player changes them.
-inline BoardSnapshot snapshotOf(const GameModel& model) {
-    return {model.play.board, model.ui.mirrorReadouts, model.play.marks};
-}
 
 }  // namespace sorarito

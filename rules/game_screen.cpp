@@ -17,14 +17,14 @@ bool viewsShown(Phase phase) {
 // hint up to the first person each meets, and marks that person where the
 // view shown names someone else or nobody: the player sees whom the line
 // meets, not the cells behind that person.
-void lightSightLines(const GameModel& model, GameScreen& screen) {
+void lightSightLines(const GameState& state, const ScreenLooks& looks, GameScreen& screen) {
     const auto light = [&](Cell viewingCell) {
         // Empty unless `viewingCell` is a viewing cell.
-        const std::vector<Cell> path = sightPathToFirstPerson(model.play.board, viewingCell);
+        const std::vector<Cell> path = sightPathToFirstPerson(state.play.board, viewingCell);
         for (const Cell cell : path) {
             screen.lit[static_cast<std::size_t>(cellIndex(cell))] = true;
         }
-        if (path.empty() || !viewsShown(model.play.phase)) {
+        if (path.empty() || !viewsShown(state.play.phase)) {
             return;
         }
         const auto met = static_cast<std::size_t>(cellIndex(path.back()));
@@ -33,24 +33,24 @@ void lightSightLines(const GameModel& model, GameScreen& screen) {
             screen.wrongFirstPersons[met] = true;
         }
     };
-    if (model.ui.pointed) {
-        light(*model.ui.pointed);
+    if (looks.pointed) {
+        light(*looks.pointed);
     }
-    if (model.ui.cursorShown) {
-        light(model.ui.cursor);
+    if (looks.cursorShown) {
+        light(looks.cursor);
     }
-    for (const Cell viewingCell : model.ui.hint.litSightLines) {
+    for (const Cell viewingCell : looks.hint.litSightLines) {
         light(viewingCell);
     }
 }
 
 // The viewing cells whose views the placed persons already rule out, while
 // the option shows them in play.
-std::array<bool, kCellCount> conflictingCells(const GameModel& model) {
+std::array<bool, kCellCount> conflictingCells(const GameState& state) {
     std::array<bool, kCellCount> conflicting{};
-    if (model.ui.showConflicts && model.play.phase == Phase::Playing) {
+    if (state.options.showConflicts && state.play.phase == Phase::Playing) {
         const std::array<bool, kViewCount> impossible =
-            impossibleViews(model.play.board, model.round.puzzle.views);
+            impossibleViews(state.play.board, state.round.puzzle.views);
         for (std::size_t i = 0; i < kViewCount; ++i) {
             conflicting[static_cast<std::size_t>(cellIndex(kViewingCells[i]))] = impossible[i];
         }
@@ -60,50 +60,50 @@ std::array<bool, kCellCount> conflictingCells(const GameModel& model) {
 
 }  // namespace
 
-GameScreen gameScreen(const GameModel& model) {
+GameScreen gameScreen(const GameState& state, const ScreenLooks& looks) {
     GameScreen screen;
     for (int i = 0; i < kCellCount; ++i) {
-        screen.cells[static_cast<std::size_t>(i)] = model.play.board.at(cellAt(i));
-        screen.marked[static_cast<std::size_t>(i)] = model.play.marks.at(cellAt(i));
+        screen.cells[static_cast<std::size_t>(i)] = state.play.board.at(cellAt(i));
+        screen.marked[static_cast<std::size_t>(i)] = state.play.marks.at(cellAt(i));
     }
     // The views are shown from the publish until the board is cleared for
     // composing; a check compares them without showing anything.
-    if (viewsShown(model.play.phase)) {
+    if (viewsShown(state.play.phase)) {
         for (std::size_t i = 0; i < kViewCount; ++i) {
             screen.cells[static_cast<std::size_t>(cellIndex(kViewingCells[i]))] =
-                model.round.puzzle.views[i];
+                state.round.puzzle.views[i];
         }
     }
 
-    const auto persons = personPlaces(model.play.board);
+    const auto persons = personPlaces(state.play.board);
     std::copy(persons.begin(), persons.end(), screen.readouts.begin());
-    screen.readouts[kSlashMirror - 1] = model.ui.mirrorReadouts[0];
-    screen.readouts[kBackslashMirror - 1] = model.ui.mirrorReadouts[1];
+    screen.readouts[kSlashMirror - 1] = state.play.mirrorReadouts[0];
+    screen.readouts[kBackslashMirror - 1] = state.play.mirrorReadouts[1];
 
     // Outside create mode the palette offers the persons only; the finish
     // button's readouts are never shown.
-    const bool composing = model.play.phase == Phase::Composing;
+    const bool composing = state.play.phase == Phase::Composing;
     for (int row = 0; row < kPaletteSize; ++row) {
         const auto r = static_cast<std::size_t>(row);
         screen.paletteVisible[r] = row < kPersonCount || composing;
         screen.readoutsVisible[r] = row < kPersonCount || (composing && row != kFinishButton);
-        screen.paletteDrawnSelected[r] = model.ui.selectionDrawn && row == model.ui.selectedButton;
+        screen.paletteDrawnSelected[r] = looks.selectionDrawn && row == looks.selectedButton;
     }
 
-    screen.level = model.ui.level;
-    lightSightLines(model, screen);
-    screen.conflicting = conflictingCells(model);
-    screen.clockSeconds = model.round.elapsedSeconds;
-    screen.clockRunning = model.play.phase == Phase::Playing;
-    screen.canUndo = !model.round.history.undoable.empty();
-    screen.canRedo = !model.round.history.redoable.empty();
-    screen.onlyPuzzlesWithOneAnswer = model.round.onlyPuzzlesWithOneAnswer;
-    screen.showConflicts = model.ui.showConflicts;
-    if (model.ui.cursorShown) {
-        screen.cursorFrame = model.ui.cursor;
+    screen.level = state.options.level;
+    lightSightLines(state, looks, screen);
+    screen.conflicting = conflictingCells(state);
+    screen.clockSeconds = state.round.elapsedSeconds;
+    screen.clockRunning = state.play.phase == Phase::Playing;
+    screen.canUndo = !state.round.history.undoable.empty();
+    screen.canRedo = !state.round.history.redoable.empty();
+    screen.onlyPuzzlesWithOneAnswer = state.options.onlyPuzzlesWithOneAnswer;
+    screen.showConflicts = state.options.showConflicts;
+    if (looks.cursorShown) {
+        screen.cursorFrame = looks.cursor;
     }
-    screen.hintFrame = model.ui.hint.frame;
-    screen.markMode = model.ui.markMode;
+    screen.hintFrame = looks.hint.frame;
+    screen.markMode = state.play.markMode;
     return screen;
 }
 

@@ -48,7 +48,7 @@ struct GameScreen {
     friend bool operator==(const GameScreen&, const GameScreen&) = default;
 };
 
-// The whole screen of `model`.
-GameScreen gameScreen(const GameModel& model);
+// The whole screen of the game `state` with its `looks`.
+GameScreen gameScreen(const GameState& state, const ScreenLooks& looks);
 
 }  // namespace sorarito

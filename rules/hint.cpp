@@ -148,13 +148,13 @@ Hint hintFor(const Board& board, const Views& views, const BoardHistory& history
 }  // namespace
 
 Outcome Game::showHint() {
-    forgetHint();
-    if (model_.play.phase != Phase::Playing) {
+    dismissHint();
+    if (state_.play.phase != Phase::Playing) {
         return {};
     }
-    Hint hint = hintFor(model_.play.board, model_.round.puzzle.views, model_.round.history);
-    model_.ui.hint = std::move(hint.marks);
-    model_.round.hintUsed = true;
+    Hint hint = hintFor(state_.play.board, state_.round.puzzle.views, state_.round.history);
+    looks_.hint = std::move(hint.marks);
+    state_.round.hintUsed = true;
     return told(hint.message);
 }
 

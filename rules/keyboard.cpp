@@ -1,11 +1,11 @@
-// The game window's keys: a board cursor over the 96 shown cells, and a key
-// for each palette button, board press and command.
+// The board's keys: a cursor over the 96 shown cells, a key for each palette
+// button but "終", and the press, the removal and the mark at the cursor.
 #include "rules/game.h"
 
 namespace sorarito {
 
 Outcome Game::pressKey(Key key) {
-    forgetHint();
+    dismissHint();
     switch (key) {
         case Key::Up:
             moveCursor(0, 1);
@@ -26,59 +26,44 @@ Outcome Game::pressKey(Key key) {
         case Key::PersonE:
         case Key::SlashMirror:
         case Key::BackslashMirror:
-        case Key::Finish:
             // The palette keys stand in the palette's order.
             return selectSymbol(static_cast<int>(key) - static_cast<int>(Key::PersonA));
         case Key::Press:
-            pressBoard(model_.ui.cursor, MouseButton::Left);
+            pressBoard(looks_.cursor, MouseButton::Left);
             break;
         case Key::Clear:
             clearCursorCell();
             break;
-        case Key::Start:
-            return startPuzzle();
-        case Key::Check:
-            return checkAnswer();
-        case Key::Help:
-            return showHelp();
-        case Key::Hint:
-            return showHint();
         case Key::Mark:
-            toggleMark(model_.ui.cursor);
+            toggleMark(looks_.cursor);
             break;
-        case Key::MarkMode:
-            return toggleMarkMode();
-        case Key::StopComposing:
-            return askToStopComposing();
-        case Key::Quit:
-            return quit();
     }
     return {};
 }
 
 void Game::moveCursor(int dx, int dy) {
-    model_.ui.cursorShown = true;
-    const Cell target{model_.ui.cursor.x + dx, model_.ui.cursor.y + dy};
+    looks_.cursorShown = true;
+    const Cell target{looks_.cursor.x + dx, looks_.cursor.y + dy};
     if (isInnerCell(target) || isViewingCell(target)) {
-        model_.ui.cursor = target;
+        looks_.cursor = target;
     }
 }
 
 void Game::clearCursorCell() {
-    const Cell cell = model_.ui.cursor;
+    const Cell cell = looks_.cursor;
     if (!isInnerCell(cell)) {
         return;  // the viewing cells hold nothing to take away
     }
-    if (model_.play.phase == Phase::Composing) {
+    if (state_.play.phase == Phase::Composing) {
         composePress(cell, MouseButton::Right);
         return;
     }
-    const CellCode code = model_.play.board.at(cell);
-    if (model_.play.phase == Phase::Solved || !isPerson(code)) {
+    const CellCode code = state_.play.board.at(cell);
+    if (state_.play.phase == Phase::Solved || !isPerson(code)) {
         return;
     }
     recordStep();
-    model_.play.board.set(cell, kEmpty);
+    state_.play.board.set(cell, kEmpty);
 }
 
 }  // namespace sorarito

@@ -5,9 +5,9 @@
 namespace sorarito {
 
 Outcome Game::toggleMarkMode() {
-    forgetHint();
-    if (model_.play.phase == Phase::Playing) {
-        model_.ui.markMode = !model_.ui.markMode;
+    dismissHint();
+    if (state_.play.phase == Phase::Playing) {
+        state_.play.markMode = !state_.play.markMode;
     }
     return {};
 }
@@ -15,12 +15,12 @@ Outcome Game::toggleMarkMode() {
 void Game::toggleMark(Cell cell) {
     // Only an empty inner cell is marked: never a mirror, a person or a
     // viewing cell.
-    if (model_.play.phase != Phase::Playing || !isInnerCell(cell) ||
-        model_.play.board.at(cell) != kEmpty) {
+    if (state_.play.phase != Phase::Playing || !isInnerCell(cell) ||
+        state_.play.board.at(cell) != kEmpty) {
         return;
     }
     recordStep();
-    model_.play.marks.set(cell, !model_.play.marks.at(cell));
+    state_.play.marks.set(cell, !state_.play.marks.at(cell));
 }
 
 }  // namespace sorarito

@@ -47,8 +47,6 @@ struct ManyAnswers {
     int limit = 0;
     friend bool operator==(const ManyAnswers&, const ManyAnswers&) = default;
 };
-// What the keys do.
-struct KeyList : PlainMessage {};
 // A pasted text is no ID of a puzzle with an answer.
 struct UnreadablePuzzle : PlainMessage {};
 // After Solved: a hint was used, so the time enters no ranking.
@@ -88,7 +86,7 @@ struct StopComposingQuestion : PlainMessage {};
 
 using GameMessage =
     std::variant<AnswerWrong, Solved, ComposeStart, ComposeMissingPerson, ComposeHandOver,
-                 AnswerCount, ManyAnswers, KeyList, UnreadablePuzzle, NotRanked, HintNotThere,
+                 AnswerCount, ManyAnswers, UnreadablePuzzle, NotRanked, HintNotThere,
                  HintIncompatible, HintDeduction, HintOneOfSeveralAnswers, HintAlreadySolved,
                  ShowAnswerQuestion, StopComposingQuestion>;
 
@@ -103,9 +101,9 @@ struct Solve {
 // What the window is asked to do once the command's messages are closed.
 enum class Request {
     None,
-    ShowResults,  // the results window, modal: with the solve's time if there is one
-    ShowHelp,     // the help window, modeless
-    Quit,         // ends the program
+    // After a solve that may enter the ranking: the results window, modal,
+    // with the solve's time.
+    ShowResults,
     // The composition's hand-over goes on with Game::handOverComposition(),
     // after the player has read that it is handed over.
     HandOverComposition,

@@ -35,32 +35,32 @@ std::string_view trimmed(std::string_view text) {
 }  // namespace
 
 Outcome Game::copyPuzzle() {
-    forgetHint();
-    switch (model_.play.phase) {
+    dismissHint();
+    switch (state_.play.phase) {
         case Phase::Idle:
             break;
         case Phase::Playing:
         case Phase::Solved:
-            return copied(puzzleId(model_.round.puzzle));
+            return copied(puzzleId(state_.round.puzzle));
         case Phase::Composing:
             if (!allPersonsPlaced()) {
                 return told(ComposeMissingPerson{});
             }
-            return copied(puzzleId(publish(model_.play.board)));
+            return copied(puzzleId(publish(state_.play.board)));
     }
     return {};
 }
 
 Outcome Game::pastePuzzle(std::string_view text) {
-    forgetHint();
-    if (model_.play.phase == Phase::Composing) {
+    dismissHint();
+    if (state_.play.phase == Phase::Composing) {
         return {};
     }
     const std::optional<Puzzle> puzzle = puzzleFromId(trimmed(text));
     if (!puzzle) {
         return told(UnreadablePuzzle{});
     }
-    model_.ui.level = levelForMirrors(mirrorCount(puzzle->board));
+    state_.options.level = levelForMirrors(mirrorCount(puzzle->board));
     publishPuzzle(puzzle->board);
     return {};
 }

@@ -37,16 +37,18 @@ class Digest {
     void add(const std::optional<Cell>& cell) {
         add(cell ? static_cast<std::uint64_t>(cellIndex(*cell)) + 1 : 0);
     }
-    void add(const BoardSnapshot& snapshot) {
-        add(snapshot.board.cells());
-        add(snapshot.marks.digest());
-        add(snapshot.mirrorReadouts[0]);
-        add(snapshot.mirrorReadouts[1]);
+    // The board, the marks and the readouts, of the game or of one step.
+    void add(const Board& board, const CellMarks& marks,
+             const std::array<std::optional<Cell>, 2>& mirrorReadouts) {
+        add(board.cells());
+        add(marks.digest());
+        add(mirrorReadouts[0]);
+        add(mirrorReadouts[1]);
     }
     void add(const std::vector<BoardSnapshot>& steps) {
         add(steps.size());
         for (const BoardSnapshot& step : steps) {
-            add(step);
+            add(step.board, step.marks, step.mirrorReadouts);
         }
     }
 
@@ -59,49 +61,51 @@ class Digest {
 }  // namespace
 
 std::uint64_t Game::keptDigest() const {
+    const PlayState& play = state_.play;
+    const Round& round = state_.round;
     Digest digest;
-    digest.add(static_cast<std::uint64_t>(model_.play.phase));
-    digest.add(snapshotOf(model_));
-    digest.add(model_.round.puzzle.board.cells());
-    digest.add(model_.round.puzzle.views);
-    digest.add(model_.round.history.undoable);
-    digest.add(model_.round.history.redoable);
-    digest.add(static_cast<std::uint64_t>(model_.ui.level));
-    digest.add(model_.round.hintUsed);
+    digest.add(static_cast<std::uint64_t>(play.phase));
+    digest.add(play.board, play.marks, play.mirrorReadouts);
+    digest.add(round.puzzle.board.cells());
+    digest.add(round.puzzle.views);
+    digest.add(round.history.undoable);
+    digest.add(round.history.redoable);
+    digest.add(round.hintUsed);
+    digest.add(static_cast<std::uint64_t>(state_.options.level));
     return digest.value();
 }
 
 std::optional<SavedGame> Game::savedGame() const {
-    if (model_.play.phase == Phase::Idle) {
+    if (state_.play.phase == Phase::Idle) {
         return std::nullopt;
     }
     SavedGame game;
-    game.phase = model_.play.phase;
-    game.puzzle = model_.round.puzzle;
-    game.board = model_.play.board;
-    game.marks = model_.play.marks;
-    game.level = model_.ui.level;
-    game.seconds = model_.round.elapsedSeconds;
-    game.hintUsed = model_.round.hintUsed;
-    game.mirrorReadouts = model_.ui.mirrorReadouts;
-    game.history = model_.round.history;
+    game.phase = state_.play.phase;
+    game.puzzle = state_.round.puzzle;
+    game.board = state_.play.board;
+    game.marks = state_.play.marks;
+    game.level = state_.options.level;
+    game.seconds = state_.round.elapsedSeconds;
+    game.hintUsed = state_.round.hintUsed;
+    game.mirrorReadouts = state_.play.mirrorReadouts;
+    game.history = state_.round.history;
     return game;
 }
 
 Outcome Game::resumeGame(const SavedGame& game) {
-    forgetHint();
-    model_.play.phase = game.phase;
-    model_.play.board = game.board;
-    model_.play.marks = game.marks;
-    model_.round.puzzle = game.puzzle;
-    model_.round.history = game.history;
-    model_.round.hintUsed = game.hintUsed;
-    model_.round.elapsedSeconds = game.seconds;
+    dismissHint();
+    state_.play.phase = game.phase;
+    state_.play.board = game.board;
+    state_.play.marks = game.marks;
+    state_.round.puzzle = game.puzzle;
+    state_.round.history = game.history;
+    state_.round.hintUsed = game.hintUsed;
+    state_.round.elapsedSeconds = game.seconds;
     // The clock goes on from the kept reading.
-    model_.round.clockStart = wholeSeconds(clock_.secondsNow()) - game.seconds;
-    model_.ui.level = game.level;
-    model_.ui.mirrorReadouts = game.mirrorReadouts;
-    model_.ui.markMode = false;
+    state_.round.clockStart = wholeSeconds(clock_.secondsNow()) - game.seconds;
+    state_.options.level = game.level;
+    state_.play.mirrorReadouts = game.mirrorReadouts;
+    state_.play.markMode = false;
     select(kPersonA);
     return {};
 }

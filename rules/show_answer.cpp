@@ -41,26 +41,26 @@ std::optional<Board> answerKeepingMostPlacements(const Board& board, const Views
 }  // namespace
 
 Outcome Game::askToShowAnswer() {
-    forgetHint();
-    if (model_.play.phase != Phase::Playing) {
+    dismissHint();
+    if (state_.play.phase != Phase::Playing) {
         return {};
     }
     return told(ShowAnswerQuestion{}, Request::ShowAnswerOnOk);
 }
 
 Outcome Game::showAnswer() {
-    forgetHint();
-    if (model_.play.phase != Phase::Playing) {
+    dismissHint();
+    if (state_.play.phase != Phase::Playing) {
         return {};
     }
     const std::optional<Board> answer =
-        answerKeepingMostPlacements(model_.play.board, model_.round.puzzle.views);
+        answerKeepingMostPlacements(state_.play.board, state_.round.puzzle.views);
     if (!answer) {
         return {};
     }
-    model_.play.board = *answer;
+    state_.play.board = *answer;
     for (const std::optional<Cell>& place : personPlaces(*answer)) {
-        model_.play.marks.set(*place, false);  // an answer places all five
+        state_.play.marks.set(*place, false);  // an answer places all five
     }
     endGame();
     return {};

@@ -1,11 +1,13 @@
 // The hint, the shown answer and the ranking refused after a hint, as the game
 // window offers them: each box and mark against what the rules decide for the
 // same game.
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -18,6 +20,7 @@
 #include "tests/game_window/game_window_fixture.h"
 #include "tests/game_window/message_box_watcher.h"
 #include "tests/game_window/test_suites.h"
+#include "window_common/level_names.h"
 
 namespace sorarito::test {
 namespace {
@@ -147,6 +150,62 @@ class HintTest final : public GameWindowFixture {
         QCOMPARE(second->box().text,
                  QStringLiteral("ヒントを使ったので、この時間は記録に残りません。"));
         QVERIFY(!resultsShown);
+    }
+
+    // The results, the help and the key list are the window's own: each takes
+    // the hint's marks off the board, as every command does, while the clock
+    // runs on. The results show the lists of the game's level.
+    void theWindowsOwnCommandsTakeTheHintsMarksOff_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("results") << "m1c";
+        QTest::newRow("help") << "m4a";
+        QTest::newRow("key list") << "keyListItem";
+    }
+
+    void theWindowsOwnCommandsTakeTheHintsMarksOff() {
+        QFETCH(QString, command);
+        startTheSamePuzzleInBoth();
+        hintBox();
+        QVERIFY(!cellsFramed(kHintBlue).empty());
+        QVERIFY(!cellsFilled(kSightYellow).empty());
+        std::optional<CellSet> framed;
+        std::optional<CellSet> lit;
+        bool clockRuns = false;
+        const auto look = [&] {
+            framed = cellsFramed(kHintBlue);
+            lit = cellsFilled(kSightYellow);
+            clockRuns = timer().isActive();
+        };
+        if (command == "keyListItem") {
+            MessageBoxWatcher box(Qt::Key_Return, look);
+            item(command).trigger();
+            QVERIFY(box.box().shown);
+        } else if (command == "m1c") {
+            QStringList labels;
+            QTimer::singleShot(0, this, [&] {
+                QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+                look();
+                for (const QLabel* label :
+                     QApplication::activeModalWidget()->findChildren<QLabel*>()) {
+                    labels << label->text();
+                }
+                QApplication::activeModalWidget()->close();
+            });
+            item(command).trigger();
+            QVERIFY(labels.contains(levelName(rules_.screen().level)));
+        } else {
+            item(command).trigger();
+            look();
+            for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+                if (topLevel != window_.get()) {
+                    topLevel->close();
+                }
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(framed, CellSet());
+        QCOMPARE(lit, CellSet());
+        QVERIFY(clockRuns);
     }
 
     // "答えを見る" asks first: Cancel changes nothing, OK shows the answer and

@@ -45,11 +45,11 @@ TEST_F(AnswerCount, CountsThePublishedViewsWhilePlayingAndOnceSolved) {
 
 TEST_F(AnswerCount, CountsAndRatesAPuzzleWithOneAnswer) {
     startPuzzle(kOneAnswerMirrors, kOneAnswerPersons);
-    const GameModel before = model();
+    const WholeGame before = whole();
     game.showAnswerCount();
     EXPECT_EQ(shell.messages(),
               std::vector<GameMessage>{oneAnswerRated(Technique::kOnlyPlaceLeft)});
-    EXPECT_EQ(model(), before);  // counting changes nothing
+    EXPECT_EQ(whole(), before);  // counting changes nothing
 }
 
 TEST_F(AnswerCount, RatesByTheHardestTechniqueTheLogicSolveNeeds) {
@@ -62,10 +62,10 @@ TEST_F(AnswerCount, RatesByTheHardestTechniqueTheLogicSolveNeeds) {
 TEST_F(AnswerCount, WhileComposingRefusesAMissingPersonAsTheFinishDoes) {
     game.enterCreateMode();
     placeAll({kPuzzlePersons.begin(), kPuzzlePersons.end() - 1});
-    const GameModel before = model();
+    const WholeGame before = whole();
     game.showAnswerCount();
     EXPECT_EQ(shell.messages().back(), GameMessage{ComposeMissingPerson{}});
-    EXPECT_EQ(model(), before);
+    EXPECT_EQ(whole(), before);
 }
 
 TEST_F(AnswerCount, WhileComposingCountsTheCompositionsOwnViews) {
@@ -74,7 +74,7 @@ TEST_F(AnswerCount, WhileComposingCountsTheCompositionsOwnViews) {
     placeAll(kOneAnswerPersons);
     game.showAnswerCount();
     EXPECT_EQ(shell.messages().back(), oneAnswerRated(Technique::kOnlyPlaceLeft));
-    EXPECT_EQ(model().play.phase, Phase::Composing);
+    EXPECT_EQ(state().play.phase, Phase::Composing);
 }
 
 // Five persons hidden in a box that no line of sight enters: 8·7·6·5·4 answers.
@@ -105,7 +105,7 @@ class OneAnswerOption : public GameTest, public ::testing::WithParamInterface<On
 // The draws lay out the standard puzzle, with two answers, and then one with
 // a single answer; the option takes the second, and only with it on.
 TEST_P(OneAnswerOption, ChoosesWhichPuzzleTheStartPublishes) {
-    EXPECT_FALSE(game.model().round.onlyPuzzlesWithOneAnswer);  // off by default
+    EXPECT_FALSE(game.state().options.onlyPuzzlesWithOneAnswer);  // off by default
     game.setOnlyPuzzlesWithOneAnswer(GetParam().onlyOneAnswer);
     random.draws = drawsFor(kPuzzleMirrors, kPuzzlePersons);
     const std::deque<double> second = drawsFor(kOneAnswerMirrors, kOneAnswerPersons);
@@ -116,7 +116,7 @@ TEST_P(OneAnswerOption, ChoosesWhichPuzzleTheStartPublishes) {
         EXPECT_EQ(onBoard(mirror.x, mirror.y), mirror.code);
     }
     EXPECT_EQ(random.draws.empty(), GetParam().onlyOneAnswer);
-    EXPECT_EQ(mirrorCount(model().play.board), 3);
+    EXPECT_EQ(mirrorCount(state().play.board), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OneAnswerOption,

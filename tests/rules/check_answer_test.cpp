@@ -20,9 +20,9 @@ GameMessage mismatch(int count) {
 }
 
 // A refused check shows nothing and changes nothing.
-void expectRefused(const PresentedGame& game, const FakeShell& shell, const GameModel& before) {
+void expectRefused(const PresentedGame& game, const FakeShell& shell, const WholeGame& before) {
     EXPECT_TRUE(shell.calls.empty());
-    EXPECT_EQ(game.model(), before);
+    EXPECT_EQ(game.whole(), before);
 }
 
 TEST_F(CheckAnswer, IsRefusedWhileAIsNotPlaced) {
@@ -32,7 +32,7 @@ TEST_F(CheckAnswer, IsRefusedWhileAIsNotPlaced) {
             place(p.code, p.x, p.y);
         }
     }
-    const GameModel before = model();
+    const WholeGame before = whole();
     game.checkAnswer();
     expectRefused(game, shell, before);
 }
@@ -40,7 +40,7 @@ TEST_F(CheckAnswer, IsRefusedWhileAIsNotPlaced) {
 TEST_F(CheckAnswer, IsRefusedOnceSolved) {
     solveStandardPuzzle();
     shell.calls.clear();
-    const GameModel before = model();
+    const WholeGame before = whole();
     game.checkAnswer();
     expectRefused(game, shell, before);
 }
@@ -52,7 +52,7 @@ TEST_F(CheckAnswer, IsRefusedWhileComposing) {
     // The composition equals the puzzle still held as the answer.
     placeAll(kPuzzleMirrors);
     placeAll(kPuzzlePersons);
-    const GameModel before = model();
+    const WholeGame before = whole();
     game.checkAnswer();
     expectRefused(game, shell, before);
     EXPECT_EQ(shell.newTime(), 0);
@@ -75,7 +75,7 @@ TEST_F(CheckAnswer, AMismatchLeavesTheGameRunning) {
     game.checkAnswer();
 
     EXPECT_EQ(shell.messages(), std::vector<GameMessage>{mismatch(4)});
-    EXPECT_EQ(model().play.phase, Phase::Playing);
+    EXPECT_EQ(state().play.phase, Phase::Playing);
     EXPECT_TRUE(game.screen().clockRunning);
     EXPECT_EQ(onBoard(5, 3), kPersonC);
     EXPECT_EQ(readout(kPersonC), (Cell{5, 3}));
@@ -85,7 +85,7 @@ TEST_F(CheckAnswer, AMismatchLeavesTheGameRunning) {
     // The player may correct and check again.
     place(kPersonC, 5, 2);
     game.checkAnswer();
-    EXPECT_EQ(model().play.phase, Phase::Solved);
+    EXPECT_EQ(state().play.phase, Phase::Solved);
 }
 
 TEST_F(CheckAnswer, AMissingPersonCountsAsItsViews) {
@@ -129,7 +129,7 @@ TEST_F(CheckAnswer, AcceptsADifferentPlacementWithTheSameViews) {
     game.checkAnswer();
     ASSERT_FALSE(shell.messages().empty());
     EXPECT_TRUE(std::holds_alternative<Solved>(shell.messages()[0]));
-    EXPECT_EQ(model().play.phase, Phase::Solved);
+    EXPECT_EQ(state().play.phase, Phase::Solved);
 }
 
 struct HintCase {
@@ -158,7 +158,7 @@ TEST_P(CheckAnswerAfterHints, RanksOnlyAGameWithoutAHint) {
 
     ASSERT_FALSE(shell.calls.empty());
     EXPECT_EQ(shell.calls[0].message, GameMessage{Solved{75}});
-    EXPECT_EQ(model().play.phase, Phase::Solved);
+    EXPECT_EQ(state().play.phase, Phase::Solved);
     EXPECT_FALSE(game.screen().clockRunning);
     if (GetParam().ranked) {
         ASSERT_EQ(shell.calls.size(), 2u);
@@ -192,9 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                kNothing, true},
                       // Outside play there is no hint.
-                      HintCase{"TheHintKeyBeforeAnyPuzzle",
-                               [](GameTest& test) { test.game.pressKey(Key::Hint); }, kNothing,
-                               true}),
+                      HintCase{"AHintBeforeAnyPuzzle", [](GameTest& test) { test.game.showHint(); },
+                               kNothing, true}),
     [](const auto& testCase) { return testCase.param.name; });
 
 struct HandOverCase {

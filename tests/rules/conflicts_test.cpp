@@ -49,7 +49,7 @@ TEST_F(GameConflicts, AreShownInPlayWhileTheOptionIsOn) {
 TEST_F(GameConflicts, TheOptionOutlastsStartsAndCreateMode) {
     game.setShowConflicts(true);
     startStandardPuzzle();
-    EXPECT_TRUE(model().ui.showConflicts);
+    EXPECT_TRUE(state().options.showConflicts);
     place(kPersonA, 8, 1);
     EXPECT_EQ(conflictingCells(game.screen()), kConflictsOfAAt81);
 

@@ -25,7 +25,7 @@ TEST_F(CreateMode, EntryDuringAPuzzleBlanksTheBoardAndStopsTheClock) {
     clock.now = 530.0;
     game.tick();
     place(kPersonB, 7, 7);
-    const Puzzle published = model().round.puzzle;
+    const Puzzle published = state().round.puzzle;
     game.enterCreateMode();
 
     EXPECT_EQ(shell.messages(), std::vector<GameMessage>{kEntryMessage});
@@ -33,11 +33,11 @@ TEST_F(CreateMode, EntryDuringAPuzzleBlanksTheBoardAndStopsTheClock) {
     ASSERT_EQ(shell.calls.size(), 1u);
     EXPECT_EQ(shell.calls[0].phase, Phase::Composing);
     EXPECT_FALSE(shell.calls[0].clockRunning);
-    EXPECT_EQ(model().play.phase, Phase::Composing);
-    EXPECT_EQ(mirrorCount(model().play.board), 0);
-    EXPECT_EQ(model().ui.selectedButton, buttonOf(kPersonA));
-    EXPECT_EQ(model().play.board, Board{});
-    EXPECT_EQ(model().round.puzzle, published);
+    EXPECT_EQ(state().play.phase, Phase::Composing);
+    EXPECT_EQ(mirrorCount(state().play.board), 0);
+    EXPECT_EQ(looks().selectedButton, buttonOf(kPersonA));
+    EXPECT_EQ(state().play.board, Board{});
+    EXPECT_EQ(state().round.puzzle, published);
 
     const GameScreen screen = game.screen();
     EXPECT_EQ(screen.cells, (std::array<CellCode, 100>{}));
@@ -55,7 +55,7 @@ TEST_F(CreateMode, EntryDuringAPuzzleBlanksTheBoardAndStopsTheClock) {
 TEST_F(CreateMode, EntryAfterASolvedPuzzleAcceptsPressesAgain) {
     solveStandardPuzzle();
     game.enterCreateMode();
-    EXPECT_EQ(model().play.phase, Phase::Composing);
+    EXPECT_EQ(state().play.phase, Phase::Composing);
     placeAll(kPuzzlePersons);
     pressFinish();
     place(kPersonA, 2, 2);
@@ -67,19 +67,19 @@ TEST_F(CreateMode, EnteringAgainStartsOver) {
     place(kSlashMirror, 2, 2);
     place(kPersonC, 3, 3);
     game.enterCreateMode();
-    EXPECT_EQ(model().play.board, Board{});
-    EXPECT_EQ(model().ui.selectedButton, buttonOf(kPersonA));
+    EXPECT_EQ(state().play.board, Board{});
+    EXPECT_EQ(looks().selectedButton, buttonOf(kPersonA));
     EXPECT_EQ(shown(2, 2), kEmpty);
     EXPECT_EQ(readout(kSlashMirror), std::nullopt);
     EXPECT_EQ(readout(kPersonC), std::nullopt);
     EXPECT_EQ(shell.messages().size(), 2u);
 }
 
-// Escape asks first. Cancel keeps the composition; OK leaves it for Idle as
+// Stopping asks first. Cancel keeps the composition; OK leaves it for Idle as
 // at start-up, the earlier puzzle gone too, with the level, the option and
 // the cursor as the player left them.
-TEST_F(CreateMode, EscapeAsksBeforeDroppingTheComposition) {
-    const GameModel startUp = model();
+TEST_F(CreateMode, StoppingAsksBeforeDroppingTheComposition) {
+    const WholeGame startUp = whole();
     clock.now = 100.0;
     startStandardPuzzle();
     game.setOnlyPuzzlesWithOneAnswer(true);
@@ -92,40 +92,40 @@ TEST_F(CreateMode, EscapeAsksBeforeDroppingTheComposition) {
     game.pressKey(Key::Up);
 
     shell.answersOk = false;
-    const GameModel composing = model();
-    game.pressKey(Key::StopComposing);
+    const WholeGame composing = whole();
+    game.askToStopComposing();
     EXPECT_EQ(shell.messages().back(), GameMessage{StopComposingQuestion{}});
-    EXPECT_EQ(model(), composing);
+    EXPECT_EQ(whole(), composing);
 
     shell.answersOk = true;
     const std::size_t asked = shell.messages().size();
     game.askToStopComposing();
     EXPECT_EQ(shell.messages().size(), asked + 1);
-    GameModel expected = startUp;
-    expected.ui.level = 2;
-    expected.ui.cursor = composing.ui.cursor;
-    expected.ui.cursorShown = true;
-    expected.round.onlyPuzzlesWithOneAnswer = true;
-    EXPECT_EQ(model(), expected);
+    WholeGame expected = startUp;
+    expected.state.options.level = 2;
+    expected.looks.cursor = composing.looks.cursor;
+    expected.looks.cursorShown = true;
+    expected.state.options.onlyPuzzlesWithOneAnswer = true;
+    EXPECT_EQ(whole(), expected);
     EXPECT_EQ(game.screen().clockSeconds, 0);
     EXPECT_EQ(game.savedGame(), std::nullopt);
 }
 
-// Outside composing Escape asks nothing and changes nothing.
-TEST_F(CreateMode, EscapeOutsideComposingDoesNothing) {
-    const auto escapeChangesNothing = [this](const char* when) {
-        const GameModel before = model();
+// Outside composing stopping asks nothing and changes nothing.
+TEST_F(CreateMode, StoppingOutsideComposingDoesNothing) {
+    const auto stoppingChangesNothing = [this](const char* when) {
+        const WholeGame before = whole();
         const std::size_t calls = shell.calls.size();
-        game.pressKey(Key::StopComposing);
-        EXPECT_EQ(model(), before) << when;
+        game.askToStopComposing();
+        EXPECT_EQ(whole(), before) << when;
         EXPECT_EQ(shell.calls.size(), calls) << when;
     };
-    escapeChangesNothing("idle");
+    stoppingChangesNothing("idle");
     startStandardPuzzle();
     place(kPersonA, 2, 2);
-    escapeChangesNothing("playing");
+    stoppingChangesNothing("playing");
     solveStandardPuzzle();
-    escapeChangesNothing("solved");
+    stoppingChangesNothing("solved");
 }
 
 TEST_F(CreateMode, ASecondMirrorOfOneKindTakesOverItsReadouts) {
@@ -142,7 +142,7 @@ TEST_F(CreateMode, ASecondMirrorOfOneKindTakesOverItsReadouts) {
         EXPECT_EQ(shown(5, row + 1), mirror);
         EXPECT_EQ(readout(mirror), (Cell{5, row + 1}));
     }
-    EXPECT_EQ(mirrorCount(model().play.board), 4);
+    EXPECT_EQ(mirrorCount(state().play.board), 4);
 }
 
 TEST_F(CreateMode, ALeftPressOnAnOccupiedCellDoesNothing) {
@@ -150,14 +150,14 @@ TEST_F(CreateMode, ALeftPressOnAnOccupiedCellDoesNothing) {
     place(kSlashMirror, 3, 3);
     place(kPersonA, 4, 4);
     const GameScreen screen = game.screen();
-    const Board board = model().play.board;
+    const Board board = state().play.board;
     for (CellCode symbol : {kBackslashMirror, kSlashMirror, kPersonB, kPersonA}) {
         select(symbol);
         press(3, 3);
         press(4, 4);
     }
-    EXPECT_EQ(model().play.board, board);
-    EXPECT_EQ(mirrorCount(model().play.board), 1);
+    EXPECT_EQ(state().play.board, board);
+    EXPECT_EQ(mirrorCount(state().play.board), 1);
     EXPECT_EQ(game.screen().cells, screen.cells);
     EXPECT_EQ(game.screen().readouts, screen.readouts);
 }
@@ -181,7 +181,7 @@ TEST_F(CreateMode, TheRightButtonRemovesAMirrorOfEitherKind) {
 
     EXPECT_EQ(onBoard(6, 6), kEmpty);
     EXPECT_EQ(shown(6, 6), kEmpty);
-    EXPECT_EQ(mirrorCount(model().play.board), 1);
+    EXPECT_EQ(mirrorCount(state().play.board), 1);
     // The selected kind's readouts go, whichever kind the cell held.
     EXPECT_EQ(readout(kSlashMirror), std::nullopt);
     EXPECT_EQ(readout(kBackslashMirror), (Cell{6, 6}));
@@ -194,7 +194,7 @@ TEST_F(CreateMode, RefusedRightAndMiddlePresses) {
     place(kPersonA, 4, 4);
     select(kBackslashMirror);
     press(5, 5, kMiddle);  // the middle button places nothing either
-    const Board board = model().play.board;
+    const Board board = state().play.board;
 
     struct Case {
         CellCode selected;
@@ -207,13 +207,13 @@ TEST_F(CreateMode, RefusedRightAndMiddlePresses) {
                           Case{kBackslashMirror, 7, 7, kRight},  // an empty cell
                           Case{kSlashMirror, 2, 2, kMiddle}}) {  // the middle button
         select(c.selected);
-        GameModel expected = model();
-        expected.ui.cursor = {c.x, c.y};  // the press takes the cursor along
+        WholeGame expected = whole();
+        expected.looks.cursor = {c.x, c.y};  // the press takes the cursor along
         press(c.x, c.y, c.button);
-        EXPECT_EQ(model(), expected) << int(c.selected) << " at " << c.x << "," << c.y;
+        EXPECT_EQ(whole(), expected) << int(c.selected) << " at " << c.x << "," << c.y;
     }
-    EXPECT_EQ(model().play.board, board);
-    EXPECT_EQ(mirrorCount(model().play.board), 1);
+    EXPECT_EQ(state().play.board, board);
+    EXPECT_EQ(mirrorCount(state().play.board), 1);
 }
 
 TEST_F(CreateMode, AFinishWithAPersonMissingIsRefused) {
@@ -225,15 +225,15 @@ TEST_F(CreateMode, AFinishWithAPersonMissingIsRefused) {
         }
     }
     shell.calls.clear();
-    const GameModel before = model();
+    const WholeGame before = whole();
     const GameScreen screen = game.screen();
     pressFinish();
 
     EXPECT_EQ(shell.messages(), std::vector<GameMessage>{kMissingPersonMessage});
-    EXPECT_EQ(model().play.phase, Phase::Composing);
-    EXPECT_EQ(model().play.board, before.play.board);
-    EXPECT_EQ(model().round.puzzle, before.round.puzzle);
-    EXPECT_EQ(model().ui.selectedButton, kFinishButton);
+    EXPECT_EQ(state().play.phase, Phase::Composing);
+    EXPECT_EQ(state().play.board, before.state.play.board);
+    EXPECT_EQ(state().round.puzzle, before.state.round.puzzle);
+    EXPECT_EQ(looks().selectedButton, kFinishButton);
     GameScreen expected = screen;
     expected.paletteDrawnSelected = {false, false, false, false, false, false, false, true};
     EXPECT_EQ(game.screen(), expected);
@@ -245,7 +245,7 @@ TEST_F(CreateMode, AfterARefusedFinishTheMarkPlacesNothingAndShrinksAgain) {
     press(3, 3);
     EXPECT_EQ(onBoard(3, 3), kEmpty);
     EXPECT_EQ(shown(3, 3), kEmpty);
-    EXPECT_EQ(mirrorCount(model().play.board), 0);
+    EXPECT_EQ(mirrorCount(state().play.board), 0);
 
     select(kPersonA);
     EXPECT_EQ(game.screen().paletteDrawnSelected[7], false);
@@ -261,7 +261,7 @@ TEST_F(CreateMode, TheFinishMarkRemovesMirrorsWithTheRightButton) {
     pressFinish();  // refused: nobody placed
     press(5, 5, kRight);
     EXPECT_EQ(onBoard(5, 5), kEmpty);
-    EXPECT_EQ(mirrorCount(model().play.board), 0);
+    EXPECT_EQ(mirrorCount(state().play.board), 0);
     // The finish button's readouts are never shown; the mirror's stay.
     EXPECT_EQ(readout(kBackslashMirror), (Cell{5, 5}));
 }
@@ -270,12 +270,12 @@ TEST_F(CreateMode, ALevelCommandWhileComposingStartsNothing) {
     game.enterCreateMode();
     place(kSlashMirror, 2, 2);
     game.chooseLevel(2);  // no draws scripted: a start would fail the test
-    EXPECT_EQ(model().ui.level, 2);
+    EXPECT_EQ(state().options.level, 2);
     EXPECT_EQ(game.screen().level, 2);
-    EXPECT_EQ(model().play.phase, Phase::Composing);
+    EXPECT_EQ(state().play.phase, Phase::Composing);
     EXPECT_EQ(shown(2, 2), kSlashMirror);
     game.startPuzzle();
-    EXPECT_EQ(model().play.phase, Phase::Composing);
+    EXPECT_EQ(state().play.phase, Phase::Composing);
     EXPECT_EQ(shown(2, 2), kSlashMirror);
 }
 
@@ -290,11 +290,11 @@ TEST_F(CreateMode, TheFinishPublishesTheComposition) {
     EXPECT_EQ(shell.messages(), std::vector<GameMessage>{kHandOverMessage});
     // The message shows over the composition, before it is handed over.
     EXPECT_EQ(shell.calls[0].phase, Phase::Composing);
-    EXPECT_EQ(model().play.phase, Phase::Playing);
-    EXPECT_EQ(model().ui.selectedButton, buttonOf(kPersonA));
-    EXPECT_EQ(model().round.clockStart, 7000);
+    EXPECT_EQ(state().play.phase, Phase::Playing);
+    EXPECT_EQ(looks().selectedButton, buttonOf(kPersonA));
+    EXPECT_EQ(state().round.clockStart, 7000);
     for (const Placement& p : kPuzzlePersons) {
-        EXPECT_EQ(model().round.puzzle.board.at({p.x, p.y}), p.code);
+        EXPECT_EQ(state().round.puzzle.board.at({p.x, p.y}), p.code);
         EXPECT_EQ(onBoard(p.x, p.y), kEmpty);
         EXPECT_EQ(shown(p.x, p.y), kEmpty);
     }
@@ -320,7 +320,7 @@ TEST_F(CreateMode, TheFinishPublishesTheComposition) {
     clock.now = 7042.0;
     game.tick();
     game.checkAnswer();
-    EXPECT_EQ(model().play.phase, Phase::Solved);
+    EXPECT_EQ(state().play.phase, Phase::Solved);
     EXPECT_EQ(shell.newTime(), 42);
 }
 
@@ -350,8 +350,8 @@ TEST_P(CreateModeLevel, FollowsTheNumberOfMirrors) {
     }
     pressFinish();  // no draws scripted: a start would fail the test
 
-    EXPECT_EQ(model().play.phase, Phase::Playing);
-    EXPECT_EQ(model().ui.level, c.level);
+    EXPECT_EQ(state().play.phase, Phase::Playing);
+    EXPECT_EQ(state().options.level, c.level);
     EXPECT_EQ(game.screen().level, c.level);
 }
 

@@ -17,6 +17,7 @@
 #include "rules/game.h"
 #include "rules/game_clock.h"
 #include "rules/outcome.h"
+#include "tests/rules/whole_game.h"
 
 namespace sorarito {
 
@@ -64,7 +65,7 @@ namespace sorarito::testing {
 
 // What the window was asked to do, with the game's state at that moment.
 struct ShellCall {
-    enum class Kind { Message, Results, Help, Quit, Copy };
+    enum class Kind { Message, Results, Copy };
     Kind kind;
     GameMessage message;  // for Kind::Message
     bool clockRunning;
@@ -102,12 +103,6 @@ class FakeShell {
             case Request::ShowResults:
                 record(game, ShellCall::Kind::Results, outcome);
                 break;
-            case Request::ShowHelp:
-                record(game, ShellCall::Kind::Help, outcome);
-                break;
-            case Request::Quit:
-                record(game, ShellCall::Kind::Quit, outcome);
-                break;
             case Request::HandOverComposition:
                 present(game, game.handOverComposition());
                 break;
@@ -140,9 +135,9 @@ class FakeShell {
   private:
     void record(const Game& game, ShellCall::Kind kind, const Outcome& outcome,
                 GameMessage message = {}) {
-        calls.push_back({kind, message, game.screen().clockRunning, game.model().play.phase,
+        calls.push_back({kind, message, game.screen().clockRunning, game.state().play.phase,
                          outcome.solve ? outcome.solve->seconds : std::int16_t{0},
-                         outcome.solve ? outcome.solve->level : game.model().ui.level});
+                         outcome.solve ? outcome.solve->level : game.state().options.level});
     }
 };
 
@@ -156,9 +151,6 @@ class PresentedGame {
     void startPuzzle() { run(game_.startPuzzle()); }
     void checkAnswer() { run(game_.checkAnswer()); }
     void enterCreateMode() { run(game_.enterCreateMode()); }
-    void showResults() { run(game_.showResults()); }
-    void showHelp() { run(game_.showHelp()); }
-    void quit() { run(game_.quit()); }
     void chooseLevel(int level) { run(game_.chooseLevel(level)); }
     void selectSymbol(int paletteIndex) { run(game_.selectSymbol(paletteIndex)); }
     void pressCell(Cell cell, MouseButton button) { run(game_.pressCell(cell, button)); }
@@ -170,12 +162,12 @@ class PresentedGame {
     void askToShowAnswer() { run(game_.askToShowAnswer()); }
     void askToStopComposing() { run(game_.askToStopComposing()); }
     void showAnswer() { run(game_.showAnswer()); }
-    void showKeyList() { run(game_.showKeyList()); }
+    void toggleMarkMode() { run(game_.toggleMarkMode()); }
     void copyPuzzle() { run(game_.copyPuzzle()); }
     bool pastePuzzle(std::string_view text) {
         const Outcome outcome = game_.pastePuzzle(text);
         run(outcome);
-        return outcome.messages.empty() && game_.model().play.phase == Phase::Playing;
+        return outcome.messages.empty() && game_.state().play.phase == Phase::Playing;
     }
     void tick() { run(game_.tick()); }
 
@@ -185,8 +177,11 @@ class PresentedGame {
     void resumeGame(const SavedGame& kept) { run(game_.resumeGame(kept)); }
     std::optional<SavedGame> savedGame() const { return game_.savedGame(); }
     std::uint64_t keptDigest() const { return game_.keptDigest(); }
+    void dismissHint() { game_.dismissHint(); }
 
-    const GameModel& model() const { return game_.model(); }
+    const GameState& state() const { return game_.state(); }
+    const ScreenLooks& looks() const { return game_.looks(); }
+    WholeGame whole() const { return {game_.state(), game_.looks()}; }
     GameScreen screen() const { return game_.screen(); }
 
   private:
@@ -221,10 +216,10 @@ class ScriptedRandom final : public RandomSource {
 // Walks the keyboard cursor to `target` with the arrow keys, along the row
 // first; from an inner cell to an inner cell it never meets the ring.
 inline void walkCursorTo(PresentedGame& game, Cell target) {
-    for (int steps = 0; game.model().ui.cursor != target; ++steps) {
+    for (int steps = 0; game.looks().cursor != target; ++steps) {
         ASSERT_LT(steps, 18) << "the cursor does not get to (" << target.x << ", " << target.y
                              << ")";
-        const Cell at = game.model().ui.cursor;
+        const Cell at = game.looks().cursor;
         if (at.x != target.x) {
             game.pressKey(at.x < target.x ? Key::Right : Key::Left);
         } else {

@@ -94,7 +94,7 @@ TEST_F(GameClockInPlay, TheStartRoundsTheReadingHalfToEven) {
     for (const auto& c : cases) {
         clock.now = c.now;
         startStandardPuzzle();
-        EXPECT_EQ(model().round.clockStart, c.start) << c.now;
+        EXPECT_EQ(state().round.clockStart, c.start) << c.now;
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(GameClockInPlay, TheScreenShowsTheElapsedTime) {
         clock.now = 1000.0 + c.after;
         game.tick();
         EXPECT_EQ(timeDisplay(game.screen().clockSeconds), c.shown) << c.after;
-        EXPECT_EQ(game.model().round.elapsedSeconds, wholeSeconds(c.after));
+        EXPECT_EQ(game.state().round.elapsedSeconds, wholeSeconds(c.after));
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(GameClockInPlay, AStoppedClockKeepsItsLastReading) {
     game.enterCreateMode();
     clock.now = 50.0;
     game.tick();  // a tick already on its way when the clock stopped
-    EXPECT_EQ(game.model().round.elapsedSeconds, 20);
+    EXPECT_EQ(game.state().round.elapsedSeconds, 20);
     EXPECT_EQ(game.screen().clockSeconds, 20);
 }
 

@@ -104,8 +104,10 @@ class GameTest : public ::testing::Test {
         placeAll(kPuzzlePersons);
         game.checkAnswer();
     }
-    const GameModel& model() const { return game.model(); }
-    CellCode onBoard(int x, int y) const { return game.model().play.board.at({x, y}); }
+    const GameState& state() const { return game.state(); }
+    const ScreenLooks& looks() const { return game.looks(); }
+    WholeGame whole() const { return game.whole(); }
+    CellCode onBoard(int x, int y) const { return game.state().play.board.at({x, y}); }
     // The code cell (x, y) shows.
     CellCode shown(int x, int y) const {
         return game.screen().cells[static_cast<std::size_t>(cellIndex({x, y}))];

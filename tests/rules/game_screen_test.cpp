@@ -11,9 +11,12 @@
 #include "engine/puzzle.h"
 #include "engine/sight.h"
 #include "tests/rules/lit_cells.h"
+#include "tests/rules/whole_game.h"
 
 namespace sorarito {
 namespace {
+
+using testing::WholeGame;
 
 constexpr CellCode A = 1, B = 2, E = 5;
 
@@ -45,7 +48,7 @@ GameScreen startUpScreen() {
 
 struct ScreenCase {
     const char* name;
-    std::function<void(GameModel&)> model;  // changes to the start-up model
+    std::function<void(WholeGame&)> model;  // changes to the start-up model
     int elapsedSeconds;
     std::function<void(GameScreen&)> screen;  // changes to the start-up screen
 };
@@ -58,25 +61,25 @@ class GameScreenTable : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(GameScreenTable, ShowsTheModel) {
     const ScreenCase& c = GetParam();
-    GameModel model;
+    WholeGame model;
     c.model(model);
-    model.round.elapsedSeconds = c.elapsedSeconds;
+    model.state.round.elapsedSeconds = c.elapsedSeconds;
     GameScreen expected = startUpScreen();
     c.screen(expected);
-    EXPECT_EQ(gameScreen(model), expected);
+    EXPECT_EQ(model.screen(), expected);
 }
 
 // The player's board while solving the small puzzle: its mirror, "Ａ" where
 // the puzzle has it and "Ｂ" elsewhere.
-void solving(GameModel& m, Phase phase) {
-    m.play.phase = phase;
-    m.round.puzzle = smallPuzzle();
-    m.play.board.set({2, 6}, kSlashMirror);
-    m.play.board.set({2, 3}, A);
-    m.play.board.set({7, 1}, B);
-    m.ui.selectedButton = buttonOf(B);
-    m.ui.selectionDrawn = true;
-    m.ui.level = 1;
+void solving(WholeGame& m, Phase phase) {
+    m.state.play.phase = phase;
+    m.state.round.puzzle = smallPuzzle();
+    m.state.play.board.set({2, 6}, kSlashMirror);
+    m.state.play.board.set({2, 3}, A);
+    m.state.play.board.set({7, 1}, B);
+    m.looks.selectedButton = buttonOf(B);
+    m.looks.selectionDrawn = true;
+    m.state.options.level = 1;
 }
 
 // The views of the small puzzle, where they are shown.
@@ -104,15 +107,15 @@ void solvingShown(GameScreen& s) {
 
 // Composing "／" at (3, 4), "＼" at (6, 2) and "Ａ" at (5, 5), with the views
 // of an older puzzle still held.
-void composing(GameModel& m) {
-    m.play.phase = Phase::Composing;
-    m.round.puzzle = smallPuzzle();
-    m.play.board.set({3, 4}, kSlashMirror);
-    m.play.board.set({6, 2}, kBackslashMirror);
-    m.play.board.set({5, 5}, A);
-    m.ui.mirrorReadouts = {Cell{3, 4}, Cell{6, 2}};
-    m.ui.selectedButton = buttonOf(kBackslashMirror);
-    m.ui.selectionDrawn = true;
+void composing(WholeGame& m) {
+    m.state.play.phase = Phase::Composing;
+    m.state.round.puzzle = smallPuzzle();
+    m.state.play.board.set({3, 4}, kSlashMirror);
+    m.state.play.board.set({6, 2}, kBackslashMirror);
+    m.state.play.board.set({5, 5}, A);
+    m.state.play.mirrorReadouts = {Cell{3, 4}, Cell{6, 2}};
+    m.looks.selectedButton = buttonOf(kBackslashMirror);
+    m.looks.selectionDrawn = true;
 }
 
 void composingShown(GameScreen& s) {
@@ -141,134 +144,134 @@ void conflictsOfBShown(GameScreen& s) {
 
 INSTANTIATE_TEST_SUITE_P(
     Models, GameScreenTable,
-    ::testing::Values(ScreenCase{"StartUp", [](GameModel&) {}, 0, [](GameScreen&) {}},
-                      // Before any puzzle the player may place persons; no views, no clock.
-                      ScreenCase{"IdleWithAPerson",
-                                 [](GameModel& m) {
-                                     m.play.board.set({4, 4}, A);
-                                 },
-                                 0,
-                                 [](GameScreen& s) {
-                                     s.cells[at(4, 4)] = A;
-                                     s.readouts[0] = Cell{4, 4};
-                                 }},
-                      // A selection made but not yet drawn is not enlarged.
-                      ScreenCase{"SelectionNotDrawn",
-                                 [](GameModel& m) { m.ui.selectedButton = buttonOf(kPersonA + 2); },
-                                 0, [](GameScreen&) {}},
-                      ScreenCase{"Playing", [](GameModel& m) { solving(m, Phase::Playing); }, 75,
-                                 [](GameScreen& s) {
-                                     solvingShown(s);
-                                     s.clockRunning = true;
-                                 }},
-                      ScreenCase{"Solved", [](GameModel& m) { solving(m, Phase::Solved); }, 75,
-                                 solvingShown},
-                      // The mirrors' readouts and the three extra buttons; no views.
-                      ScreenCase{"Composing", composing, 40,
-                                 [](GameScreen& s) {
-                                     composingShown(s);
-                                     s.clockSeconds = 40;
-                                 }},
-                      // A right press took the "＼" away with "／" selected: the "＼" readouts
-                      // still name its cell, the "／" ones are blank.
-                      ScreenCase{"ComposingAfterARemoval",
-                                 [](GameModel& m) {
-                                     composing(m);
-                                     m.play.board.set({6, 2}, kEmpty);
-                                     m.ui.mirrorReadouts[0].reset();
-                                     m.ui.selectedButton = buttonOf(kSlashMirror);
-                                 },
-                                 0,
-                                 [](GameScreen& s) {
-                                     composingShown(s);
-                                     s.cells[at(6, 2)] = kEmpty;
-                                     s.readouts[5].reset();
-                                     s.paletteDrawnSelected = {false, false, false, false,
-                                                               false, true,  false, false};
-                                 }},
-                      // A refused finish leaves the finish button selected and enlarged.
-                      ScreenCase{"ComposingWithTheFinishButtonSelected",
-                                 [](GameModel& m) {
-                                     composing(m);
-                                     m.ui.selectedButton = kFinishButton;
-                                 },
-                                 0,
-                                 [](GameScreen& s) {
-                                     composingShown(s);
-                                     s.paletteDrawnSelected = {false, false, false, false,
-                                                               false, false, false, true};
-                                 }},
-                      ScreenCase{"Level2", [](GameModel& m) { m.ui.level = 2; }, 0,
-                                 [](GameScreen& s) { s.level = 2; }},
-                      ScreenCase{"OnlyPuzzlesWithOneAnswer",
-                                 [](GameModel& m) { m.round.onlyPuzzlesWithOneAnswer = true; }, 0,
-                                 [](GameScreen& s) { s.onlyPuzzlesWithOneAnswer = true; }},
-                      ScreenCase{"ShowConflicts", [](GameModel& m) { m.ui.showConflicts = true; },
-                                 0, [](GameScreen& s) { s.showConflicts = true; }},
-                      ScreenCase{"ConflictsShownInPlay",
-                                 [](GameModel& m) {
-                                     solving(m, Phase::Playing);
-                                     m.ui.showConflicts = true;
-                                 },
-                                 75, conflictsOfBShown},
-                      // In play only.
-                      ScreenCase{"ConflictsNotShownWhenSolved",
-                                 [](GameModel& m) {
-                                     solving(m, Phase::Solved);
-                                     m.ui.showConflicts = true;
-                                 },
-                                 75,
-                                 [](GameScreen& s) {
-                                     solvingShown(s);
-                                     s.showConflicts = true;
-                                 }}),
+    ::testing::Values(
+        ScreenCase{"StartUp", [](WholeGame&) {}, 0, [](GameScreen&) {}},
+        // Before any puzzle the player may place persons; no views, no clock.
+        ScreenCase{"IdleWithAPerson",
+                   [](WholeGame& m) {
+                       m.state.play.board.set({4, 4}, A);
+                   },
+                   0,
+                   [](GameScreen& s) {
+                       s.cells[at(4, 4)] = A;
+                       s.readouts[0] = Cell{4, 4};
+                   }},
+        // A selection made but not yet drawn is not enlarged.
+        ScreenCase{"SelectionNotDrawn",
+                   [](WholeGame& m) { m.looks.selectedButton = buttonOf(kPersonA + 2); }, 0,
+                   [](GameScreen&) {}},
+        ScreenCase{"Playing", [](WholeGame& m) { solving(m, Phase::Playing); }, 75,
+                   [](GameScreen& s) {
+                       solvingShown(s);
+                       s.clockRunning = true;
+                   }},
+        ScreenCase{"Solved", [](WholeGame& m) { solving(m, Phase::Solved); }, 75, solvingShown},
+        // The mirrors' readouts and the three extra buttons; no views.
+        ScreenCase{"Composing", composing, 40,
+                   [](GameScreen& s) {
+                       composingShown(s);
+                       s.clockSeconds = 40;
+                   }},
+        // A right press took the "＼" away with "／" selected: the "＼" readouts
+        // still name its cell, the "／" ones are blank.
+        ScreenCase{"ComposingAfterARemoval",
+                   [](WholeGame& m) {
+                       composing(m);
+                       m.state.play.board.set({6, 2}, kEmpty);
+                       m.state.play.mirrorReadouts[0].reset();
+                       m.looks.selectedButton = buttonOf(kSlashMirror);
+                   },
+                   0,
+                   [](GameScreen& s) {
+                       composingShown(s);
+                       s.cells[at(6, 2)] = kEmpty;
+                       s.readouts[5].reset();
+                       s.paletteDrawnSelected = {false, false, false, false,
+                                                 false, true,  false, false};
+                   }},
+        // A refused finish leaves the finish button selected and enlarged.
+        ScreenCase{"ComposingWithTheFinishButtonSelected",
+                   [](WholeGame& m) {
+                       composing(m);
+                       m.looks.selectedButton = kFinishButton;
+                   },
+                   0,
+                   [](GameScreen& s) {
+                       composingShown(s);
+                       s.paletteDrawnSelected = {false, false, false, false,
+                                                 false, false, false, true};
+                   }},
+        ScreenCase{"Level2", [](WholeGame& m) { m.state.options.level = 2; }, 0,
+                   [](GameScreen& s) { s.level = 2; }},
+        ScreenCase{"OnlyPuzzlesWithOneAnswer",
+                   [](WholeGame& m) { m.state.options.onlyPuzzlesWithOneAnswer = true; }, 0,
+                   [](GameScreen& s) { s.onlyPuzzlesWithOneAnswer = true; }},
+        ScreenCase{"ShowConflicts", [](WholeGame& m) { m.state.options.showConflicts = true; }, 0,
+                   [](GameScreen& s) { s.showConflicts = true; }},
+        ScreenCase{"ConflictsShownInPlay",
+                   [](WholeGame& m) {
+                       solving(m, Phase::Playing);
+                       m.state.options.showConflicts = true;
+                   },
+                   75, conflictsOfBShown},
+        // In play only.
+        ScreenCase{"ConflictsNotShownWhenSolved",
+                   [](WholeGame& m) {
+                       solving(m, Phase::Solved);
+                       m.state.options.showConflicts = true;
+                   },
+                   75,
+                   [](GameScreen& s) {
+                       solvingShown(s);
+                       s.showConflicts = true;
+                   }}),
     [](const ::testing::TestParamInfo<ScreenCase>& param) { return param.param.name; });
 
 using testing::linesOf;
 
-std::vector<Cell> litBy(const GameModel& model) {
-    return testing::litCells(gameScreen(model));
+std::vector<Cell> litBy(const WholeGame& model) {
+    return testing::litCells(model.screen());
 }
 
 // The pointer and the shown cursor light the lines of sight of the viewing
 // cells they stand on, across the player's mirrors; an inner cell lights
 // nothing, and neither does a hidden cursor.
 TEST(GameScreenLight, FollowsThePointerAndTheShownCursor) {
-    GameModel model;
-    model.play.board.set({2, 6}, kSlashMirror);
+    WholeGame model;
+    model.state.play.board.set({2, 6}, kSlashMirror);
     EXPECT_TRUE(litBy(model).empty());
 
-    model.ui.pointed = Cell{0, 6};  // the left end of row 6, turned up at the mirror
-    EXPECT_EQ(litBy(model), linesOf(model.play.board, {{0, 6}}));
-    model.ui.pointed = Cell{4, 4};
+    model.looks.pointed = Cell{0, 6};  // the left end of row 6, turned up at the mirror
+    EXPECT_EQ(litBy(model), linesOf(model.state.play.board, {{0, 6}}));
+    model.looks.pointed = Cell{4, 4};
     EXPECT_TRUE(litBy(model).empty());
 
-    model.ui.cursor = Cell{2, 0};
+    model.looks.cursor = Cell{2, 0};
     EXPECT_TRUE(litBy(model).empty());  // the cursor is hidden
-    model.ui.cursorShown = true;
-    EXPECT_EQ(litBy(model), linesOf(model.play.board, {{2, 0}}));
-    model.ui.pointed = Cell{0, 6};
-    EXPECT_EQ(litBy(model), linesOf(model.play.board, {{0, 6}, {2, 0}}));
+    model.looks.cursorShown = true;
+    EXPECT_EQ(litBy(model), linesOf(model.state.play.board, {{2, 0}}));
+    model.looks.pointed = Cell{0, 6};
+    EXPECT_EQ(litBy(model), linesOf(model.state.play.board, {{0, 6}, {2, 0}}));
 }
 
 // A hint frames its cell and lights the lines of sight it rests on, with the
 // pointer's.
 TEST(GameScreenLight, ShowsTheHintsFrameAndLines) {
-    GameModel model;
-    model.play.board.set({2, 6}, kSlashMirror);
-    model.ui.hint.frame = Cell{2, 3};
-    model.ui.hint.litSightLines = {{0, 6}, {9, 6}};
-    EXPECT_EQ(gameScreen(model).hintFrame, (Cell{2, 3}));
-    EXPECT_EQ(litBy(model), linesOf(model.play.board, {{0, 6}, {9, 6}}));
+    WholeGame model;
+    model.state.play.board.set({2, 6}, kSlashMirror);
+    model.looks.hint.frame = Cell{2, 3};
+    model.looks.hint.litSightLines = {{0, 6}, {9, 6}};
+    EXPECT_EQ(model.screen().hintFrame, (Cell{2, 3}));
+    EXPECT_EQ(litBy(model), linesOf(model.state.play.board, {{0, 6}, {9, 6}}));
 
-    model.ui.pointed = Cell{4, 0};
-    EXPECT_EQ(litBy(model), linesOf(model.play.board, {{0, 6}, {9, 6}, {4, 0}}));
+    model.looks.pointed = Cell{4, 0};
+    EXPECT_EQ(litBy(model), linesOf(model.state.play.board, {{0, 6}, {9, 6}, {4, 0}}));
 }
 
 struct SightCase {
     const char* name;
     Phase phase;
-    std::function<void(GameModel&)> aim;  // the pointer, the cursor or a hint
+    std::function<void(WholeGame&)> aim;  // the pointer, the cursor or a hint
     std::vector<Cell> lit;
     std::vector<Cell> wrongFirstPersons;
 };
@@ -298,18 +301,18 @@ class GameScreenSight : public ::testing::TestWithParam<SightCase> {};
 // person it meets; that person is marked where the views are shown and name
 // someone else or nobody.
 TEST_P(GameScreenSight, ALitLineEndsAtItsFirstPerson) {
-    GameModel model;
+    WholeGame model;
     solving(model, GetParam().phase);
     GetParam().aim(model);
-    const GameScreen screen = gameScreen(model);
+    const GameScreen screen = model.screen();
     EXPECT_EQ(testing::litCells(screen), byIndex(GetParam().lit));
     EXPECT_EQ(testing::cellsMarked(screen.wrongFirstPersons),
               byIndex(GetParam().wrongFirstPersons));
 }
 
 // The pointer on `viewingCell`.
-std::function<void(GameModel&)> pointing(Cell viewingCell) {
-    return [viewingCell](GameModel& m) { m.ui.pointed = viewingCell; };
+std::function<void(WholeGame&)> pointing(Cell viewingCell) {
+    return [viewingCell](WholeGame& m) { m.looks.pointed = viewingCell; };
 }
 
 std::vector<Cell> joined(std::vector<Cell> cells, const std::vector<Cell>& more) {
@@ -331,25 +334,25 @@ INSTANTIATE_TEST_SUITE_P(
             "APersonWhereNobodyIsShown", Phase::Playing, pointing({0, 1}), row(1, 0, 7), {{7, 1}}},
         SightCase{"AnotherPersonThanTheShownOne",
                   Phase::Playing,
-                  [](GameModel& m) {
-                      m.play.board.set({1, 3}, B);
-                      m.play.board.set({7, 1}, kEmpty);
-                      m.ui.pointed = Cell{0, 3};
+                  [](WholeGame& m) {
+                      m.state.play.board.set({1, 3}, B);
+                      m.state.play.board.set({7, 1}, kEmpty);
+                      m.looks.pointed = Cell{0, 3};
                   },
                   row(3, 0, 1),
                   {{1, 3}}},
         SightCase{"TheShownCursor",
                   Phase::Playing,
-                  [](GameModel& m) {
-                      m.ui.cursor = Cell{7, 0};
-                      m.ui.cursorShown = true;
+                  [](WholeGame& m) {
+                      m.looks.cursor = Cell{7, 0};
+                      m.looks.cursorShown = true;
                   },
                   {{7, 0}, {7, 1}},
                   {{7, 1}}},
         SightCase{"TheHintsLines",
                   Phase::Playing,
-                  [](GameModel& m) {
-                      m.ui.hint.litSightLines = {{2, 0}, {7, 9}};
+                  [](WholeGame& m) {
+                      m.looks.hint.litSightLines = {{2, 0}, {7, 9}};
                   },
                   joined({{2, 0}, {2, 1}, {2, 2}, {2, 3}},
                          {{7, 9}, {7, 8}, {7, 7}, {7, 6}, {7, 5}, {7, 4}, {7, 3}, {7, 2}, {7, 1}}),

@@ -19,7 +19,6 @@ using GameStartUp = GameTest;
 using GameStart = GameTest;
 using GamePalette = GameTest;
 using GamePress = GameTest;
-using GameCommands = GameTest;
 
 const std::vector<Cell>& viewingCells() {
     static const std::vector<Cell> cells(kViewingCells.begin(), kViewingCells.end());
@@ -27,11 +26,11 @@ const std::vector<Cell>& viewingCells() {
 }
 
 TEST_F(GameStartUp, SetsTheStartValuesOfTheIdleWindow) {
-    EXPECT_EQ(model().ui.selectedButton, buttonOf(kPersonA));
-    EXPECT_EQ(model().play.phase, Phase::Idle);
-    EXPECT_EQ(model().play.board, Board{});
-    EXPECT_EQ(model().round.puzzle, Puzzle{});
-    EXPECT_EQ(model().ui.level, 0);
+    EXPECT_EQ(looks().selectedButton, buttonOf(kPersonA));
+    EXPECT_EQ(state().play.phase, Phase::Idle);
+    EXPECT_EQ(state().play.board, Board{});
+    EXPECT_EQ(state().round.puzzle, Puzzle{});
+    EXPECT_EQ(state().options.level, 0);
 
     const GameScreen screen = game.screen();
     EXPECT_EQ(screen.level, 0);
@@ -58,21 +57,21 @@ TEST_F(GameStart, ShowsTheMirrorsAndViewsAndHidesThePersons) {
     for (const Placement& person : kPuzzlePersons) {
         EXPECT_EQ(shown(person.x, person.y), kEmpty) << person.x << "," << person.y;
         EXPECT_EQ(onBoard(person.x, person.y), kEmpty);
-        EXPECT_EQ(model().round.puzzle.board.at({person.x, person.y}), person.code);
+        EXPECT_EQ(state().round.puzzle.board.at({person.x, person.y}), person.code);
     }
     EXPECT_EQ(shown(7, 7), kEmpty);
     EXPECT_EQ(readout(kPersonC), std::nullopt);
     // Two of the views: "Ｄ" next to (0, 5), and "Ａ" at the top of column 5.
     EXPECT_EQ(shown(0, 5), kPersonD);
     EXPECT_EQ(shown(5, 9), kPersonA);
-    EXPECT_EQ(model().round.puzzle.views[4], kPersonD);  // (0, 5), fifth of the left column
+    EXPECT_EQ(state().round.puzzle.views[4], kPersonD);  // (0, 5), fifth of the left column
 
-    EXPECT_EQ(model().ui.selectedButton, buttonOf(kPersonA));
+    EXPECT_EQ(looks().selectedButton, buttonOf(kPersonA));
     EXPECT_EQ(game.screen().paletteDrawnSelected,
               (std::array<bool, 8>{true, false, false, false, false, false, false, false}));
     EXPECT_TRUE(game.screen().clockRunning);
-    EXPECT_EQ(model().round.clockStart, 1000);  // the half goes to the even second
-    EXPECT_EQ(model().play.phase, Phase::Playing);
+    EXPECT_EQ(state().round.clockStart, 1000);  // the half goes to the even second
+    EXPECT_EQ(state().play.phase, Phase::Playing);
 }
 
 TEST_F(GameStart, DropsAPreviousPuzzleWithoutTrace) {
@@ -82,7 +81,7 @@ TEST_F(GameStart, DropsAPreviousPuzzleWithoutTrace) {
     const std::vector<Placement> persons = {{1, 8, 1}, {2, 8, 2}, {3, 8, 3}, {6, 8, 4}, {7, 8, 5}};
     startPuzzle(mirrors, persons);
 
-    EXPECT_EQ(model().play.phase, Phase::Playing);
+    EXPECT_EQ(state().play.phase, Phase::Playing);
     EXPECT_EQ(shown(4, 8), kEmpty);  // the old mirrors are gone
     EXPECT_EQ(shown(1, 4), kEmpty);
     EXPECT_EQ(shown(8, 1), kSlashMirror);
@@ -116,7 +115,7 @@ TEST_P(GameLevel, SetsTheLevelAndStartsAPuzzleOfThatLevel) {
     game.chooseLevel(c.level);
 
     EXPECT_TRUE(random.draws.empty());
-    EXPECT_EQ(model().ui.level, c.level);
+    EXPECT_EQ(state().options.level, c.level);
     EXPECT_EQ(game.screen().level, c.level);
     EXPECT_TRUE(game.screen().clockRunning);
     int shownMirrors = 0;
@@ -124,9 +123,6 @@ TEST_P(GameLevel, SetsTheLevelAndStartsAPuzzleOfThatLevel) {
         shownMirrors += code == kSlashMirror ? 1 : 0;
     }
     EXPECT_EQ(shownMirrors, 5 * c.level + 3);
-    // The results window lists the chosen level.
-    game.showResults();
-    EXPECT_EQ(shell.calls.back().level, c.level);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLevel, GameLevel,
@@ -134,9 +130,9 @@ INSTANTIATE_TEST_SUITE_P(EachLevel, GameLevel,
 
 TEST_F(GameStart, ALevelOutsideZeroToTwoIsRefused) {
     for (const int level : {-1, 3, 1000}) {
-        const GameModel before = model();
+        const WholeGame before = whole();
         game.chooseLevel(level);  // no draws scripted: a start would fail the test
-        EXPECT_EQ(model(), before) << level;
+        EXPECT_EQ(whole(), before) << level;
     }
 }
 
@@ -160,7 +156,7 @@ TEST_F(GameStart, TheClockKeepsThePreviousGameUntilTheFirstTick) {
     clock.now = 200.0;
     startStandardPuzzle();
     EXPECT_EQ(game.screen().clockSeconds, 85);
-    EXPECT_EQ(game.model().round.elapsedSeconds, 85);
+    EXPECT_EQ(game.state().round.elapsedSeconds, 85);
     clock.now = 200.2;
     game.tick();
     EXPECT_EQ(game.screen().clockSeconds, 0);
@@ -170,7 +166,7 @@ TEST_F(GamePalette, DrawsOnlyTheSelectedButtonLarge) {
     startStandardPuzzle();
     for (int i = 0; i < 5; ++i) {
         game.selectSymbol(i);
-        EXPECT_EQ(model().ui.selectedButton, i);
+        EXPECT_EQ(looks().selectedButton, i);
         for (std::size_t b = 0; b < 8; ++b) {
             EXPECT_EQ(game.screen().paletteDrawnSelected[b],
                       b == static_cast<std::size_t>(i) ? true : false)
@@ -182,11 +178,11 @@ TEST_F(GamePalette, DrawsOnlyTheSelectedButtonLarge) {
 TEST_F(GamePalette, HiddenButtonsDoNothingOutsideCreateMode) {
     startStandardPuzzle();
     place(kPersonA, 2, 2);
-    const GameModel before = model();
+    const WholeGame before = whole();
     for (int i : {5, 6, 7, -1, 8}) {
         game.selectSymbol(i);
     }
-    EXPECT_EQ(model(), before);
+    EXPECT_EQ(whole(), before);
     EXPECT_TRUE(shell.calls.empty());
 }
 
@@ -203,39 +199,39 @@ TEST_F(GamePress, ViewingCellsNeverReact) {
                 continue;  // no mirror on the palette while playing
             }
             select(symbol);
-            GameModel expected = model();
-            expected.ui.cursor = viewingCells().back();  // the presses take the cursor along
+            WholeGame expected = whole();
+            expected.looks.cursor = viewingCells().back();  // the presses take the cursor along
             for (const Cell cell : viewingCells()) {
                 for (MouseButton button : {kLeft, kRight, kMiddle}) {
                     game.pressCell(cell, button);
                 }
             }
-            EXPECT_EQ(model(), expected) << "composing " << composing;
+            EXPECT_EQ(whole(), expected) << "composing " << composing;
         }
     }
 }
 
 TEST_F(GamePress, CellsOffTheBoardNeverReact) {
     startStandardPuzzle();
-    const GameModel before = model();
+    const WholeGame before = whole();
     for (const Cell cell : {Cell{0, 0}, Cell{9, 9}, Cell{-1, 4}, Cell{4, 10}, Cell{100, -100}}) {
         game.pressCell(cell, kLeft);
     }
-    EXPECT_EQ(model(), before);
+    EXPECT_EQ(whole(), before);
 }
 
 TEST_F(GamePress, OccupiedCellsRefuseEveryPerson) {
     startStandardPuzzle();
     place(kPersonB, 6, 6);
     const GameScreen screen = game.screen();
-    const Board board = model().play.board;
+    const Board board = state().play.board;
     for (CellCode person = kPersonA; person <= kPersonE; ++person) {
         select(person);
         press(4, 5);  // a mirror
         press(6, 6);  // "Ｂ"
     }
     select(kPersonB);
-    EXPECT_EQ(model().play.board, board);
+    EXPECT_EQ(state().play.board, board);
     EXPECT_EQ(game.screen().cells, screen.cells);
     EXPECT_EQ(readout(kPersonB), (Cell{6, 6}));
 }
@@ -283,29 +279,12 @@ TEST_F(GamePress, BeforeAnyPuzzleAPressPlacesWithoutAClock) {
 
 TEST_F(GamePress, ASolvedPuzzleRefusesEveryPress) {
     solveStandardPuzzle();
-    const GameModel before = model();
+    const WholeGame before = whole();
     place(kPersonA, 2, 2);
     place(kPersonB, 7, 7, kRight);
-    EXPECT_EQ(model().play.board, before.play.board);
-    EXPECT_EQ(personPlaces(model().play.board), personPlaces(before.play.board));
-    EXPECT_EQ(game.screen().cells, gameScreen(before).cells);
-}
-
-TEST_F(GameCommands, ForwardResultsHelpAndQuitToTheWindow) {
-    clock.now = 50.0;
-    startStandardPuzzle();
-    game.showResults();
-    game.showHelp();
-    game.quit();
-    ASSERT_EQ(shell.calls.size(), 3u);
-    EXPECT_EQ(shell.calls[0].kind, ShellCall::Kind::Results);
-    EXPECT_EQ(shell.calls[1].kind, ShellCall::Kind::Help);
-    EXPECT_EQ(shell.calls[2].kind, ShellCall::Kind::Quit);
-    // Neither window stops the clock.
-    EXPECT_TRUE(game.screen().clockRunning);
-    clock.now = 60.0;
-    game.tick();
-    EXPECT_EQ(game.model().round.elapsedSeconds, 10);
+    EXPECT_EQ(state().play.board, before.state.play.board);
+    EXPECT_EQ(personPlaces(state().play.board), personPlaces(before.state.play.board));
+    EXPECT_EQ(game.screen().cells, before.screen().cells);
 }
 
 const char* phaseName(Phase phase) {
@@ -349,7 +328,7 @@ class GameStates : public GameTest, public ::testing::WithParamInterface<Transit
         } else if (state == "Composing") {
             game.enterCreateMode();
         }
-        ASSERT_EQ(phaseName(model().play.phase), state);
+        ASSERT_EQ(phaseName(game.state().play.phase), state);
         // The clock runs in exactly one of the four states.
         ASSERT_EQ(game.screen().clockRunning, state == "Playing");
         shell.calls.clear();
@@ -382,7 +361,7 @@ TEST_P(GameStates, Transition) {
     const Transition& t = GetParam();
     enter(t.from);
     act(t.action);
-    EXPECT_EQ(phaseName(model().play.phase), std::string(t.to));
+    EXPECT_EQ(phaseName(state().play.phase), std::string(t.to));
     EXPECT_EQ(game.screen().clockRunning, std::string(t.to) == "Playing");
     std::vector<std::size_t> kinds;
     for (const GameMessage& message : shell.messages()) {

@@ -66,15 +66,15 @@ TEST_P(HintCases, TellsFramesAndLightsWithoutPlacingAnyone) {
         game.undo();
     }
     ASSERT_TRUE(shell.calls.empty());
-    const GameModel before = model();
+    const WholeGame before = whole();
     game.showHint();
 
     EXPECT_EQ(shell.messages(), std::vector<GameMessage>{GetParam().hint});
     EXPECT_EQ(game.screen().hintFrame, namedCell(GetParam().hint));
-    EXPECT_EQ(litCells(game.screen()), linesOf(model().play.board, GetParam().lit));
-    EXPECT_EQ(model().play, before.play);
-    EXPECT_EQ(model().round.history, before.round.history);
-    EXPECT_TRUE(model().round.hintUsed);
+    EXPECT_EQ(litCells(game.screen()), linesOf(state().play.board, GetParam().lit));
+    EXPECT_EQ(state().play, before.state.play);
+    EXPECT_EQ(state().round.history, before.state.round.history);
+    EXPECT_TRUE(state().round.hintUsed);
     EXPECT_TRUE(game.screen().clockRunning);
 }
 
@@ -185,7 +185,7 @@ TEST_F(Hint, WithNothingForcedNamesAPlacementOfAnAnswer) {
     EXPECT_EQ(onBoard(hint->cell.x, hint->cell.y), kEmpty);
 
     place(kPersonD, hint->cell.x, hint->cell.y);
-    EXPECT_EQ(differingViews(model().play.board, model().round.puzzle.views), 0);
+    EXPECT_EQ(differingViews(state().play.board, state().round.puzzle.views), 0);
 }
 
 TEST_F(Hint, NamesThePersonOfEachStepOfTheStandardPuzzleUntilNothingIsForced) {
@@ -231,13 +231,12 @@ class OutsidePlayCases : public GameTest, public ::testing::WithParamInterface<O
 TEST_P(OutsidePlayCases, TheHintAndTheRevealDoNothing) {
     GetParam().enter(*this);
     shell.calls.clear();
-    const GameModel before = model();
+    const WholeGame before = whole();
     game.showHint();
-    game.pressKey(Key::Hint);
     game.askToShowAnswer();
     game.showAnswer();
     EXPECT_TRUE(shell.calls.empty());
-    EXPECT_EQ(model(), before);
+    EXPECT_EQ(whole(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, OutsidePlayCases, ::testing::ValuesIn(kOutsidePlay),
@@ -271,7 +270,7 @@ TEST_P(AfterAHint, TheMarksGoAtTheNextPressKeyOrCommand) {
     } else {
         EXPECT_EQ(after.hintFrame, std::nullopt);
         EXPECT_TRUE(litCells(after).empty());
-        EXPECT_EQ(model().ui.hint, HintMarks{});
+        EXPECT_EQ(looks().hint, HintMarks{});
     }
 }
 
@@ -288,7 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
                               Key::Down);  // back onto an inner cell, lighting nothing
                       },
                       false},
-        AfterHintCase{"TheKeyList", [](GameTest& test) { test.game.showKeyList(); }, false},
+        // The window's own commands, such as the results or the help.
+        AfterHintCase{"TheHintDismissed", [](GameTest& test) { test.game.dismissHint(); }, false},
         AfterHintCase{"AnUndoWithNothingToUndo", [](GameTest& test) { test.game.undo(); }, false},
         AfterHintCase{"TheAnswerCount", [](GameTest& test) { test.game.showAnswerCount(); }, false},
         AfterHintCase{"TheConflictsOption",
@@ -300,14 +300,6 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       true}),
     [](const auto& testCase) { return testCase.param.name; });
-
-TEST_F(Hint, TheHintKeyAsksForAHint) {
-    startStandardPuzzle();
-    game.pressKey(Key::Hint);
-    const GameMessage hint = HintDeduction{kPersonA, {5, 8}, Technique::kOnlyPlaceLeft, {{9, 8}}};
-    EXPECT_EQ(shell.messages(), std::vector<GameMessage>{hint});
-    EXPECT_EQ(game.screen().hintFrame, (Cell{5, 8}));
-}
 
 }  // namespace
 }  // namespace sorarito::testing

@@ -106,13 +106,18 @@ const std::vector<KeptChangeCase> kCases = {
      [](GameTest& t) { t.game.showHint(); }, false},
     {"APressOnAPerson", playing, [](GameTest& t) { t.place(kPersonB, 5, 8); }, false},
     {"AWrongCheck", playing, [](GameTest& t) { t.game.checkAnswer(); }, false},
-    {"TheMarkMode", playing, [](GameTest& t) { t.game.pressKey(Key::MarkMode); }, false},
+    {"TheMarkMode", playing, [](GameTest& t) { t.game.toggleMarkMode(); }, false},
     {"TheConflictsOption", playing, [](GameTest& t) { t.game.setShowConflicts(true); }, false},
     {"TheOneAnswerOption", playing, [](GameTest& t) { t.game.setOnlyPuzzlesWithOneAnswer(true); },
      false},
     {"AnAnswerCount", playing, [](GameTest& t) { t.game.showAnswerCount(); }, false},
     {"ACopiedPuzzle", playing, [](GameTest& t) { t.game.copyPuzzle(); }, false},
-    {"TheKeyList", playing, [](GameTest& t) { t.game.showKeyList(); }, false},
+    {"AHintDismissed",
+     [](GameTest& t) {
+         playing(t);
+         t.game.showHint();
+     },
+     [](GameTest& t) { t.game.dismissHint(); }, false},
 };
 
 TEST_P(KeptChanges, MoveExactlyWhenTheKeptGameChanges) {

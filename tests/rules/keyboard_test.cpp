@@ -1,5 +1,5 @@
-// The game window's keys: the board cursor, the palette keys, the press and
-// the removal at the cursor, and the commands.
+// The board's keys: the cursor, the palette keys, and the press and the
+// removal at the cursor.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -33,7 +33,7 @@ TEST_P(CursorMoves, StayOnTheShownCells) {
     for (const Key key : GetParam().keys) {
         game.pressKey(key);
     }
-    EXPECT_EQ(model().ui.cursor, GetParam().end);
+    EXPECT_EQ(looks().cursor, GetParam().end);
     EXPECT_EQ(game.screen().cursorFrame, GetParam().end);
 }
 
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(Keyboard, TheCursorShowsFromTheFirstArrowToTheNextMousePress) {
-    EXPECT_EQ(model().ui.cursor, (Cell{1, 8}));
+    EXPECT_EQ(looks().cursor, (Cell{1, 8}));
     EXPECT_EQ(game.screen().cursorFrame, std::nullopt);
     game.pressKey(Key::Left);  // a refused move shows the cursor too
     game.pressKey(Key::Left);
@@ -84,7 +84,7 @@ TEST_F(Keyboard, AMousePressTakesTheCursorAlong) {
                           Case{{9, 2}, kMiddle, Key::Left, {8, 2}}}) {  // a viewing cell
         walkCursorTo(game, {1, 1});
         press(c.pressed.x, c.pressed.y, c.button);
-        EXPECT_EQ(model().ui.cursor, c.pressed);
+        EXPECT_EQ(looks().cursor, c.pressed);
         EXPECT_EQ(game.screen().cursorFrame, std::nullopt);
         game.pressKey(c.arrow);
         EXPECT_EQ(game.screen().cursorFrame, c.next);
@@ -93,16 +93,16 @@ TEST_F(Keyboard, AMousePressTakesTheCursorAlong) {
 
     solveStandardPuzzle();  // refused presses take it along too
     press(2, 2);
-    EXPECT_EQ(model().ui.cursor, (Cell{2, 2}));
+    EXPECT_EQ(looks().cursor, (Cell{2, 2}));
     press(0, 9);  // a corner is no cell the cursor stands on
-    EXPECT_EQ(model().ui.cursor, (Cell{2, 2}));
+    EXPECT_EQ(looks().cursor, (Cell{2, 2}));
 }
 
 TEST_F(Keyboard, TheCursorKeepsItsPlaceBetweenPuzzles) {
     walkCursorTo(game, {5, 5});
     startStandardPuzzle();
     game.enterCreateMode();
-    EXPECT_EQ(model().ui.cursor, (Cell{5, 5}));
+    EXPECT_EQ(looks().cursor, (Cell{5, 5}));
     EXPECT_EQ(game.screen().cursorFrame, (Cell{5, 5}));
 }
 
@@ -124,7 +124,7 @@ TEST_P(PaletteKeys, ClickTheirShownButtons) {
         game.enterCreateMode();
     }
     game.pressKey(GetParam().key);
-    EXPECT_EQ(model().ui.selectedButton, buttonOf(GetParam().selected));
+    EXPECT_EQ(looks().selectedButton, buttonOf(GetParam().selected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,20 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PaletteKeyCase{"SlashRefusedInPlay", Key::SlashMirror, false, kPersonA},
                       PaletteKeyCase{"BackslashRefusedInPlay", Key::BackslashMirror, false,
                                      kPersonA},
-                      PaletteKeyCase{"FinishRefusedInPlay", Key::Finish, false, kPersonA},
                       PaletteKeyCase{"Slash", Key::SlashMirror, true, kSlashMirror},
                       PaletteKeyCase{"Backslash", Key::BackslashMirror, true, kBackslashMirror}),
     [](const auto& testCase) { return testCase.param.name; });
-
-TEST_F(Keyboard, FinishKeyFinishesComposingAsTheButtonDoes) {
-    game.enterCreateMode();
-    game.pressKey(Key::Finish);
-    EXPECT_EQ(shell.messages().back(), GameMessage{ComposeMissingPerson{}});
-    placeAll(kPuzzlePersons);
-    game.pressKey(Key::Finish);
-    EXPECT_EQ(shell.messages().back(), GameMessage{ComposeHandOver{}});
-    EXPECT_EQ(model().play.phase, Phase::Playing);
-}
 
 TEST_F(Keyboard, PressIsALeftPressOnTheCursorsCell) {
     startStandardPuzzle();
@@ -182,7 +171,7 @@ TEST_F(Keyboard, ClearWhileComposingIsARightPress) {
     select(kSlashMirror);
     clearWithKey(4, 4);
     EXPECT_EQ(onBoard(4, 4), kEmpty);
-    EXPECT_EQ(mirrorCount(model().play.board), 0);
+    EXPECT_EQ(mirrorCount(state().play.board), 0);
 }
 
 // New in play mode: Delete or Backspace takes a person off the board.
@@ -199,15 +188,15 @@ TEST_F(Keyboard, ClearTakesAPersonOffInIdleAndPlaying) {
     EXPECT_EQ(onBoard(1, 5), kEmpty);
     EXPECT_EQ(readout(kPersonD), std::nullopt);
     EXPECT_EQ(readout(kPersonE), (Cell{2, 5}));
-    EXPECT_EQ(model().ui.selectedButton, buttonOf(kPersonE));  // the selection stays
+    EXPECT_EQ(looks().selectedButton, buttonOf(kPersonE));  // the selection stays
     EXPECT_EQ(shown(1, 5), kEmpty);
 
-    const GameModel before = model();
+    const WholeGame before = whole();
     clearWithKey(4, 5);  // a mirror stays
     clearWithKey(6, 6);  // an empty cell stays empty
-    GameModel expected = before;
-    expected.ui.cursor = {6, 6};
-    EXPECT_EQ(model(), expected);
+    WholeGame expected = before;
+    expected.looks.cursor = {6, 6};
+    EXPECT_EQ(whole(), expected);
 }
 
 TEST_F(Keyboard, ClearDoesNothingOnceSolved) {
@@ -216,23 +205,6 @@ TEST_F(Keyboard, ClearDoesNothingOnceSolved) {
     clearWithKey(a.x, a.y);
     EXPECT_EQ(onBoard(a.x, a.y), kPersonA);
     EXPECT_EQ(readout(kPersonA), (Cell{a.x, a.y}));
-}
-
-TEST_F(Keyboard, FunctionKeysRunTheirCommands) {
-    random.draws = drawsFor(kPuzzleMirrors, kPuzzlePersons);
-    game.pressKey(Key::Start);
-    EXPECT_EQ(model().play.phase, Phase::Playing);
-    EXPECT_EQ(onBoard(4, 8), kBackslashMirror);
-
-    place(kPersonA, 2, 2);
-    game.pressKey(Key::Check);
-    EXPECT_TRUE(std::holds_alternative<AnswerWrong>(shell.messages().back()));
-
-    game.pressKey(Key::Help);
-    EXPECT_EQ(shell.calls.back().kind, ShellCall::Kind::Help);
-
-    game.pressKey(Key::Quit);
-    EXPECT_EQ(shell.calls.back().kind, ShellCall::Kind::Quit);
 }
 
 }  // namespace

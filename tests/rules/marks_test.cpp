@@ -34,14 +34,14 @@ TEST_P(MarkKey, MarksOnlyAnEmptyInnerCellInPlay) {
     const MarkKeyCase& c = GetParam();
     c.setUp(*this);
     walkCursorTo(game, c.cell);
-    GameModel expected = model();
+    WholeGame expected = whole();
     game.pressKey(Key::Mark);
     EXPECT_EQ(marked(c.cell.x, c.cell.y), c.marks);
     if (c.marks) {
-        expected.round.history.undoable.push_back(snapshotOf(expected));
-        expected.play.marks.set(c.cell, true);
+        expected.state.round.history.undoable.push_back(snapshotOf(expected.state));
+        expected.state.play.marks.set(c.cell, true);
     }
-    EXPECT_EQ(model(), expected);
+    EXPECT_EQ(whole(), expected);
 }
 
 const auto kStart = [](GameTest& test) { test.startStandardPuzzle(); };
@@ -76,25 +76,25 @@ TEST_F(Marks, TheKeyAgainTakesTheMarkAway) {
     markWithKey(6, 6);
     EXPECT_FALSE(marked(6, 6));
     EXPECT_TRUE(marked(2, 3));
-    EXPECT_EQ(model().round.history.undoable.size(), std::size_t{3});
+    EXPECT_EQ(state().round.history.undoable.size(), std::size_t{3});
 }
 
 TEST_F(Marks, TheMarkModeTurnsOnAndOffOnlyInPlay) {
-    game.pressKey(Key::MarkMode);  // Idle
+    game.toggleMarkMode();  // Idle
     EXPECT_FALSE(game.screen().markMode);
     solveStandardPuzzle();
-    game.pressKey(Key::MarkMode);
+    game.toggleMarkMode();
     EXPECT_FALSE(game.screen().markMode);
 
     startStandardPuzzle();
-    game.pressKey(Key::MarkMode);
+    game.toggleMarkMode();
     EXPECT_TRUE(game.screen().markMode);
     EXPECT_FALSE(game.screen().canUndo);  // a mode, not a step
-    game.pressKey(Key::MarkMode);
+    game.toggleMarkMode();
     EXPECT_FALSE(game.screen().markMode);
 
     game.enterCreateMode();
-    game.pressKey(Key::MarkMode);
+    game.toggleMarkMode();
     EXPECT_FALSE(game.screen().markMode);
 }
 
@@ -102,7 +102,7 @@ TEST_F(Marks, TheMarkModeTurnsOnAndOffOnlyInPlay) {
 // the right and the middle button still place.
 TEST_F(Marks, InTheMarkModeALeftPressMarksAndTheOtherButtonsPlace) {
     startStandardPuzzle();
-    game.pressKey(Key::MarkMode);
+    game.toggleMarkMode();
     press(6, 6);
     EXPECT_TRUE(marked(6, 6));
     EXPECT_EQ(onBoard(6, 6), kEmpty);
@@ -118,12 +118,12 @@ TEST_F(Marks, InTheMarkModeALeftPressMarksAndTheOtherButtonsPlace) {
     EXPECT_EQ(onBoard(6, 6), kPersonA);
     EXPECT_FALSE(marked(6, 6));
 
-    GameModel expected = model();
-    expected.ui.cursor = {0, 5};  // the presses take the cursor along
-    press(6, 6);                  // a person
-    press(4, 5);                  // a mirror
-    press(0, 5);                  // a viewing cell
-    EXPECT_EQ(model(), expected);
+    WholeGame expected = whole();
+    expected.looks.cursor = {0, 5};  // the presses take the cursor along
+    press(6, 6);                     // a person
+    press(4, 5);                     // a mirror
+    press(0, 5);                     // a viewing cell
+    EXPECT_EQ(whole(), expected);
     EXPECT_TRUE(game.screen().markMode);
 }
 
@@ -142,7 +142,7 @@ const CommandCase kStartAgain{
     "Start", [](GameTest& test) { test.startPuzzle(kPuzzleMirrors, kPuzzlePersons); }};
 const CommandCase kPasteThePuzzle{
     "PasteAPuzzle", [](GameTest& test) {
-        ASSERT_TRUE(test.game.pastePuzzle(puzzleId(test.model().round.puzzle)));
+        ASSERT_TRUE(test.game.pastePuzzle(puzzleId(test.state().round.puzzle)));
     }};
 const CommandCase kEnterCreateMode{"EnterCreateMode",
                                    [](GameTest& test) { test.game.enterCreateMode(); }};
@@ -151,7 +151,7 @@ class MarkModeResets : public GameTest, public ::testing::WithParamInterface<Com
 
 TEST_P(MarkModeResets, TurnTheModeOff) {
     startStandardPuzzle();
-    game.pressKey(Key::MarkMode);
+    game.toggleMarkMode();
     ASSERT_TRUE(game.screen().markMode);
     GetParam().command(*this);
     EXPECT_FALSE(game.screen().markMode);
@@ -166,9 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
         kEnterCreateMode,
         CommandCase{"Solve",
                     [](GameTest& test) {
-                        test.game.pressKey(Key::MarkMode);  // off, for the placements
+                        test.game.toggleMarkMode();  // off, for the placements
                         test.placeAll(kPuzzlePersons);
-                        test.game.pressKey(Key::MarkMode);
+                        test.game.toggleMarkMode();
                         ASSERT_TRUE(test.game.screen().markMode);
                         test.game.checkAnswer();
                     }},
@@ -179,7 +179,7 @@ TEST_F(Marks, AWrongAnswerKeepsTheModeAndTheMarks) {
     startStandardPuzzle();
     place(kPersonA, 2, 2);
     markWithKey(6, 6);
-    game.pressKey(Key::MarkMode);
+    game.toggleMarkMode();
     game.checkAnswer();
     ASSERT_TRUE(std::holds_alternative<AnswerWrong>(shell.messages().back()));
     EXPECT_TRUE(game.screen().markMode);
@@ -193,7 +193,7 @@ TEST_P(MarksClear, TakeEveryMarkAway) {
     markWithKey(6, 6);
     markWithKey(2, 3);
     GetParam().command(*this);
-    EXPECT_EQ(model().play.marks, CellMarks{});
+    EXPECT_EQ(state().play.marks, CellMarks{});
     EXPECT_FALSE(game.screen().canUndo);  // nor can an undo bring them back
 }
 
@@ -226,7 +226,7 @@ TEST_F(Marks, TheAnswerShownTakesTheMarksOfItsPersonsCells) {
     markWithKey(a.x, a.y);
     markWithKey(6, 6);
     game.askToShowAnswer();
-    ASSERT_EQ(model().play.phase, Phase::Solved);
+    ASSERT_EQ(state().play.phase, Phase::Solved);
     EXPECT_EQ(onBoard(a.x, a.y), kPersonA);
     EXPECT_FALSE(marked(a.x, a.y));
     EXPECT_TRUE(marked(6, 6));
@@ -252,7 +252,7 @@ TEST_F(Marks, ChangeNoCaptionViewCheckOrRanking) {
     const Placement e = kPuzzlePersons[4];  // onto its marked cell (3, 1)
     place(kPersonE, e.x, e.y);
     game.checkAnswer();
-    EXPECT_EQ(model().play.phase, Phase::Solved);
+    EXPECT_EQ(state().play.phase, Phase::Solved);
     EXPECT_EQ(shell.calls.back().kind, ShellCall::Kind::Results);
     EXPECT_TRUE(shell.lastSolve.has_value());
     EXPECT_TRUE(marked(6, 6));

@@ -43,14 +43,14 @@ TEST_F(CopyPuzzle, InIdleCopiesNothing) {
 TEST_F(CopyPuzzle, WhilePlayingAndAfterTheSolveCopiesTheShownPuzzle) {
     startStandardPuzzle();
     place(kPersonB, 7, 7);
-    const GameModel before = model();
+    const WholeGame before = whole();
     game.copyPuzzle();
     EXPECT_EQ(shell.copied, std::vector<std::string>{standardId()});
-    EXPECT_EQ(model(), before);
+    EXPECT_EQ(whole(), before);
 
     placeAll(kPuzzlePersons);
     game.checkAnswer();
-    ASSERT_EQ(model().play.phase, Phase::Solved);
+    ASSERT_EQ(state().play.phase, Phase::Solved);
     game.copyPuzzle();
     EXPECT_EQ(shell.copied, (std::vector<std::string>{standardId(), standardId()}));
     EXPECT_EQ(shell.messages().size(), 1u);  // the congratulation alone
@@ -63,12 +63,12 @@ TEST_F(CopyPuzzle, WhileComposingCopiesTheCompositionAsItWouldBePublished) {
     place(kSlashMirror, 8, 8);
     press(8, 8, kRight);  // a mirror taken away again
     shell.calls.clear();
-    const GameModel before = model();
+    const WholeGame before = whole();
     game.copyPuzzle();
 
     EXPECT_EQ(shell.copied, std::vector<std::string>{standardId()});
     EXPECT_TRUE(shell.messages().empty());
-    EXPECT_EQ(model(), before);
+    EXPECT_EQ(whole(), before);
 }
 
 TEST_F(CopyPuzzle, WhileComposingWithAPersonMissingRefusesAsTheFinishDoes) {
@@ -80,12 +80,12 @@ TEST_F(CopyPuzzle, WhileComposingWithAPersonMissingRefusesAsTheFinishDoes) {
         }
     }
     shell.calls.clear();
-    const GameModel before = model();
+    const WholeGame before = whole();
     game.copyPuzzle();
 
     EXPECT_EQ(shell.messages(), std::vector<GameMessage>{ComposeMissingPerson{}});
     EXPECT_TRUE(shell.copied.empty());
-    EXPECT_EQ(model(), before);
+    EXPECT_EQ(whole(), before);
 }
 
 // The paste and a start of the same puzzle, from the same game, leave the same
@@ -106,10 +106,10 @@ TEST_F(PastePuzzle, AValidIdStartsItsPuzzleAsAStartDoes) {
 
     EXPECT_TRUE(game.pastePuzzle(standardId()));
     EXPECT_TRUE(shell.calls.empty());
-    GameModel expected = started.model();
-    expected.round.puzzle.board = model().round.puzzle.board;
-    EXPECT_EQ(model(), expected);
-    EXPECT_EQ(withoutPersons(model().round.puzzle.board), laidOut(kPuzzleMirrors, {}));
+    WholeGame expected = started.whole();
+    expected.state.round.puzzle.board = state().round.puzzle.board;
+    EXPECT_EQ(whole(), expected);
+    EXPECT_EQ(withoutPersons(state().round.puzzle.board), laidOut(kPuzzleMirrors, {}));
     clock.now = 200.4;
     game.tick();
     started.tick();
@@ -125,7 +125,7 @@ TEST_F(PastePuzzle, APastedPuzzleIsSolvedAndTimedLikeAnyOther) {
     placeAll(kOneAnswerPersons);
     game.checkAnswer();
 
-    EXPECT_EQ(model().play.phase, Phase::Solved);
+    EXPECT_EQ(state().play.phase, Phase::Solved);
     ASSERT_EQ(shell.calls.size(), 2u);
     EXPECT_EQ(shell.calls[0].message, GameMessage{Solved{30}});
     EXPECT_EQ(shell.calls[1].kind, ShellCall::Kind::Results);
@@ -149,7 +149,7 @@ TEST_F(PastePuzzle, TheLevelFollowsTheNumberOfMirrors) {
             board.set({person, person + 3}, person);
         }
         ASSERT_TRUE(game.pastePuzzle(puzzleId(publish(board)))) << c.mirrors << " mirrors";
-        EXPECT_EQ(model().ui.level, c.level) << c.mirrors << " mirrors";
+        EXPECT_EQ(state().options.level, c.level) << c.mirrors << " mirrors";
         EXPECT_EQ(game.screen().level, c.level) << c.mirrors << " mirrors";
     }
 }
@@ -160,8 +160,8 @@ TEST_F(PastePuzzle, WhiteSpaceAroundTheIdIsPassedOver) {
         SCOPED_TRACE(::testing::PrintToString(around));
         startPuzzle(kOneAnswerMirrors, kOneAnswerPersons);
         EXPECT_TRUE(game.pastePuzzle(around + standardId() + around));
-        EXPECT_EQ(model().play.phase, Phase::Playing);
-        EXPECT_EQ(puzzleId(model().round.puzzle), standardId());
+        EXPECT_EQ(state().play.phase, Phase::Playing);
+        EXPECT_EQ(puzzleId(state().round.puzzle), standardId());
     }
 }
 
@@ -187,23 +187,23 @@ TEST_P(PasteUnreadable, TellsSoAndChangesNothing) {
     const std::string& text = GetParam().text;
     EXPECT_FALSE(game.pastePuzzle(text));
     EXPECT_EQ(shell.messages(), std::vector<GameMessage>{kUnreadable});
-    EXPECT_EQ(model(), GameModel{});
+    EXPECT_EQ(whole(), WholeGame{});
 
     startStandardPuzzle();
     place(kPersonB, 7, 7);
     shell.calls.clear();
-    const GameModel playing = model();
+    const WholeGame playing = whole();
     EXPECT_FALSE(game.pastePuzzle(text));
     EXPECT_EQ(shell.messages(), std::vector<GameMessage>{kUnreadable});
-    EXPECT_EQ(model(), playing);
+    EXPECT_EQ(whole(), playing);
 
     game.enterCreateMode();
     place(kSlashMirror, 3, 3);
     shell.calls.clear();
-    const GameModel composing = model();
+    const WholeGame composing = whole();
     EXPECT_FALSE(game.pastePuzzle(text));
     EXPECT_TRUE(shell.calls.empty());
-    EXPECT_EQ(model(), composing);
+    EXPECT_EQ(whole(), composing);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,10 +223,10 @@ TEST_F(PastePuzzle, AValidIdWhileComposingDoesNothing) {
     place(kBackslashMirror, 2, 5);
     place(kPersonA, 6, 6);
     shell.calls.clear();
-    const GameModel before = model();
+    const WholeGame before = whole();
     EXPECT_FALSE(game.pastePuzzle(standardId()));
     EXPECT_TRUE(shell.calls.empty());
-    EXPECT_EQ(model(), before);
+    EXPECT_EQ(whole(), before);
 }
 
 }  // namespace

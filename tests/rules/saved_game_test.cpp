@@ -31,21 +31,21 @@ TEST_F(SavedGames, AGameInPlayGoesOnWhereItWasLeft) {
     FakeShell laterShell;
     PresentedGame later(random, laterClock, laterShell);
     later.resumeGame(*kept);
-    EXPECT_EQ(later.model().play, model().play);
-    EXPECT_EQ(later.model().round.puzzle, model().round.puzzle);
-    EXPECT_EQ(later.model().round.history, model().round.history);
-    EXPECT_EQ(later.model().ui.level, model().ui.level);
+    EXPECT_EQ(later.state().play, state().play);
+    EXPECT_EQ(later.state().round.puzzle, state().round.puzzle);
+    EXPECT_EQ(later.state().round.history, state().round.history);
+    EXPECT_EQ(later.state().options.level, state().options.level);
     EXPECT_EQ(later.screen().clockSeconds, 42);
     EXPECT_TRUE(later.screen().clockRunning);
     laterClock.now = 5010.0;
     later.tick();
     EXPECT_EQ(later.screen().clockSeconds, 52);
     later.redo();  // the undone step comes back too
-    EXPECT_EQ(later.model().play.board.at({8, 6}), kPersonB);
+    EXPECT_EQ(later.state().play.board.at({8, 6}), kPersonB);
     later.undo();
     later.undo();  // and so does the mark's
     EXPECT_FALSE(later.screen().marked[static_cast<std::size_t>(cellIndex({2, 3}))]);
-    EXPECT_EQ(later.model().play.board.at({5, 8}), kPersonA);
+    EXPECT_EQ(later.state().play.board.at({5, 8}), kPersonA);
 }
 
 TEST_F(SavedGames, ASolvedGameAndACompositionAreKeptAsTheyAre) {

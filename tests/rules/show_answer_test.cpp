@@ -33,13 +33,13 @@ TEST_F(ShowAnswer, CancelChangesNothing) {
     startStandardPuzzle();
     place(kPersonA, 2, 3);
     shell.answersOk = false;
-    const GameModel before = model();
+    const WholeGame before = whole();
     game.askToShowAnswer();
     EXPECT_EQ(shell.messages(), kQuestion);
-    EXPECT_EQ(model(), before);
+    EXPECT_EQ(whole(), before);
     clock.now = 20.0;
     game.tick();
-    EXPECT_EQ(model().round.elapsedSeconds, 10);  // the clock runs on
+    EXPECT_EQ(state().round.elapsedSeconds, 10);  // the clock runs on
 }
 
 struct RevealCase {
@@ -61,19 +61,19 @@ TEST_P(ShowAnswerOk, EndsTheGameWithTheAnswerThatKeepsMostPlacements) {
     clock.now = 130.0;
     game.tick();
     game.undo();  // something to redo, too
-    const GameModel before = model();
+    const WholeGame before = whole();
     game.askToShowAnswer();
 
-    const Board& answer = model().play.board;
-    EXPECT_EQ(views(answer), model().round.puzzle.views);
-    EXPECT_EQ(withoutPersons(answer), withoutPersons(before.play.board));  // the mirrors stay
-    EXPECT_EQ(kept(before.play.board, answer), GetParam().kept);
+    const Board& answer = state().play.board;
+    EXPECT_EQ(views(answer), state().round.puzzle.views);
+    EXPECT_EQ(withoutPersons(answer), withoutPersons(before.state.play.board));  // the mirrors stay
+    EXPECT_EQ(kept(before.state.play.board, answer), GetParam().kept);
     for (const Placement& p : GetParam().keeps) {
         EXPECT_EQ(answer.at({p.x, p.y}), p.code) << p.x << ", " << p.y;
     }
-    EXPECT_EQ(model().play.phase, Phase::Solved);
+    EXPECT_EQ(state().play.phase, Phase::Solved);
     EXPECT_FALSE(game.screen().clockRunning);
-    EXPECT_EQ(model().round.history, BoardHistory{});
+    EXPECT_EQ(state().round.history, BoardHistory{});
     // Only the question was shown: no solve, no results, no ranking.
     EXPECT_EQ(shell.messages(), kQuestion);
     EXPECT_EQ(shell.calls.size(), 1u);
@@ -82,10 +82,10 @@ TEST_P(ShowAnswerOk, EndsTheGameWithTheAnswerThatKeepsMostPlacements) {
     game.tick();
     EXPECT_EQ(game.screen().clockSeconds, 30);
     // The game is over: presses and checks are refused as after a solve.
-    const GameModel revealed = model();
+    const WholeGame revealed = whole();
     place(kPersonA, 2, 2);
     game.checkAnswer();
-    EXPECT_EQ(model().play, revealed.play);
+    EXPECT_EQ(state().play, revealed.state.play);
 }
 
 INSTANTIATE_TEST_SUITE_P(

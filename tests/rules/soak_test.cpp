@@ -1,5 +1,5 @@
 // Drives the rules with 10,000 random presses, keys and commands from a fixed
-// seed and checks the game model after every step.
+// seed and checks the game after every step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <variant>
 
 #include "engine/board.h"
 #include "engine/puzzle.h"
@@ -22,18 +23,18 @@ class SteppedClock final : public MonotonicClock {
     double secondsNow() override { return now; }
 };
 
-// The invariants of the game model, as text; empty when all hold.
+// The invariants of the game's state, as text; empty when all hold.
 std::string brokenInvariants(const testing::PresentedGame& game) {
-    const GameModel& model = game.model();
+    const GameState& state = game.state();
     const GameScreen screen = game.screen();
     std::ostringstream broken;
     std::array<int, 6> personCells{};
     for (int i = 0; i < kCellCount; ++i) {
         const Cell cell = cellAt(i);
-        const CellCode c = model.play.board.cells()[static_cast<std::size_t>(i)];
+        const CellCode c = state.play.board.cells()[static_cast<std::size_t>(i)];
         if (!isInnerCell(cell)) {
             if (c != kEmpty ||
-                model.round.puzzle.board.cells()[static_cast<std::size_t>(i)] != kEmpty) {
+                state.round.puzzle.board.cells()[static_cast<std::size_t>(i)] != kEmpty) {
                 broken << "ring cell (" << cell.x << ", " << cell.y << ") holds a code; ";
             }
             continue;
@@ -50,15 +51,15 @@ std::string brokenInvariants(const testing::PresentedGame& game) {
         }
     }
     // Outside create mode the player's board keeps exactly the puzzle's mirrors.
-    if ((model.play.phase == Phase::Playing || model.play.phase == Phase::Solved) &&
-        withoutPersons(model.play.board) != withoutPersons(model.round.puzzle.board)) {
+    if ((state.play.phase == Phase::Playing || state.play.phase == Phase::Solved) &&
+        withoutPersons(state.play.board) != withoutPersons(state.round.puzzle.board)) {
         broken << "the mirrors differ from the puzzle's; ";
     }
     for (CellCode p = kPersonA; p <= kPersonE; ++p) {
         const std::optional<Cell> place =
-            personPlaces(model.play.board)[static_cast<std::size_t>(p - 1)];
+            personPlaces(state.play.board)[static_cast<std::size_t>(p - 1)];
         if (personCells[static_cast<std::size_t>(p)] != (place ? 1 : 0) ||
-            (place && model.play.board.at(*place) != p) ||
+            (place && state.play.board.at(*place) != p) ||
             screen.readouts[static_cast<std::size_t>(p - 1)] != place) {
             broken << "person " << int(p) << " is not where its readouts say; ";
         }
@@ -73,29 +74,64 @@ BoardSnapshot boardWithEverythingUndone(const testing::PresentedGame& game) {
     for (int steps = 0; rewound.screen().canUndo && steps < kCellCount * kCellCount; ++steps) {
         rewound.undo();
     }
-    return snapshotOf(rewound.model());
+    return snapshotOf(rewound.state());
 }
 
-constexpr std::array kEveryKey = {Key::Up,
-                                  Key::Down,
-                                  Key::Left,
-                                  Key::Right,
-                                  Key::PersonA,
-                                  Key::PersonB,
-                                  Key::PersonC,
-                                  Key::PersonD,
-                                  Key::PersonE,
-                                  Key::SlashMirror,
-                                  Key::BackslashMirror,
-                                  Key::Finish,
-                                  Key::Press,
-                                  Key::Clear,
-                                  Key::Start,
-                                  Key::Check,
-                                  Key::Help,
-                                  Key::Hint,
-                                  Key::StopComposing,
-                                  Key::Quit};
+// The window's keys that run a command, not a key of the board: F, F2,
+// Ctrl+Enter, F1, H, Escape and Ctrl+Q.
+enum class CommandKey { Finish, Start, Check, Help, Hint, StopComposing, Quit };
+using AnyKey = std::variant<Key, CommandKey>;
+
+constexpr std::array<AnyKey, 20> kEveryKey = {Key::Up,
+                                              Key::Down,
+                                              Key::Left,
+                                              Key::Right,
+                                              Key::PersonA,
+                                              Key::PersonB,
+                                              Key::PersonC,
+                                              Key::PersonD,
+                                              Key::PersonE,
+                                              Key::SlashMirror,
+                                              Key::BackslashMirror,
+                                              CommandKey::Finish,
+                                              Key::Press,
+                                              Key::Clear,
+                                              CommandKey::Start,
+                                              CommandKey::Check,
+                                              CommandKey::Help,
+                                              CommandKey::Hint,
+                                              CommandKey::StopComposing,
+                                              CommandKey::Quit};
+
+// What the game window runs for `key`; the help and the end of the program
+// are the window's own, and take only the hint's marks off the board.
+void press(testing::PresentedGame& game, AnyKey key) {
+    if (const Key* boardKey = std::get_if<Key>(&key)) {
+        game.pressKey(*boardKey);
+        return;
+    }
+    switch (std::get<CommandKey>(key)) {
+        case CommandKey::Finish:
+            game.selectSymbol(kFinishButton);
+            break;
+        case CommandKey::Start:
+            game.startPuzzle();
+            break;
+        case CommandKey::Check:
+            game.checkAnswer();
+            break;
+        case CommandKey::Help:
+        case CommandKey::Quit:
+            game.dismissHint();
+            break;
+        case CommandKey::Hint:
+            game.showHint();
+            break;
+        case CommandKey::StopComposing:
+            game.askToStopComposing();
+            break;
+    }
+}
 
 TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
     std::mt19937 engine(20261222);    // picks the events
@@ -112,14 +148,14 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
         return std::uniform_int_distribution<int>(0, below - 1)(sideEngine);
     };
     // The board of the last start, entry into create mode, finish or solve.
-    BoardSnapshot lastStart = snapshotOf(game.model());
+    BoardSnapshot lastStart = snapshotOf(game.state());
     int undone = 0;
     int pastes = 0;   // that started a puzzle
     int hints = 0;    // in play
     int reveals = 0;  // that ended a game
     for (int step = 0; step < 10000; ++step) {
-        const Puzzle puzzleBefore = game.model().round.puzzle;
-        const Phase phaseBefore = game.model().play.phase;
+        const Puzzle puzzleBefore = game.state().round.puzzle;
+        const Phase phaseBefore = game.state().play.phase;
         const bool composing = phaseBefore == Phase::Composing;
         bool mayPublish = false;
         bool starts = false;  // a start or an entry into create mode, whatever the board
@@ -167,18 +203,20 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
             event = "press " + std::to_string(cellIndex(cell)) + " button " +
                     std::to_string(static_cast<int>(button));
         } else if (kind < 60) {
-            const Key key = kEveryKey[static_cast<std::size_t>(pick(kEveryKey.size()))];
+            const std::size_t keyIndex = static_cast<std::size_t>(pick(kEveryKey.size()));
+            const AnyKey key = kEveryKey[keyIndex];
+            const bool start = !composing && key == AnyKey{CommandKey::Start};
             // Stopping a composition, if the player says OK, forgets the puzzle.
-            const bool stops = composing && key == Key::StopComposing && shell.answersOk;
-            mayPublish =
-                (composing && key == Key::Finish) || (!composing && key == Key::Start) || stops;
-            starts = (!composing && key == Key::Start) || stops;
-            const PlayState playBefore = game.model().play;
-            game.pressKey(key);
-            event = "key " + std::to_string(static_cast<int>(key));
-            if (key == Key::Hint) {
+            const bool stops =
+                composing && key == AnyKey{CommandKey::StopComposing} && shell.answersOk;
+            mayPublish = (composing && key == AnyKey{CommandKey::Finish}) || start || stops;
+            starts = start || stops;
+            const PlayState playBefore = game.state().play;
+            press(game, key);
+            event = "key " + std::to_string(keyIndex);
+            if (key == AnyKey{CommandKey::Hint}) {
                 hints += phaseBefore == Phase::Playing ? 1 : 0;
-                ASSERT_EQ(game.model().play, playBefore)
+                ASSERT_EQ(game.state().play, playBefore)
                     << "a hint changed the game at step " << step;
             }
         } else if (kind < 62) {
@@ -212,19 +250,17 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
             starts = true;
             game.enterCreateMode();
             event = "create";
-        } else if (kind < 94) {
-            game.showResults();
-            event = "results";
         } else if (kind < 95) {
-            game.showHelp();
-            event = "help";
+            // The results or the help, the window's own.
+            game.dismissHint();
+            event = "results or help";
         } else if (kind < 97) {
             game.checkAnswer();
             event = "check";
         } else {
             // The player solves the puzzle: every person off the board, then
             // to where the puzzle has it.
-            for (const std::optional<Cell>& place : personPlaces(game.model().play.board)) {
+            for (const std::optional<Cell>& place : personPlaces(game.state().play.board)) {
                 if (place) {
                     testing::walkCursorTo(game, *place);
                     game.pressKey(Key::Clear);
@@ -233,7 +269,7 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
             for (CellCode p = kPersonA; p <= kPersonE; ++p) {
                 game.selectSymbol(p - 1);
                 for (int i = 0; i < kCellCount; ++i) {
-                    if (game.model().round.puzzle.board.at(cellAt(i)) == p) {
+                    if (game.state().round.puzzle.board.at(cellAt(i)) == p) {
                         game.pressCell(cellAt(i), MouseButton::Left);
                     }
                 }
@@ -242,17 +278,17 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
             event = "solve";
         }
         ASSERT_EQ(brokenInvariants(game), "") << "after step " << step << ": " << event;
-        const Phase phase = game.model().play.phase;
+        const Phase phase = game.state().play.phase;
         const bool finished = composing && phase == Phase::Playing;
         const bool solved = phaseBefore != Phase::Solved && phase == Phase::Solved;
         if (starts || finished || solved) {
-            lastStart = snapshotOf(game.model());
+            lastStart = snapshotOf(game.state());
         }
         ASSERT_EQ(boardWithEverythingUndone(game), lastStart)
             << "undoing everything after step " << step << " (" << event
             << ") misses the board of the last start";
         if (!mayPublish) {
-            ASSERT_EQ(game.model().round.puzzle, puzzleBefore)
+            ASSERT_EQ(game.state().round.puzzle, puzzleBefore)
                 << "puzzle changed without a publish at step " << step << ": " << event;
         }
     }

@@ -55,7 +55,7 @@ TEST_P(UndoSteps, RestoreTheBoardEveryReadoutAndTheMarks) {
     } else {
         startStandardPuzzle();
     }
-    std::vector<BoardSnapshot> boards = {snapshotOf(model())};
+    std::vector<BoardSnapshot> boards = {snapshotOf(state())};
     std::size_t next = 0;
     for (const std::string& command : c.script) {
         if (command == "undo") {
@@ -64,10 +64,10 @@ TEST_P(UndoSteps, RestoreTheBoardEveryReadoutAndTheMarks) {
             game.redo();
         } else {
             c.steps.at(next++)(*this);
-            boards.push_back(snapshotOf(model()));
+            boards.push_back(snapshotOf(state()));
         }
     }
-    EXPECT_EQ(snapshotOf(model()), boards.at(static_cast<std::size_t>(c.expectedBoard)));
+    EXPECT_EQ(snapshotOf(state()), boards.at(static_cast<std::size_t>(c.expectedBoard)));
     EXPECT_EQ(game.screen().canUndo, c.canUndo);
     EXPECT_EQ(game.screen().canRedo, c.canRedo);
 }
@@ -179,16 +179,16 @@ TEST_F(Undo, LeavesTheClockTheLevelAndTheSelectionAlone) {
     place(kPersonA, 2, 2);
     select(kPersonD);
     game.tick();
-    const GameModel before = model();
-    const int seconds = game.model().round.elapsedSeconds;
+    const WholeGame before = whole();
+    const int seconds = game.state().round.elapsedSeconds;
     game.undo();
     game.redo();
-    EXPECT_EQ(model().ui.selectedButton, buttonOf(kPersonD));
-    EXPECT_EQ(model().ui.level, before.ui.level);
-    EXPECT_EQ(model().round.clockStart, before.round.clockStart);
-    EXPECT_EQ(model().play.phase, Phase::Playing);
-    EXPECT_EQ(game.model().round.elapsedSeconds, seconds);
-    EXPECT_EQ(model(), before);
+    EXPECT_EQ(looks().selectedButton, buttonOf(kPersonD));
+    EXPECT_EQ(state().options.level, before.state.options.level);
+    EXPECT_EQ(state().round.clockStart, before.state.round.clockStart);
+    EXPECT_EQ(state().play.phase, Phase::Playing);
+    EXPECT_EQ(game.state().round.elapsedSeconds, seconds);
+    EXPECT_EQ(whole(), before);
 }
 
 struct ResetCase {

@@ -71,12 +71,12 @@ class GameFileRoundTrip : public GameTest {
         FakeShell laterShell;
         PresentedGame later(random, laterClock, laterShell);
         later.resumeGame(*read.game);
-        EXPECT_EQ(later.model().play, model().play);
-        EXPECT_EQ(later.model().round.puzzle, model().round.puzzle);
-        EXPECT_EQ(later.model().round.history, model().round.history);
-        EXPECT_EQ(later.model().round.hintUsed, model().round.hintUsed);
-        EXPECT_EQ(later.model().ui.level, model().ui.level);
-        EXPECT_EQ(later.model().ui.mirrorReadouts, model().ui.mirrorReadouts);
+        EXPECT_EQ(later.state().play, state().play);
+        EXPECT_EQ(later.state().round.puzzle, state().round.puzzle);
+        EXPECT_EQ(later.state().round.history, state().round.history);
+        EXPECT_EQ(later.state().round.hintUsed, state().round.hintUsed);
+        EXPECT_EQ(later.state().options.level, state().options.level);
+        EXPECT_EQ(later.state().play.mirrorReadouts, state().play.mirrorReadouts);
         EXPECT_EQ(later.screen().clockSeconds, game.screen().clockSeconds);
     }
     void startOneAnswerPuzzle() { startPuzzle(kOneAnswerMirrors, kOneAnswerPersons); }
@@ -94,8 +94,8 @@ TEST_F(GameFileRoundTrip, AGameInPlayWithItsStepsMarksAndHint) {
     game.showHint();
     clock.now = 87.0;
     game.tick();
-    ASSERT_TRUE(model().round.hintUsed);
-    ASSERT_FALSE(model().round.history.redoable.empty());
+    ASSERT_TRUE(state().round.hintUsed);
+    ASSERT_FALSE(state().round.history.redoable.empty());
     expectSameAfterFile();
 }
 
@@ -104,7 +104,7 @@ TEST_F(GameFileRoundTrip, ASolvedGame) {
     markWithKey(1, 1);
     placeAll(kOneAnswerPersons);
     game.checkAnswer();
-    ASSERT_EQ(model().play.phase, Phase::Solved);
+    ASSERT_EQ(state().play.phase, Phase::Solved);
     expectSameAfterFile();
 }
 
@@ -127,7 +127,7 @@ TEST_F(GameFileRoundTrip, ACompositionBeforeAnyPuzzle) {
     game.enterCreateMode();
     place(kBackslashMirror, 7, 1);
     place(kPersonA, 1, 8);
-    ASSERT_EQ(model().round.puzzle, Puzzle{});
+    ASSERT_EQ(state().round.puzzle, Puzzle{});
     expectSameAfterFile();
 }
 
@@ -159,7 +159,7 @@ TEST_F(GameFileRoundTrip, AGameOfManyHoursGoesOnFromItsSeconds) {
     later.selectSymbol(kPersonC - 1);
     later.pressCell({3, 8}, kLeft);
     later.checkAnswer();
-    EXPECT_EQ(later.model().play.phase, Phase::Solved);
+    EXPECT_EQ(later.state().play.phase, Phase::Solved);
     EXPECT_EQ(laterShell.newTime(), 32767);
 }
 
@@ -180,7 +180,7 @@ TEST_F(GameFileRoundTrip, ASolvedGameWithAnUnseenPersonLeftOff) {
     place(kPersonC, 4, 3);
     place(kPersonD, 4, 5);
     game.checkAnswer();
-    ASSERT_EQ(model().play.phase, Phase::Solved);
+    ASSERT_EQ(state().play.phase, Phase::Solved);
     expectSameAfterFile();
 }
 

@@ -266,7 +266,7 @@ class LanguageTest : public QObject {
     // its box, the game window's, draws the backslash as one, not as the yen
     // sign of the Japanese faces.
     void theKeyListsBackslash() {
-        QVERIFY(QString::fromStdString(messageBox(KeyList{}).text).contains(u'\\'));
+        QVERIFY(QString::fromStdString(keyListBox().text).contains(u'\\'));
         if (englishExpected()) {
             SteadyClock clock;
             StandardRandom random(1);
@@ -280,11 +280,12 @@ class LanguageTest : public QObject {
         for (const GameMessage& message : std::initializer_list<GameMessage>{
                  AnswerWrong{4}, Solved{4}, ComposeStart{}, ComposeMissingPerson{},
                  ComposeHandOver{}, AnswerCount{4}, AnswerCount{1, kMoreThanLogic}, ManyAnswers{4},
-                 KeyList{}, UnreadablePuzzle{}, NotRanked{}, HintNotThere{3, {6, 6}},
+                 UnreadablePuzzle{}, NotRanked{}, HintNotThere{3, {6, 6}},
                  HintIncompatible{3, {6, 6}}, HintOneOfSeveralAnswers{3, {6, 6}},
                  HintAlreadySolved{}, ShowAnswerQuestion{}, StopComposingQuestion{}}) {
             checkMessage(messageBox(message));
         }
+        checkMessage(keyListBox());
         for (const Technique technique : kLadder) {
             for (const std::vector<Cell>& seen :
                  {std::vector<Cell>{}, {{5, 0}}, {{5, 0}, {9, 3}}, {{2, 9}, {0, 1}}}) {
