@@ -1,6 +1,9 @@
 // The digest of what a kept game holds: it moves with every
 // change a game file would show, and stays for all the rest.
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -135,6 +138,35 @@ INSTANTIATE_TEST_SUITE_P(Steps, KeptChanges, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<KeptChangeCase>& param) {
                              return param.param.name;
                          });
+
+using LookingAround = GameTest;
+
+// A minute of the pointer over the board, the cursor, the palette and the
+// clock's ticks every 200 ms, a hint's marks on the board at first: the game
+// state changes in its seconds alone, and the kept game not at all.
+TEST_F(LookingAround, AScriptedMinuteChangesNothingKept) {
+    playing(*this);
+    game.showHint();
+    const std::uint64_t digest = game.keptDigest();
+    const std::optional<SavedGame> kept = keptWithoutSeconds(*this);
+    GameState expected = state();
+    constexpr std::array kArrows = {Key::Up, Key::Right, Key::Down, Key::Left};
+    constexpr int kTicks = 300;
+    for (int tick = 1; tick <= kTicks; ++tick) {
+        const auto n = static_cast<std::size_t>(tick);
+        game.pointAt(tick % 5 == 0 ? std::nullopt
+                                   : std::optional(kViewingCells[n % kViewingCells.size()]));
+        game.pressKey(kArrows[n / 3 % kArrows.size()]);
+        select(static_cast<CellCode>(kPersonA + tick % kPersonCount));
+        clock.now = tick * 0.2;
+        game.tick();
+    }
+    EXPECT_EQ(game.keptDigest(), digest);
+    EXPECT_EQ(keptWithoutSeconds(*this), kept);
+    expected.round.elapsedSeconds = 60;
+    EXPECT_EQ(state(), expected);
+    EXPECT_NE(looks(), ScreenLooks{}) << "the script changed no looks";
+}
 
 }  // namespace
 }  // namespace sorarito::testing
