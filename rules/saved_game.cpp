@@ -106,7 +106,7 @@ Outcome Game::resumeGame(const SavedGame& game) {
     state_.options.level = game.level;
     state_.play.mirrorReadouts = game.mirrorReadouts;
     state_.play.markMode = false;
-    select(kPersonA);
+    select(buttonOf(kPersonA));
     return {};
 }
 

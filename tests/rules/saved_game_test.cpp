@@ -48,6 +48,21 @@ TEST_F(SavedGames, AGameInPlayGoesOnWhereItWasLeft) {
     EXPECT_EQ(later.state().play.board.at({5, 8}), kPersonA);
 }
 
+// As after a start, "Ａ" is chosen in the resumed game, whatever the first
+// game had chosen.
+TEST_F(SavedGames, AResumedGamePlacesTheFirstPersonFirst) {
+    startStandardPuzzle();
+    game.selectSymbol(buttonOf(kPersonC));
+    const std::optional<SavedGame> kept = game.savedGame();
+    ASSERT_TRUE(kept.has_value());
+
+    FakeShell laterShell;
+    PresentedGame later(random, clock, laterShell);
+    later.resumeGame(*kept);
+    later.pressCell({4, 4}, kLeft);
+    EXPECT_EQ(later.state().play.board.at({4, 4}), kPersonA);
+}
+
 TEST_F(SavedGames, ASolvedGameAndACompositionAreKeptAsTheyAre) {
     startStandardPuzzle();
     markWithKey(6, 6);
