@@ -142,9 +142,9 @@ void BoardView::setNumbers(const NumberArray& rows, const NumberArray& columns, 
                            const std::array<QString, kNumberCount>& captions) {
     numberText_ = text;
     rows_.fill = rows.fill;
-    rows_.designName = rows.designName;
+    rows_.name = rows.name;
     columns_.fill = columns.fill;
-    columns_.designName = columns.designName;
+    columns_.name = columns.name;
     for (std::size_t i = 0; i < captions.size(); ++i) {
         rows_.elements[i].caption = captions[i];
         columns_.elements[i].caption = captions[i];
@@ -200,7 +200,7 @@ QString BoardView::elementName(int position) const {
     if (position < kCellElementCount) {
         return objectName() + QString::number(kListedIndexes[slot(position)]);
     }
-    return numbersAt(position).designName +
+    return numbersAt(position).name +
            QString::number((position - kCellElementCount) % kNumberCount);
 }
 

@@ -84,7 +84,7 @@ class BoardView final : public QWidget {
     // One of the arrays of numbers, `tsu` left of the rows or `ysu` below the
     // columns: its object name and the fill behind its captions.
     struct NumberArray {
-        QString designName;
+        QString name;
         QColor fill;
     };
     // Element i of each array shows captions[i] in `text` colour; place()
@@ -152,7 +152,7 @@ class BoardView final : public QWidget {
     };
     struct Numbers {
         QColor fill;
-        QString designName;
+        QString name;
         std::array<Number, kNumberCount> elements;
     };
 

@@ -84,7 +84,7 @@ const QColor kConflictRed(255, 0, 0);
 // commands' in the command table: tests and tools find the controls by these
 // object names. An element of a control array adds its
 // index to the array's name: "bo37", "kigou0".
-namespace designName {
+namespace objectNames {
 constexpr const char* kWindow = "Form1";
 constexpr const char* kClient = "client";
 constexpr const char* kStartButton = "kaisi";
@@ -102,23 +102,22 @@ constexpr const char* kYReadouts = "kiy";
 constexpr const char* kRowNumbers = "tsu";
 constexpr const char* kColumnNumbers = "ysu";
 constexpr const char* kCells = "bo";
-}  // namespace designName
+}  // namespace objectNames
 
 // Gives `control` its object name, or that of element `index` of an array,
 // and what it is for in the player's words.
-void giveDesignName(QWidget& control, const char* designName,
-                    std::optional<int> index = std::nullopt) {
-    QString named = QString::fromLatin1(designName);
+void giveObjectName(QWidget& control, const char* name, std::optional<int> index = std::nullopt) {
+    QString named = QString::fromLatin1(name);
     if (index) {
         named += QString::number(*index);
     }
-    nameControl(control, named, controlWords(designName).description);
+    nameControl(control, named, controlWords(name).description);
 }
 
 // A menu item or the timer, which accessibility tools know by their captions
 // or not at all.
-void giveDesignName(QObject& control, const char* designName) {
-    control.setObjectName(QString::fromLatin1(designName));
+void giveObjectName(QObject& control, const char* name) {
+    control.setObjectName(QString::fromLatin1(name));
 }
 
 // A created element of a label array: the kind, colours, alignment and
@@ -149,21 +148,21 @@ class FormBuilder {
         : form_(form), window_(window), run_(run), runCommand_(runCommand) {}
 
     void build() {
-        giveDesignName(window_, designName::kWindow);
-        window_.setWindowTitle(controlWords(designName::kWindow).caption);
+        giveObjectName(window_, objectNames::kWindow);
+        window_.setWindowTitle(controlWords(objectNames::kWindow).caption);
         window_.setFont(textFont(kWindowPoints));
 
         client_ = new QWidget(&window_);
-        giveDesignName(*client_, designName::kClient);
+        giveObjectName(*client_, objectNames::kClient);
         setBackground(*client_, kWindowGreen);
         window_.setCentralWidget(client_);
         form_.client_ = client_;
         window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
 
         form_.clockTimer = new QTimer(&window_);
-        giveDesignName(*form_.clockTimer, designName::kClockTimer);
+        giveObjectName(*form_.clockTimer, objectNames::kClockTimer);
 
-        buildDesignedControls();
+        buildPlacedControls();
         buildBoard();
         buildCommands();
         buildControlArrays();
@@ -174,47 +173,41 @@ class FormBuilder {
     // A control of the 100 % layout, laid out at its place and size there, or
     // at the size of its text; element `index` of an array when given.
     template <typename Control>
-    Control* addDesigned(const char* designName, const QString& caption, const QRect& designTwips,
-                         qreal points, std::optional<int> index = std::nullopt,
-                         bool sizeFollowsText = false) {
+    Control* addPlaced(const char* name, const QString& caption, const QRect& twips, qreal points,
+                       std::optional<int> index = std::nullopt, bool sizeFollowsText = false) {
         auto* control = new Control(caption, client_);
-        giveDesignName(*control, designName, index);
-        form_.designed_.push_back({control, designTwips, points, sizeFollowsText});
+        giveObjectName(*control, name, index);
+        form_.placed_.push_back({control, twips, points, sizeFollowsText});
         return control;
     }
-    QPushButton* addButton(const char* designName, const QRect& designTwips,
-                           const QString& caption = {}) {
-        QPushButton* button = addDesigned<QPushButton>(
-            designName, caption.isNull() ? controlWords(designName).caption : caption, designTwips,
-            kButtonPoints);
+    QPushButton* addButton(const char* name, const QRect& twips, const QString& caption = {}) {
+        QPushButton* button = addPlaced<QPushButton>(
+            name, caption.isNull() ? controlWords(name).caption : caption, twips, kButtonPoints);
         reachOnlyByTab(*button);
         return button;
     }
-    QLabel* addLabel(const char* designName, const QRect& designTwips, const QString& caption = {},
+    QLabel* addLabel(const char* name, const QRect& twips, const QString& caption = {},
                      std::optional<int> index = std::nullopt) {
-        return addDesigned<QLabel>(designName,
-                                   caption.isNull() ? controlWords(designName).caption : caption,
-                                   designTwips, kLabelPoints, index);
+        return addPlaced<QLabel>(name, caption.isNull() ? controlWords(name).caption : caption,
+                                 twips, kLabelPoints, index);
     }
     // A label whose size follows its text.
-    QLabel* addFittedLabel(const char* designName, const QRect& designTwips,
-                           const QString& caption = {}) {
-        return addDesigned<QLabel>(designName,
-                                   caption.isNull() ? controlWords(designName).caption : caption,
-                                   designTwips, kLabelPoints, std::nullopt, true);
+    QLabel* addFittedLabel(const char* name, const QRect& twips, const QString& caption = {}) {
+        return addPlaced<QLabel>(name, caption.isNull() ? controlWords(name).caption : caption,
+                                 twips, kLabelPoints, std::nullopt, true);
     }
     void onClick(QPushButton* button, const GameCommand& command) {
         QObject::connect(button, &QPushButton::clicked, &window_,
                          [run = run_, command] { run(command); });
     }
 
-    void buildDesignedControls();
+    void buildPlacedControls();
     void buildBoard();
     void buildCommands();
     void buildControlArrays();
     void orderTabFocus();
-    QPushButton* copyButton(const QPushButton& element0, const char* designName, int index);
-    QLabel* copyLabel(const QLabel& element0, const char* designName, int index);
+    QPushButton* copyButton(const QPushButton& element0, const char* name, int index);
+    QLabel* copyLabel(const QLabel& element0, const char* name, int index);
 
     GameForm& form_;
     QMainWindow& window_;
@@ -223,32 +216,32 @@ class FormBuilder {
     QWidget* client_ = nullptr;
 };
 
-void FormBuilder::buildDesignedControls() {
-    form_.startButton = addButton(designName::kStartButton, kStartButtonTwips, startCaption(0));
-    QPushButton* checkButton = addButton(designName::kCheckButton, kCheckButtonTwips);
+void FormBuilder::buildPlacedControls() {
+    form_.startButton = addButton(objectNames::kStartButton, kStartButtonTwips, startCaption(0));
+    QPushButton* checkButton = addButton(objectNames::kCheckButton, kCheckButtonTwips);
     QPushButton* createButton =
-        addButton(designName::kCreateButton, kCreateButtonTwips, createButtonCaption());
-    QPushButton* resultsButton = addButton(designName::kResultsButton, kResultsButtonTwips);
-    QPushButton* quitButton = addButton(designName::kQuitButton, kQuitButtonTwips);
+        addButton(objectNames::kCreateButton, kCreateButtonTwips, createButtonCaption());
+    QPushButton* resultsButton = addButton(objectNames::kResultsButton, kResultsButtonTwips);
+    QPushButton* quitButton = addButton(objectNames::kQuitButton, kQuitButtonTwips);
     form_.commandButtons_ = {checkButton, createButton, resultsButton, quitButton};
 
-    form_.clockLabel = addFittedLabel(designName::kClockLabel, kClockLabelTwips, clockCaption(0));
+    form_.clockLabel = addFittedLabel(objectNames::kClockLabel, kClockLabelTwips, clockCaption(0));
     form_.clockLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setBackground(*form_.clockLabel, kNavy);
     setTextColour(*form_.clockLabel, kWhite);
-    for (QLabel* heading : {addFittedLabel(designName::kXHeading, kXHeadingTwips),
-                            addFittedLabel(designName::kYHeading, kYHeadingTwips)}) {
+    for (QLabel* heading : {addFittedLabel(objectNames::kXHeading, kXHeadingTwips),
+                            addFittedLabel(objectNames::kYHeading, kYHeadingTwips)}) {
         setBackground(*heading, kWindowGreen);
     }
 
-    form_.palette[0] = addDesigned<QPushButton>(designName::kPalette, symbolText(kPersonA),
-                                                kPaletteTwips, kPalettePoints, 0);
+    form_.palette[0] = addPlaced<QPushButton>(objectNames::kPalette, symbolText(kPersonA),
+                                              kPaletteTwips, kPalettePoints, 0);
     reachOnlyByTab(*form_.palette[0]);
 
     // The readouts' first captions; the start-up blanks them.
-    form_.xReadouts[0] = addLabel(designName::kXReadouts, kXReadoutTwips, QStringLiteral("１"), 0);
+    form_.xReadouts[0] = addLabel(objectNames::kXReadouts, kXReadoutTwips, QStringLiteral("１"), 0);
     form_.yReadouts[0] =
-        addLabel(designName::kYReadouts, kYReadoutTwips, QStringLiteral("－１"), 0);
+        addLabel(objectNames::kYReadouts, kYReadoutTwips, QStringLiteral("－１"), 0);
     setBackground(*form_.xReadouts[0], kMaroon);
     setBackground(*form_.yReadouts[0], kNavy);
     for (QLabel* readout : {form_.xReadouts[0], form_.yReadouts[0]}) {
@@ -274,7 +267,7 @@ void FormBuilder::buildBoard() {
         [run](Key key) { run([key](Game& game) { return game.pressKey(key); }); });
     // The board as a whole goes by the array's name; its elements' names,
     // "bo0" to "bo98", are the board's own (BoardView::elementName).
-    giveDesignName(*form_.board, designName::kCells);
+    giveObjectName(*form_.board, objectNames::kCells);
     setTextColour(*form_.board, kBlack);
     form_.board->setCaption(0, symbolText(kPersonA));
     form_.board->setFill(0, kTemplateGrey);
@@ -285,7 +278,7 @@ void FormBuilder::buildBoard() {
 void FormBuilder::buildCommands() {
     for (const CommandRow& row : commandTable()) {
         auto* action = new QAction(commandCaption(row), &window_);
-        giveDesignName(*action, row.name);
+        giveObjectName(*action, row.name);
         action->setCheckable(static_cast<bool>(row.checked));
         action->setShortcuts(commandKeys(row));
         QObject::connect(
@@ -302,10 +295,10 @@ void FormBuilder::buildCommands() {
             auto* menu = window_.menuBar()->findChild<QMenu*>(QString::fromLatin1(row.menu));
             if (menu == nullptr) {
                 menu = window_.menuBar()->addMenu(controlWords(row.menu).caption);
-                giveDesignName(*menu, row.menu);
+                giveObjectName(*menu, row.menu);
             }
             if (row.separatorBefore != nullptr) {
-                giveDesignName(*menu->addSeparator(), row.separatorBefore);
+                giveObjectName(*menu->addSeparator(), row.separatorBefore);
             }
             menu->addAction(action);
         }
@@ -326,10 +319,10 @@ void FormBuilder::buildControlArrays() {
     form_.yReadouts[0]->clear();
     for (int i = 1; i < kPaletteSize; ++i) {
         const auto row = static_cast<std::size_t>(i);
-        form_.palette[row] = copyButton(*form_.palette[0], designName::kPalette, i);
+        form_.palette[row] = copyButton(*form_.palette[0], objectNames::kPalette, i);
         form_.palette[row]->setText(paletteCaption(i));
-        form_.xReadouts[row] = copyLabel(*form_.xReadouts[0], designName::kXReadouts, i);
-        form_.yReadouts[row] = copyLabel(*form_.yReadouts[0], designName::kYReadouts, i);
+        form_.xReadouts[row] = copyLabel(*form_.xReadouts[0], objectNames::kXReadouts, i);
+        form_.yReadouts[row] = copyLabel(*form_.yReadouts[0], objectNames::kYReadouts, i);
     }
 
     for (int i = 0; i < kPaletteSize; ++i) {
@@ -342,17 +335,16 @@ void FormBuilder::buildControlArrays() {
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         numbers[i] = boardNumberCaption(static_cast<int>(i));
     }
-    form_.board->setNumbers({QString::fromLatin1(designName::kRowNumbers), kNavy},
-                            {QString::fromLatin1(designName::kColumnNumbers), kMaroon}, kWhite,
+    form_.board->setNumbers({QString::fromLatin1(objectNames::kRowNumbers), kNavy},
+                            {QString::fromLatin1(objectNames::kColumnNumbers), kMaroon}, kWhite,
                             numbers);
 
     form_.board->setCaption(0, QString());
 }
 
-QPushButton* FormBuilder::copyButton(const QPushButton& element0, const char* designName,
-                                     int index) {
+QPushButton* FormBuilder::copyButton(const QPushButton& element0, const char* name, int index) {
     auto* copy = new QPushButton(element0.text(), client_);
-    giveDesignName(*copy, designName, index);
+    giveObjectName(*copy, name, index);
     reachOnlyByTab(*copy);
     copy->hide();
     return copy;
@@ -374,9 +366,9 @@ void FormBuilder::orderTabFocus() {
     }
 }
 
-QLabel* FormBuilder::copyLabel(const QLabel& element0, const char* designName, int index) {
+QLabel* FormBuilder::copyLabel(const QLabel& element0, const char* name, int index) {
     auto* copy = new QLabel(client_);
-    giveDesignName(*copy, designName, index);
+    giveObjectName(*copy, name, index);
     copyLook(element0, *copy);
     return copy;
 }
@@ -394,11 +386,11 @@ void GameForm::setZoom(const Zoom& zoom) {
     // times the zoom.
     const auto zoomed = [&zoom](const QRect& twips) { return zoom.pixels(pixels(twips)); };
     client_->setFixedSize(zoom.pixels(kClientSize));
-    for (const Designed& designed : designed_) {
-        designed.control->setGeometry(zoomed(designed.twips));
-        designed.control->setFont(japaneseFont(zoom.points(designed.points)));
-        if (designed.sizeFollowsText) {
-            designed.control->adjustSize();
+    for (const PlacedControl& placed : placed_) {
+        placed.control->setGeometry(zoomed(placed.twips));
+        placed.control->setFont(japaneseFont(zoom.points(placed.points)));
+        if (placed.sizeFollowsText) {
+            placed.control->adjustSize();
         }
     }
     // A translation may need a smaller font to fit the buttons' sizes: the start

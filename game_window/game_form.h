@@ -68,7 +68,7 @@ struct GameForm {
 
     // A control of the 100 % layout: its place and size in twips, its
     // font's size in points, and whether its size follows its text instead.
-    struct Designed {
+    struct PlacedControl {
         QWidget* control;
         QRect twips;
         qreal points;
@@ -76,7 +76,7 @@ struct GameForm {
     };
 
     QWidget* client_ = nullptr;
-    std::vector<Designed> designed_;  // the single controls and each array's element 0
+    std::vector<PlacedControl> placed_;  // the single controls and each array's element 0
     // The buttons beside the start button, which share the size that fits all four.
     QList<QPushButton*> commandButtons_;
     Zoom zoom_;

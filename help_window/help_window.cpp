@@ -33,7 +33,7 @@ constexpr qreal kBackButtonPoints = 12;
 // with two half-width spaces and keeps the half-width "(" of "(初級は"; the others open with an
 // ideographic space, and "「一覧｣" closes with a half-width bracket.
 struct LabelLayout {
-    const char* designName;
+    const char* name;
     QRect box;
     const char* text;
     std::optional<qreal> points;  // the paragraphs keep the window's font
@@ -123,7 +123,7 @@ HelpWindow::HelpWindow(const Zoom& zoom) {
 
     for (const LabelLayout& layout : kLabels) {
         labels_.push_back(
-            addLabel(QLatin1String(layout.designName), tr(layout.text), tr(layout.description)));
+            addLabel(QLatin1String(layout.name), tr(layout.text), tr(layout.description)));
     }
     credit_ =
         addLabel(QStringLiteral("Label7"),
@@ -164,10 +164,9 @@ void HelpWindow::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
-QLabel* HelpWindow::addLabel(const QString& designName, const QString& text,
-                             const QString& description) {
+QLabel* HelpWindow::addLabel(const QString& name, const QString& text, const QString& description) {
     auto* label = new QLabel(text, this);
-    nameControl(*label, designName, description);
+    nameControl(*label, name, description);
     label->setTextFormat(Qt::PlainText);
     // Labels are drawn from the top left of their box, wrapping within its width.
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

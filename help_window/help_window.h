@@ -40,7 +40,7 @@ class HelpWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QLabel* addLabel(const QString& designName, const QString& text, const QString& description);
+    QLabel* addLabel(const QString& name, const QString& text, const QString& description);
 
     std::vector<QLabel*> labels_;  // the title, the heading and the paragraphs, in that order
     QLabel* credit_ = nullptr;

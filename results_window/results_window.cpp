@@ -53,12 +53,12 @@ enum class Control {
 // tools and tests find controls by it. An element of a row array adds its
 // index: "namae0" to "namae4", "jikan10" to "jikan12". The description, what
 // the control is for in the player's words, is for screen readers.
-struct DesignName {
+struct ControlName {
     Control control;
     const char* name;
     const char* description;
 };
-constexpr DesignName kDesignNames[] = {
+constexpr ControlName kControlNames[] = {
     {Control::Window, "Form3", QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "各レベルの速い記録")},
     {Control::Heading, "Label1", QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "成績一覧の見出し")},
     {Control::Level, "kyub", QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "一覧のレベル")},
@@ -86,10 +86,10 @@ constexpr DesignName kDesignNames[] = {
      QT_TRANSLATE_NOOP("sorarito::ResultsWindow", "一覧を閉じます")},
 };
 
-void nameAsDesigned(QWidget& widget, Control control, std::optional<int> index = std::nullopt) {
+void giveObjectName(QWidget& widget, Control control, std::optional<int> index = std::nullopt) {
     const auto* entry =
-        std::find_if(std::begin(kDesignNames), std::end(kDesignNames),
-                     [control](const DesignName& design) { return design.control == control; });
+        std::find_if(std::begin(kControlNames), std::end(kControlNames),
+                     [control](const ControlName& name) { return name.control == control; });
     QString name = QString::fromLatin1(entry->name);
     if (index) {
         name += QString::number(*index);
@@ -99,7 +99,7 @@ void nameAsDesigned(QWidget& widget, Control control, std::optional<int> index =
 
 // How a label is laid out at 100 %; rows of a list repeat their first
 // element's layout kRowStep pixels further down. No font size means the window's own font.
-struct LabelDesign {
+struct LabelLayout {
     Control control;
     QRect geometry;
     qreal points;
@@ -108,19 +108,19 @@ struct LabelDesign {
 };
 constexpr qreal kDefaultFont = 0;
 
-const LabelDesign kHeadingLabel{Control::Heading, {8, 8, 89, 25}, 16.5, Qt::AlignLeft, kTitleText};
-const LabelDesign kLevelLabel{Control::Level, {128, 8, 41, 25}, 13.5, Qt::AlignHCenter};
-const LabelDesign kRankLabel{Control::Rank, {16, 48, 25, 25}, 13.5, Qt::AlignHCenter};
-const LabelDesign kNameLabel{Control::Name, {64, 48, 113, 25}, 13.5, Qt::AlignLeft};
-const LabelDesign kTimeLabel{Control::Time, {184, 48, 73, 25}, 13.5, Qt::AlignHCenter};
-const LabelDesign kRunHeadingLabel{
+const LabelLayout kHeadingLabel{Control::Heading, {8, 8, 89, 25}, 16.5, Qt::AlignLeft, kTitleText};
+const LabelLayout kLevelLabel{Control::Level, {128, 8, 41, 25}, 13.5, Qt::AlignHCenter};
+const LabelLayout kRankLabel{Control::Rank, {16, 48, 25, 25}, 13.5, Qt::AlignHCenter};
+const LabelLayout kNameLabel{Control::Name, {64, 48, 113, 25}, 13.5, Qt::AlignLeft};
+const LabelLayout kTimeLabel{Control::Time, {184, 48, 73, 25}, 13.5, Qt::AlignHCenter};
+const LabelLayout kRunHeadingLabel{
     Control::RunHeading, {8, 208, 121, 25}, 13.5, Qt::AlignLeft, kRunTitleText};
-const LabelDesign kRunRankLabel{Control::RunRank, {144, 208, 25, 25}, 13.5, Qt::AlignLeft};
-const LabelDesign kRunTimeLabel{Control::RunTime, {184, 208, 73, 25}, 13.5, Qt::AlignHCenter};
-const LabelDesign kNewTimeHeadingLabel{
+const LabelLayout kRunRankLabel{Control::RunRank, {144, 208, 25, 25}, 13.5, Qt::AlignLeft};
+const LabelLayout kRunTimeLabel{Control::RunTime, {184, 208, 73, 25}, 13.5, Qt::AlignHCenter};
+const LabelLayout kNewTimeHeadingLabel{
     Control::NewTimeHeading, {16, 248, 65, 17}, kDefaultFont, Qt::AlignLeft};
-const LabelDesign kNewTimeLabel{Control::NewTime, {32, 264, 73, 25}, 13.5, Qt::AlignHCenter};
-const LabelDesign kPromptLabel{Control::Prompt, {8, 312, 257, 25}, 12, Qt::AlignLeft, kPromptText};
+const LabelLayout kNewTimeLabel{Control::NewTime, {32, 264, 73, 25}, 13.5, Qt::AlignHCenter};
+const LabelLayout kPromptLabel{Control::Prompt, {8, 312, 257, 25}, 12, Qt::AlignLeft, kPromptText};
 const QRect kClearButtonPlace{216, 8, 49, 25};
 
 // A name as its row shows it: a control character (a NUL of a blank name, a
@@ -144,20 +144,20 @@ QString fromUtf8(const std::string& text) {
 
 // Element `index` of a label array, or a single label when `index` is absent,
 // laid out at `zoom`.
-QLabel* addLabel(QWidget* window, const Zoom& zoom, const LabelDesign& design, const QString& text,
+QLabel* addLabel(QWidget* window, const Zoom& zoom, const LabelLayout& layout, const QString& text,
                  std::optional<int> index = std::nullopt) {
     auto* label = new QLabel(window);
     // Names come from the file and the player: never markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    nameAsDesigned(*label, design.control, index);
-    label->setGeometry(zoom.pixels(design.geometry.translated(0, kRowStep * index.value_or(0))));
-    if (design.points != kDefaultFont) {
-        label->setFont(japaneseFont(zoom.points(design.points)));
+    giveObjectName(*label, layout.control, index);
+    label->setGeometry(zoom.pixels(layout.geometry.translated(0, kRowStep * index.value_or(0))));
+    if (layout.points != kDefaultFont) {
+        label->setFont(japaneseFont(zoom.points(layout.points)));
     }
-    label->setAlignment(design.alignment | Qt::AlignTop);
+    label->setAlignment(layout.alignment | Qt::AlignTop);
     setBackground(*label, kBackground);
-    setTextColour(*label, design.text);
+    setTextColour(*label, layout.text);
     return label;
 }
 
@@ -165,7 +165,7 @@ QLabel* addLabel(QWidget* window, const Zoom& zoom, const LabelDesign& design, c
 // 100 %.
 void addLine(QWidget* window, const Zoom& zoom, Control control, int left, int right, int y) {
     auto* line = new QFrame(window);
-    nameAsDesigned(*line, control);
+    giveObjectName(*line, control);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
     line->setLineWidth(zoom.pixels(1));
@@ -192,7 +192,7 @@ void placeLevelName(QLabel& level, const QLabel& heading, int clearButtonLeft) {
 QPushButton* addButton(QWidget* window, const Zoom& zoom, Control control, const QString& text,
                        QRect geometry) {
     auto* button = new QPushButton(text, window);
-    nameAsDesigned(*button, control);
+    giveObjectName(*button, control);
     button->setGeometry(zoom.pixels(geometry));
     return button;
 }
@@ -208,7 +208,7 @@ ResultsWindow::ResultsWindow(const ResultsLabels& labels, int level, MessageBoxe
 }
 
 void ResultsWindow::buildControls(const ResultsLabels& labels, int level, const Zoom& zoom) {
-    nameAsDesigned(*this, Control::Window);
+    giveObjectName(*this, Control::Window);
     setFixedSize(zoom.pixels(QSize(272, 369)));
     // The controls without a font of their own draw with the window's.
     setFont(zoom.font(font()));
@@ -252,7 +252,7 @@ void ResultsWindow::buildControls(const ResultsLabels& labels, int level, const 
     promptLabel->setVisible(asksForName);
 
     nameBox_ = new QLineEdit(this);
-    nameAsDesigned(*nameBox_, Control::NameBox);
+    giveObjectName(*nameBox_, Control::NameBox);
     nameBox_->setGeometry(zoom.pixels(QRect(104, 336, 105, 27)));
     nameBox_->setFont(japaneseFont(zoom.points(13.5)));
     setColour(*nameBox_, QPalette::Base, kNameBoxBackground);

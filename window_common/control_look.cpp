@@ -4,8 +4,8 @@
 
 namespace sorarito {
 
-void nameControl(QWidget& control, const QString& designName, const QString& description) {
-    control.setObjectName(designName);
+void nameControl(QWidget& control, const QString& name, const QString& description) {
+    control.setObjectName(name);
     control.setAccessibleDescription(description);
 }
 

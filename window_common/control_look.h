@@ -8,10 +8,10 @@ class QWidget;
 
 namespace sorarito {
 
-// Tests and tools find a control by its object name, `designName`; screen
+// Tests and tools find a control by its object name, `name`; screen
 // readers read its caption and `description`, a short text in the player's
 // language of what the control is for.
-void nameControl(QWidget& control, const QString& designName, const QString& description);
+void nameControl(QWidget& control, const QString& name, const QString& description);
 
 // One colour of the control's palette.
 void setColour(QWidget& control, QPalette::ColorRole role, const QColor& colour);

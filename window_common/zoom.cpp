@@ -21,44 +21,44 @@ Zoom Zoom::smaller() const {
     return isSmallest() ? *this : Zoom(step_ - 1);
 }
 
-int Zoom::pixels(int design) const {
+int Zoom::pixels(int normal) const {
     // The 100 % pixels · percent / 100, a half rounded up, in whole numbers so
     // that no value lands a hair below a half.
-    const int numerator = design * percent() + 50;
+    const int numerator = normal * percent() + 50;
     const int quotient = numerator / 100;
     return numerator % 100 < 0 ? quotient - 1 : quotient;
 }
 
-QPoint Zoom::pixels(QPoint design) const {
-    return {pixels(design.x()), pixels(design.y())};
+QPoint Zoom::pixels(QPoint normal) const {
+    return {pixels(normal.x()), pixels(normal.y())};
 }
 
-QSize Zoom::pixels(QSize design) const {
-    return {pixels(design.width()), pixels(design.height())};
+QSize Zoom::pixels(QSize normal) const {
+    return {pixels(normal.width()), pixels(normal.height())};
 }
 
 // The place and the size are each rounded: the size stays its 100 % value times
 // the zoom wherever the control stands.
-QRect Zoom::pixels(const QRect& design) const {
-    return {pixels(design.topLeft()), pixels(design.size())};
+QRect Zoom::pixels(const QRect& normal) const {
+    return {pixels(normal.topLeft()), pixels(normal.size())};
 }
 
-qreal Zoom::points(qreal designPoints) const {
+qreal Zoom::points(qreal normalPoints) const {
     if (isSmallest()) {
-        return designPoints;
+        return normalPoints;
     }
     // 72 points to the inch; the margin keeps a whole number of pixels whole.
-    const qreal pixelSize = std::floor(designPoints * 96 / 72 * percent() / 100 + 1e-9);
+    const qreal pixelSize = std::floor(normalPoints * 96 / 72 * percent() / 100 + 1e-9);
     return pixelSize * 72 / 96;
 }
 
-QFont Zoom::font(QFont design) const {
-    if (design.pointSizeF() > 0) {
-        design.setPointSizeF(points(design.pointSizeF()));
+QFont Zoom::font(QFont normal) const {
+    if (normal.pointSizeF() > 0) {
+        normal.setPointSizeF(points(normal.pointSizeF()));
     } else {
-        design.setPixelSize(design.pixelSize() * percent() / 100);
+        normal.setPixelSize(normal.pixelSize() * percent() / 100);
     }
-    return design;
+    return normal;
 }
 
 }  // namespace sorarito

@@ -31,19 +31,19 @@ class Zoom {
     Zoom larger() const;
     Zoom smaller() const;
 
-    // `design` pixels of the 100 % layout at this size: to the nearest
+    // `normal` pixels of the 100 % layout at this size: to the nearest
     // pixel, a half rounded up.
-    int pixels(int design) const;
-    QPoint pixels(QPoint design) const;
-    QSize pixels(QSize design) const;
-    QRect pixels(const QRect& design) const;
+    int pixels(int normal) const;
+    QPoint pixels(QPoint normal) const;
+    QSize pixels(QSize normal) const;
+    QRect pixels(const QRect& normal) const;
     // A font's size at this zoom: its 100 % size in pixels at 96 DPI times
     // the zoom, rounded down to whole pixels, as the toolkit draws only whole
     // pixel sizes; a text that fits its box at 100 % then fits it at every
     // size. At 100 %, the points themselves.
-    qreal points(qreal designPoints) const;
+    qreal points(qreal normalPoints) const;
     // The font at this size, by points or by pixels as the 100 % font gives it.
-    QFont font(QFont design) const;
+    QFont font(QFont normal) const;
 
     friend bool operator==(const Zoom&, const Zoom&) = default;
 

@@ -171,12 +171,12 @@ def check_table(session, game, table, language):
     for line in range(10):
         number = 9 - line  # the row's y, the column's x is `line`
         row_header, column_header = table.get_row_header(line), table.get_column_header(line)
-        for header, design_name, numbered in (
+        for header, name, numbered in (
                 (row_header, f"tsu{number - 1}", 1 <= number <= 8),
                 (column_header, f"ysu{line - 1}", 1 <= line <= 8)):
             if not numbered:
                 check(header is None, f"{header and header.get_name()!r} heads line {line}")
                 continue
-            check(header is not None, f"no header where {design_name} stands")
-            check_equal(read_control(header, atspi), window[design_name], design_name)
+            check(header is not None, f"no header where {name} stands")
+            check_equal(read_control(header, atspi), window[name], name)
     return captions

@@ -27,7 +27,7 @@ const QColor kOrange(255, 128, 0);
 const QColor kSightYellow(255, 255, 160);
 
 // The design's place of cell (x, y) in the client area.
-QRect designPlace(Cell cell) {
+QRect cellPlace(Cell cell) {
     return {32 + cell.x * 28, 288 - cell.y * 28, 25, 25};
 }
 
@@ -138,7 +138,7 @@ class BoardViewTest final : public GameWindowFixture {
         }
         const Cell cursor{1, 9};
         const Cell pointed{0, 6};
-        pointAt(designPlace(pointed).center());
+        pointAt(cellPlace(pointed).center());
         // Before the reference window shows: the game window's highlight goes
         // when it loses the activation.
         const Screenshot shot = screenshot();
@@ -180,8 +180,7 @@ class BoardViewTest final : public GameWindowFixture {
             const QColor fill = lit.count(index) != 0 ? kSightYellow
                                 : isInnerCell(place)  ? kCyan
                                                       : kMagenta;
-            addLabel(reference, captions[index], 19.5, fill, kBlack)
-                ->setGeometry(designPlace(place));
+            addLabel(reference, captions[index], 19.5, fill, kBlack)->setGeometry(cellPlace(place));
         }
         for (int i = 0; i < kNumbers.size(); ++i) {
             const std::pair<QColor, QPoint> arrays[] = {{kNavy, rowNumberPlace(i)},
@@ -197,7 +196,7 @@ class BoardViewTest final : public GameWindowFixture {
         QPixmap expectedShot = reference.grab();
         {
             QPainter frame(&expectedShot);
-            const QRect c = designPlace(cursor);
+            const QRect c = cellPlace(cursor);
             frame.fillRect(QRect(c.left(), c.top(), 25, 2), kOrange);
             frame.fillRect(QRect(c.left(), c.bottom() - 1, 25, 2), kOrange);
             frame.fillRect(QRect(c.left(), c.top() + 2, 2, 21), kOrange);
@@ -227,7 +226,7 @@ class BoardViewTest final : public GameWindowFixture {
     // A press between the cells, on a corner or on a number reaches no cell,
     // and the pointer in a gap points at none.
     void gapsAndCornersBelongToNoCell() {
-        const QPoint gap = designPlace({3, 7}).topRight() + QPoint(2, 12);
+        const QPoint gap = cellPlace({3, 7}).topRight() + QPoint(2, 12);
         QTest::mouseClick(&board(), Qt::LeftButton, {},
                           board().mapFrom(&control<QWidget>("client"), gap));
         QTest::mouseClick(&board(), Qt::LeftButton, {},
@@ -237,9 +236,9 @@ class BoardViewTest final : public GameWindowFixture {
             board().mapFrom(&control<QWidget>("client"), rowNumberPlace(2) + QPoint(3, 3)));
         QCOMPARE(cellsShowing(QStringLiteral("Ａ")), 0);
 
-        pointAt(designPlace({0, 3}).center());
+        pointAt(cellPlace({0, 3}).center());
         QCOMPARE(cellsFilled(kSightYellow).size(), std::size_t{10});
-        pointAt(designPlace({0, 3}).topRight() + QPoint(2, 12));
+        pointAt(cellPlace({0, 3}).topRight() + QPoint(2, 12));
         QCOMPARE(cellsFilled(kSightYellow), (std::set<std::pair<int, int>>{}));
     }
 
@@ -271,8 +270,7 @@ class BoardViewTest final : public GameWindowFixture {
                 QCOMPARE(tableCell->rowExtent(), 1);
                 QCOMPARE(tableCell->columnExtent(), 1);
                 QCOMPARE(tableCell->table(), &table);
-                const QRect onScreen(client.mapToGlobal(designPlace(place).topLeft()),
-                                     QSize(25, 25));
+                const QRect onScreen(client.mapToGlobal(cellPlace(place).topLeft()), QSize(25, 25));
                 QCOMPARE(cell->rect(), onScreen);
                 const bool corner = isCorner(place);
                 QCOMPARE(cell->state().invisible, corner);
@@ -283,7 +281,7 @@ class BoardViewTest final : public GameWindowFixture {
         }
         QCOMPARE(boardTable().cellAt(10, 0), nullptr);
         QCOMPARE(boardTable().cellAt(0, -1), nullptr);
-        const QPoint gap = client.mapToGlobal(designPlace({3, 7}).bottomLeft() + QPoint(5, 2));
+        const QPoint gap = client.mapToGlobal(cellPlace({3, 7}).bottomLeft() + QPoint(5, 2));
         QCOMPARE(table.childAt(gap.x(), gap.y()), nullptr);
     }
 

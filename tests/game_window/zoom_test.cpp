@@ -69,10 +69,10 @@ QImage smoothed(const QImage& image) {
 // How far a drawing at a larger size is from the design's drawing of the
 // same thing: brought back to the design's size, both smoothed, the mean
 // difference per channel and pixel.
-int meanDifference(const QImage& design, const QImage& zoomed) {
-    const QImage a = smoothed(design);
+int meanDifference(const QImage& normal, const QImage& zoomed) {
+    const QImage a = smoothed(normal);
     const QImage b =
-        smoothed(zoomed.scaled(design.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        smoothed(zoomed.scaled(normal.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     long long sum = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
@@ -239,7 +239,7 @@ class ZoomTest final : public GameWindowFixture {
         QVERIFY(item(QStringLiteral("normalSizeItem")).isEnabled());
     }
 
-    void everySizeDrawsTheDesignLarger_data() {
+    void everySizeDrawsTheNormalSizeLarger_data() {
         QTest::addColumn<int>("percent");
         for (const int percent : Zoom::kPercents) {
             if (percent != 100) {
@@ -253,11 +253,11 @@ class ZoomTest final : public GameWindowFixture {
     // stands where the design's stands, as much larger, and nothing of it is
     // clipped, left behind or out of place. The window takes the client's
     // size, below the menu bar.
-    void everySizeDrawsTheDesignLarger() {
+    void everySizeDrawsTheNormalSizeLarger() {
         QFETCH(int, percent);
         playAPuzzle();
-        const Screenshot design = drawn();
-        const std::map<QString, QRect> designPlaces = shownPlaces();
+        const Screenshot normal = drawn();
+        const std::map<QString, QRect> normalPlaces = shownPlaces();
         zoomTo(percent);
         const Screenshot zoomed = drawn();
         const std::map<QString, QRect> zoomedPlaces = shownPlaces();
@@ -265,16 +265,16 @@ class ZoomTest final : public GameWindowFixture {
         QCOMPARE(client().size(), QSize(zoom.pixels(440), zoom.pixels(351)));
         QTRY_COMPARE(window_->size(), client().size() + QSize(0, window_->menuBar()->height()));
         QCOMPARE(zoomed.image.size(), client().size() * zoomed.ratio);
-        const int whole = meanDifference(design.image, zoomed.image);
+        const int whole = meanDifference(normal.image, zoomed.image);
         QVERIFY2(whole <= 3, qPrintable(QStringLiteral("the client differs by %1").arg(whole)));
 
-        QCOMPARE(zoomedPlaces.size(), designPlaces.size());
+        QCOMPARE(zoomedPlaces.size(), normalPlaces.size());
         const int leeway = zoom.pixels(3);
         const auto device = [](const QRect& place, qreal ratio) {
             return QRect((QRectF(place).topLeft() * ratio).toPoint(),
                          (QSizeF(place.size()) * ratio).toSize());
         };
-        for (const auto& [name, place] : designPlaces) {
+        for (const auto& [name, place] : normalPlaces) {
             const QRect larger = zoomedPlaces.at(name);
             const QRect expected = zoom.pixels(place);
             const QPoint away = larger.topLeft() - expected.topLeft();
@@ -287,7 +287,7 @@ class ZoomTest final : public GameWindowFixture {
                                     .arg(larger.y())
                                     .arg(larger.width())
                                     .arg(larger.height())));
-            const int difference = meanDifference(design.image.copy(device(place, design.ratio)),
+            const int difference = meanDifference(normal.image.copy(device(place, normal.ratio)),
                                                   zoomed.image.copy(device(larger, zoomed.ratio)));
             // The style draws a button's bevel as thin at every size.
             const int tolerance = client().findChild<QPushButton*>(name) != nullptr ? 26 : 20;
@@ -299,7 +299,7 @@ class ZoomTest final : public GameWindowFixture {
     // The cursor's frame along the inside of the cell is 2 pixels wide at
     // the design's size, and as much wider as the cell; the mark's "×" is 9
     // pixels square, its strokes a pixel wide, and as much larger.
-    void theFramesAndMarksGrowWithTheCells_data() { everySizeDrawsTheDesignLarger_data(); }
+    void theFramesAndMarksGrowWithTheCells_data() { everySizeDrawsTheNormalSizeLarger_data(); }
 
     void theFramesAndMarksGrowWithTheCells() {
         QFETCH(int, percent);
@@ -401,7 +401,7 @@ class ZoomTest final : public GameWindowFixture {
     }
 
     // Zooming in and back leaves every control, font and pixel as it was.
-    void theDesignSizeComesBackPixelForPixel() {
+    void theNormalSizeComesBackPixelForPixel() {
         playAPuzzle();
         const QStringList before = layout();
         const QImage drawnBefore = drawn().image;
@@ -415,7 +415,7 @@ class ZoomTest final : public GameWindowFixture {
 
     // The size is kept: the next window starts laid out as this one was
     // zoomed to it.
-    void theNextWindowStartsAtTheSize_data() { everySizeDrawsTheDesignLarger_data(); }
+    void theNextWindowStartsAtTheSize_data() { everySizeDrawsTheNormalSizeLarger_data(); }
 
     void theNextWindowStartsAtTheSize() {
         QFETCH(int, percent);

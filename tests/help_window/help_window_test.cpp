@@ -80,7 +80,7 @@ class HelpWindowTest : public QObject {
         QCOMPARE(window.minimumSize(), window.maximumSize());
     }
 
-    void controlsStandAtTheirDesignBoxes_data() {
+    void controlsStandAtTheirBoxes_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("box");
         QTest::newRow("title") << "Label1" << QRect(0, 0, 209, 33);
@@ -90,7 +90,7 @@ class HelpWindowTest : public QObject {
         QTest::newRow("mouse") << "Label6" << QRect(16, 272, 313, 57);
         QTest::newRow("back") << "Command1" << QRect(256, 328, 65, 25);
     }
-    void controlsStandAtTheirDesignBoxes() {
+    void controlsStandAtTheirBoxes() {
         QFETCH(QString, name);
         QFETCH(QRect, box);
         HelpWindow window;
@@ -101,7 +101,7 @@ class HelpWindowTest : public QObject {
 
     // Opened at the game window's 200 %, every place, size and font is twice
     // the design's.
-    void standsAtTwiceTheDesignAtTwoHundredPercent() {
+    void standsTwiceAsLargeAtTwoHundredPercent() {
         HelpWindow window(Zoom::fromText("200"));
         QCOMPARE(window.size(), QSize(678, 754));
         QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -109,16 +109,16 @@ class HelpWindowTest : public QObject {
             const char* name;
             QRect box;
             qreal points;
-        } designs[] = {
+        } controls[] = {
             {"Label1", {0, 0, 418, 66}, 45},       {"Label2", {432, 16, 242, 50}, 27},
             {"Label3", {32, 80, 626, 146}, 18},    {"Label4", {32, 224, 626, 194}, 18},
             {"Label5", {32, 416, 626, 130}, 18},   {"Label6", {32, 544, 626, 114}, 18},
             {"Command1", {512, 656, 130, 50}, 24},
         };
-        for (const auto& design : designs) {
-            const QWidget* control = window.findChild<QWidget*>(QLatin1String(design.name));
-            QCOMPARE(control->geometry(), design.box);
-            QCOMPARE(control->font().pointSizeF(), design.points);
+        for (const auto& expected : controls) {
+            const QWidget* control = window.findChild<QWidget*>(QLatin1String(expected.name));
+            QCOMPARE(control->geometry(), expected.box);
+            QCOMPARE(control->font().pointSizeF(), expected.points);
         }
         QLabel* credit = labelOf(window, "Label7");
         QCOMPARE(credit->pos(), QPoint(208, 672));

@@ -116,15 +116,15 @@ class ResultsWindowTest : public QObject {
   private slots:
     // At the design's size, and twice as large at the game window's 200 %:
     // every place, size, line and font.
-    void placesEveryControlAsDesigned_data() {
+    void placesEveryControlAtItsPlace_data() {
         QTest::addColumn<QString>("percent");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("lineWidth");
-        QTest::newRow("design") << QStringLiteral("100") << QSize(272, 369) << 1;
+        QTest::newRow("normal") << QStringLiteral("100") << QSize(272, 369) << 1;
         QTest::newRow("twice") << QStringLiteral("200") << QSize(544, 738) << 2;
     }
 
-    void placesEveryControlAsDesigned() {
+    void placesEveryControlAtItsPlace() {
         QFETCH(QString, percent);
         QFETCH(int, lineWidth);
         const Zoom zoom = Zoom::fromText(percent.toStdString());
@@ -140,7 +140,7 @@ class ResultsWindowTest : public QObject {
             const char* name;
             QRect geometry;
             qreal points;  // 0: the window's own font
-        } designs[] = {
+        } controls[] = {
             {"Label1", {8, 8, 89, 25}, 16.5},       {"kyub", {128, 8, 41, 25}, 13.5},
             {"Command2", {216, 8, 49, 25}, 0},      {"jyun0", {16, 48, 25, 25}, 13.5},
             {"jyun4", {16, 168, 25, 25}, 13.5},     {"namae0", {64, 48, 113, 25}, 13.5},
@@ -153,16 +153,16 @@ class ResultsWindowTest : public QObject {
             {"Command1", {216, 336, 49, 25}, 10.5}, {"Line2", {8, 192, 257, 1}, 0},
             {"Line1", {8, 200, 257, 1}, 0},         {"Line3", {8, 304, 257, 1}, 0},
         };
-        for (const auto& design : designs) {
-            const QWidget* widget = control(window, design.name);
+        for (const auto& expected : controls) {
+            const QWidget* widget = control(window, expected.name);
             // Screen readers hear what the control is for, never its design name.
             QVERIFY2(!widget->accessibleDescription().isEmpty() &&
-                         widget->accessibleDescription() != QLatin1String(design.name),
-                     design.name);
-            QVERIFY2(widget->geometry() == zoom.pixels(design.geometry), design.name);
+                         widget->accessibleDescription() != QLatin1String(expected.name),
+                     expected.name);
+            QVERIFY2(widget->geometry() == zoom.pixels(expected.geometry), expected.name);
             const qreal points =
-                design.points == 0 ? window.font().pointSizeF() : zoom.points(design.points);
-            QVERIFY2(qFuzzyCompare(widget->font().pointSizeF(), points), design.name);
+                expected.points == 0 ? window.font().pointSizeF() : zoom.points(expected.points);
+            QVERIFY2(qFuzzyCompare(widget->font().pointSizeF(), points), expected.name);
         }
         for (const QFrame* line : window.findChildren<QFrame*>(QRegularExpression("^Line\\d$"))) {
             QCOMPARE(line->lineWidth(), lineWidth);

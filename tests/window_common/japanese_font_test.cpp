@@ -12,13 +12,13 @@ class JapaneseFontTest final : public QObject {
     Q_OBJECT
 
   private slots:
-    void choosesTheDesignFaceOrItsFirstInstalledStandIn_data() {
+    void choosesMsPGothicOrItsFirstInstalledStandIn_data() {
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<QString>("chosen");
-        const QString design = QStringLiteral("ＭＳ Ｐゴシック");
-        QTest::newRow("design face installed")
-            << QStringList{"DejaVu Sans", "IPAPGothic", design} << design;
-        QTest::newRow("design face listed in English")
+        const QString msPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+        QTest::newRow("MS PGothic installed")
+            << QStringList{"DejaVu Sans", "IPAPGothic", msPGothic} << msPGothic;
+        QTest::newRow("MS PGothic listed in English")
             << QStringList{"IPAPGothic", "MS PGothic"} << QStringLiteral("MS PGothic");
         QTest::newRow("IPA faces") << QStringList{"IPAGothic", "DejaVu Sans", "IPAPGothic"}
                                    << QStringLiteral("IPAPGothic");
@@ -29,11 +29,11 @@ class JapaneseFontTest final : public QObject {
                               << QStringLiteral("Noto Sans CJK JP");
         QTest::newRow("last stand-in")
             << QStringList{"Takao Pゴシック"} << QStringLiteral("Takao Pゴシック");
-        QTest::newRow("none installed") << QStringList{"DejaVu Sans"} << design;
-        QTest::newRow("no fonts at all") << QStringList{} << design;
+        QTest::newRow("none installed") << QStringList{"DejaVu Sans"} << msPGothic;
+        QTest::newRow("no fonts at all") << QStringList{} << msPGothic;
     }
 
-    void choosesTheDesignFaceOrItsFirstInstalledStandIn() {
+    void choosesMsPGothicOrItsFirstInstalledStandIn() {
         QFETCH(QStringList, installed);
         QTEST(chooseJapaneseFace(installed), "chosen");
     }

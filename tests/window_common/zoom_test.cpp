@@ -39,7 +39,7 @@ TEST(Zoom, StepsThroughTheSizesAndStopsAtTheEnds) {
 TEST(Zoom, MakesPixelsLarger) {
     const struct {
         int percent;
-        int design;
+        int normal;
         int pixels;
     } cases[] = {
         {100, 25, 25}, {100, 0, 0},   {125, 25, 31}, {125, 2, 3},      {125, 35, 44},
@@ -47,8 +47,8 @@ TEST(Zoom, MakesPixelsLarger) {
         {300, 28, 84}, {125, -2, -2}, {150, -3, -4}, {300, 440, 1320},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Zoom::fromText(std::to_string(c.percent)).pixels(c.design), c.pixels)
-            << c.percent << " " << c.design;
+        EXPECT_EQ(Zoom::fromText(std::to_string(c.percent)).pixels(c.normal), c.pixels)
+            << c.percent << " " << c.normal;
     }
     const Zoom zoom = Zoom::fromText("150");
     EXPECT_EQ(zoom.pixels(QRect(8, 9, 25, 3)), QRect(12, 14, 38, 5));
@@ -60,15 +60,15 @@ TEST(Zoom, MakesPixelsLarger) {
 TEST(Zoom, MakesFontsLargerInWholePixels) {
     const struct {
         int percent;
-        qreal design;
+        qreal normal;
         qreal points;
     } cases[] = {
         {100, 13.5, 13.5},  {100, 16, 16}, {125, 13.5, 16.5}, {125, 12, 15},      {125, 19.5, 24},
         {150, 13.5, 20.25}, {150, 16, 24}, {200, 16, 31.5},   {250, 10.5, 26.25}, {300, 9, 27},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(Zoom::fromText(std::to_string(c.percent)).points(c.design), c.points)
-            << c.percent << " " << c.design;
+        EXPECT_DOUBLE_EQ(Zoom::fromText(std::to_string(c.percent)).points(c.normal), c.points)
+            << c.percent << " " << c.normal;
     }
 }
 
