@@ -233,7 +233,7 @@ void ResultsWindow::buildControls(const ResultsLabels& labels, int level, const 
     shrinkFontToFit(*addLabel(this, zoom, kRunHeadingLabel, tr("あなたの記録")));
     for (int slot = 0; slot < kRunBestTimes; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
-        //: The first rank of the run's three best: a full-width digit, as designed.
+        //: The first rank of the run's three best: a full-width digit.
         const QString rank = slot == 0 ? tr("１") : fromUtf8(labels.runRanks[s]);
         addLabel(this, zoom, kRunRankLabel, rank, slot);
         addLabel(this, zoom, kRunTimeLabel, fromUtf8(labels.runTimes[s]), slot);

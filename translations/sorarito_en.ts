@@ -811,7 +811,7 @@ When you are done, click “Done”.</translation>
     </message>
     <message>
         <source>１</source>
-        <extracomment>The first rank of the run&apos;s three best: a full-width digit, as designed.</extracomment>
+        <extracomment>The first rank of the run&apos;s three best: a full-width digit.</extracomment>
         <translation> 1</translation>
     </message>
     <message>

@@ -1,7 +1,7 @@
-"""Where the design puts the game window's controls. Qt 6.4's accessibility
+"""Where the game window's controls stand at 100 %. Qt 6.4's accessibility
 bridge tells neither a control's object name nor an id, and the descriptions
-are texts for screen readers, so a control is found by what the design fixes
-instead: its role and the top-left corner of its place in the client area.
+are texts for screen readers, so a control is found by its role and the
+top-left corner of its place in the client area instead.
 The board's cells are the cells of a table, headed by the row and column
 numbers."""
 

@@ -93,8 +93,8 @@ class Window:
         return self.frame.text
 
     def __getitem__(self, name):
-        """The game window's control of that design name: the one showing at
-        its design place, else a hidden one without text."""
+        """The game window's control of that object name: the one showing at
+        its place, else a hidden one without text."""
         role, left, top = PLACES[name]
         return self.at(left, top, role) or _hidden(role)
 
@@ -103,7 +103,7 @@ class Window:
 
     def at(self, left, top, role="label"):
         """The showing control of that role whose top-left corner lies at
-        (left, top) in the window's client area (design pixels)."""
+        (left, top) in the window's client area (pixels at 100 %)."""
         for control in self.controls:
             if (control.role == role and control.showing
                     and control.x - self.origin[0] == left and control.y - self.origin[1] == top):
@@ -190,7 +190,7 @@ class Game:
         return top
 
     def _find_shown_controls(self):
-        """Notes the accessible of every design name whose place now shows a
+        """Notes the accessible of every object name whose place now shows a
         control of its role."""
         top = self.main_accessible()
         found = [(a, read_control(a, self.session.atspi)) for a in _walk(top)]
@@ -210,7 +210,7 @@ class Game:
         return self._found[name]
 
     def control(self, name):
-        """A fresh reading of one control of the game window, by its design name."""
+        """A fresh reading of one control of the game window, by its object name."""
         return read_control(self._accessible(name), self.session.atspi)
 
     def text(self, name):

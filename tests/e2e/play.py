@@ -110,7 +110,7 @@ def check_answer_right(game):
 
 
 class Results:
-    """The results window's labels, found at their design places."""
+    """The results window's labels, found at their places."""
 
     def __init__(self, window):
         self.window = window

@@ -141,7 +141,7 @@ class Listener:
 
 
 def check_table(session, game, table, language):
-    """The table's 10 rows and 10 columns, every cell at its design place with
+    """The table's 10 rows and 10 columns, every cell at its place with
     its caption as its text and its name in `language`, the corners hidden,
     the child indexes agreeing with rows and columns; and the row and column
     numbers as headers. Returns the captions {(x, y): caption}."""

@@ -26,7 +26,7 @@ namespace {
 const QColor kOrange(255, 128, 0);
 const QColor kSightYellow(255, 255, 160);
 
-// The design's place of cell (x, y) in the client area.
+// The place of cell (x, y) in the client area at 100 %.
 QRect cellPlace(Cell cell) {
     return {32 + cell.x * 28, 288 - cell.y * 28, 25, 25};
 }
@@ -41,7 +41,7 @@ const QStringList kSymbols = {"", "Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "／", "＼
 // The numbers of rows and columns 1 to 8.
 const QStringList kNumbers = {"１", " 2", " 3", " 4", " 5", " 6", " 7", " 8"};
 
-// The design's places of row number i + 1, left of the board, and of column
+// The places at 100 % of row number i + 1, left of the board, and of column
 // number i + 1, below it; their size follows their caption.
 QPoint rowNumberPlace(int i) {
     return {10, 264 - i * 28};
@@ -50,7 +50,7 @@ QPoint columnNumberPlace(int i) {
     return {66 + i * 28, 320};
 }
 
-// A label as the design makes it: its caption centred on a filled box.
+// A label of the reference drawing: its caption centred on a filled box.
 QLabel* addLabel(QWidget& parent, const QString& caption, qreal points, const QColor& fill,
                  const QColor& text) {
     auto* label = new QLabel(caption, &parent);
@@ -243,7 +243,7 @@ class BoardViewTest final : public GameWindowFixture {
     }
 
     // The table's 100 places in screen order, row 0 at the top: the child of
-    // (row, column) is row * 10 + column, a cell at its design place, found
+    // (row, column) is row * 10 + column, a cell at its place at 100 %, found
     // there by a point; the corners are hidden and found by none.
     void theBoardIsATableOfItsCells() {
         QAccessibleInterface& table = boardInterface();

@@ -80,8 +80,8 @@ class GameWindowFixture : public QObject {
     QAccessibleInterface* tableCell(Cell cell) {
         return boardTable().cellAt(kBoardSize - 1 - cell.y, cell.x);
     }
-    // The element of the board, a cell or a number, that the design names
-    // `name`, found as accessibility tools find it: a cell of the table, or the
+    // The element of the board, a cell or a number, of the name `name`
+    // ("bo37", "tsu0"), found as accessibility tools find it: a cell of the table, or the
     // header of the row or column it numbers. Null for no element.
     QAccessibleInterface* accessibleElement(const QString& name) {
         const std::optional<int> position = elementPosition(name);

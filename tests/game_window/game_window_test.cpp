@@ -313,9 +313,9 @@ class GameWindowTest final : public GameWindowFixture {
         QCOMPARE(cellsShowing(QString()), 95);
     }
 
-    // The design's four menus keep their items in their order, each showing
+    // The menus menu1 to menu4 keep their items in their order, each showing
     // its key; the edit and view menus come before the help menu, and the
-    // added items after a separator at the end of a design menu.
+    // added items come after a separator at the end of one of menu1 to menu4.
     void menus() {
         const QList<QAction*> menus = window_->menuBar()->actions();
         QStringList captions;
@@ -594,7 +594,7 @@ class GameWindowTest final : public GameWindowFixture {
 
     // Accessibility tools read a label's caption as its name, a board cell's
     // place and caption as its, and what the control is for as its
-    // description; tests find controls by their design names, the object names.
+    // description; tests find controls by their object names.
     void accessibleNamesAndDescriptions() {
         press(3, 7);
         const auto accessible = [this](const QString& name) {
@@ -612,7 +612,7 @@ class GameWindowTest final : public GameWindowFixture {
         QCOMPARE(accessible(QStringLiteral("kigou7")), QStringLiteral("終|この記号を選びます"));
     }
 
-    // Every control of the design describes itself in words, never by its name.
+    // Every named control describes itself in words, never by its object name.
     void everyControlHasADescription() {
         QList<QWidget*> named = window_->findChildren<QWidget*>();
         named << window_.get();

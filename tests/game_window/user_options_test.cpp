@@ -107,7 +107,7 @@ TEST_F(Settings, ReadsTheOptionAsQSettingsWroteIt) {
 }
 
 // The window's size is kept as its percentage, written as text; any other
-// text, even one close to a size, starts the window at the design's size.
+// text, even one close to a size, starts the window at 100 %.
 TEST_F(Settings, StartsAtTheKeptSizeAndAtNoOther) {
     const struct {
         const char* value;

@@ -1,5 +1,5 @@
 // The window's sizes of "表示": every control, font, cell, gap and frame drawn
-// at the zoom from the design, the game going on meanwhile, the size kept for
+// at the zoom from its 100 % size, the game going on meanwhile, the size kept for
 // the next window, and the results and help windows opened at it.
 #include <QApplication>
 #include <QLabel>
@@ -66,8 +66,8 @@ QImage smoothed(const QImage& image) {
     return smooth;
 }
 
-// How far a drawing at a larger size is from the design's drawing of the
-// same thing: brought back to the design's size, both smoothed, the mean
+// How far a drawing at a larger size is from the drawing at 100 % of the
+// same thing: brought back to 100 %, both smoothed, the mean
 // difference per channel and pixel.
 int meanDifference(const QImage& normal, const QImage& zoomed) {
     const QImage a = smoothed(normal);
@@ -87,7 +87,7 @@ class ZoomTest final : public GameWindowFixture {
 
     QWidget& client() { return control<QWidget>(QStringLiteral("client")); }
 
-    // Through the view menu's items, from the design's size up.
+    // Through the view menu's items, from 100 % up.
     void zoomTo(int percent) {
         item(QStringLiteral("normalSizeItem")).trigger();
         for (const int size : Zoom::kPercents) {
@@ -206,14 +206,14 @@ class ZoomTest final : public GameWindowFixture {
   private slots:
     void init() { openWindow(); }
 
-    // The next window starts at the design's size.
+    // The next window starts at 100 %.
     void cleanup() {
         item(QStringLiteral("normalSizeItem")).trigger();
         window_.reset();
     }
 
     // Ctrl++ (or Ctrl+=) and Ctrl+- go one size up or down and stop at the
-    // ends, where their item is disabled; Ctrl+0 comes back to the design.
+    // ends, where their item is disabled; Ctrl+0 comes back to 100 %.
     void theKeysStepThroughTheSizes() {
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -248,9 +248,9 @@ class ZoomTest final : public GameWindowFixture {
         }
     }
 
-    // The client at each size, brought back to the design's size, is the
-    // design's drawing, and so is each control and each board element: it
-    // stands where the design's stands, as much larger, and nothing of it is
+    // The client at each size, brought back to 100 %, is the drawing at
+    // 100 %, and so is each control and each board element: it stands where
+    // it stands at 100 %, as much larger, and nothing of it is
     // clipped, left behind or out of place. The window takes the client's
     // size, below the menu bar.
     void everySizeDrawsTheNormalSizeLarger() {
@@ -297,7 +297,7 @@ class ZoomTest final : public GameWindowFixture {
     }
 
     // The cursor's frame along the inside of the cell is 2 pixels wide at
-    // the design's size, and as much wider as the cell; the mark's "×" is 9
+    // 100 %, and as much wider as the cell; the mark's "×" is 9
     // pixels square, its strokes a pixel wide, and as much larger.
     void theFramesAndMarksGrowWithTheCells_data() { everySizeDrawsTheNormalSizeLarger_data(); }
 
@@ -382,8 +382,8 @@ class ZoomTest final : public GameWindowFixture {
                 QVERIFY2(fits(*control, text), qPrintable(size + control->objectName()));
             }
             // A cell's caption is drawn centred on its cell, its line higher than
-            // the cell; the glyphs themselves reach a pixel past its edge at the
-            // design's size (the mirrors' tops), and no further at any size. The board
+            // the cell; the glyphs themselves reach a pixel past its edge at
+            // 100 % (the mirrors' tops), and no further at any size. The board
             // never shows the finish mark.
             const QFontMetrics cellMetrics(board().font());
             const QRect cell(QPoint(), board().cellRect(cellIndex({1, 1})).size());

@@ -100,7 +100,7 @@ class HelpWindowTest : public QObject {
     }
 
     // Opened at the game window's 200 %, every place, size and font is twice
-    // the design's.
+    // its size at 100 %.
     void standsTwiceAsLargeAtTwoHundredPercent() {
         HelpWindow window(Zoom::fromText("200"));
         QCOMPARE(window.size(), QSize(678, 754));
@@ -149,7 +149,7 @@ class HelpWindowTest : public QObject {
         QVERIFY(shown->isVisible());
     }
 
-    // Screen readers hear what each control is for, never its design name.
+    // Screen readers hear what each control is for, never its object name.
     void controlsDescribeThemselvesInWords() {
         HelpWindow window;
         const QList<QWidget*> controls = window.findChildren<QWidget*>();

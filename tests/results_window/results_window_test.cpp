@@ -114,7 +114,7 @@ class ResultsWindowTest : public QObject {
     }
 
   private slots:
-    // At the design's size, and twice as large at the game window's 200 %:
+    // At 100 %, and twice as large at the game window's 200 %:
     // every place, size, line and font.
     void placesEveryControlAtItsPlace_data() {
         QTest::addColumn<QString>("percent");
@@ -155,7 +155,7 @@ class ResultsWindowTest : public QObject {
         };
         for (const auto& expected : controls) {
             const QWidget* widget = control(window, expected.name);
-            // Screen readers hear what the control is for, never its design name.
+            // Screen readers hear what the control is for, never its object name.
             QVERIFY2(!widget->accessibleDescription().isEmpty() &&
                          widget->accessibleDescription() != QLatin1String(expected.name),
                      expected.name);

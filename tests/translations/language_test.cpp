@@ -128,7 +128,7 @@ QStringList menuTexts(QWidget& window) {
 }
 
 // In English no control shows Japanese; in Japanese the controls named in
-// `japanese` show their design texts. In both, every text fits its control.
+// `japanese` show the texts it gives. In both, every text fits its control.
 void checkLanguageAndFit(QWidget& window, const QMap<QString, QString>& japanese) {
     if (englishExpected()) {
         QVERIFY2(!containsJapanese(window.windowTitle()), qPrintable(window.windowTitle()));
@@ -256,7 +256,7 @@ class LanguageTest : public QObject {
                      qPrintable(QString::number(font.pointSizeF())));
         }
         QVERIFY(selected.pointSizeF() >= plain.pointSizeF());
-        if (!englishExpected()) {  // the design's sizes
+        if (!englishExpected()) {  // the sizes at 100 %
             QCOMPARE(plain.pointSizeF(), 12.0);
             QCOMPARE(selected.pointSizeF(), 16.0);
         }
@@ -509,7 +509,7 @@ class LanguageTest : public QObject {
                             {{"Label1", "成績一覧"}, {"kyub", levelName}, {"Command2", "初期化"}});
 
         // The level's name has the size of the lists' texts. A longer one than
-        // the design's label holds, as the English names are, stands on the
+        // the label holds at 100 %, as the English names are, stands on the
         // heading's baseline beside it.
         const auto& levelLabel = *window.findChild<QLabel*>(QStringLiteral("kyub"));
         QCOMPARE(levelLabel.font(), window.findChild<QLabel*>(QStringLiteral("namae0"))->font());

@@ -35,7 +35,7 @@ TEST(Zoom, StepsThroughTheSizesAndStopsAtTheEnds) {
     EXPECT_EQ(zoom.smaller().percent(), 250);
 }
 
-// A half rounds up, at every size; the design's size changes nothing.
+// A half rounds up, at every size; 100 % changes nothing.
 TEST(Zoom, MakesPixelsLarger) {
     const struct {
         int percent;
@@ -55,7 +55,7 @@ TEST(Zoom, MakesPixelsLarger) {
 }
 
 // A font's pixel size at 96 DPI is made larger and rounded down, so that a
-// text that fits at the design's size fits at every size; the design's size
+// text that fits at 100 % fits at every size; 100 %
 // keeps its points, whole pixels or not.
 TEST(Zoom, MakesFontsLargerInWholePixels) {
     const struct {
