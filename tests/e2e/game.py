@@ -4,7 +4,7 @@ with real mouse clicks and key presses at the screen places of its controls."""
 import os
 from dataclasses import dataclass
 
-from design import PLACES
+from control_places import PLACES
 from harness import (
     GAME_BINARY_NAME,
     LEFT_BUTTON,
