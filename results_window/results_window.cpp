@@ -253,6 +253,8 @@ void ResultsWindow::buildControls(const ResultsLabels& labels, int level, const 
 
     nameBox_ = new QLineEdit(this);
     giveObjectName(*nameBox_, Control::NameBox);
+    // The box has no label on the screen; a screen reader names it.
+    nameBox_->setAccessibleName(tr("名前"));
     nameBox_->setGeometry(zoom.pixels(QRect(104, 336, 105, 27)));
     nameBox_->setFont(japaneseFont(zoom.points(13.5)));
     setColour(*nameBox_, QPalette::Base, kNameBoxBackground);
@@ -307,9 +309,11 @@ void ResultsWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ResultsWindow::keyPressEvent(QKeyEvent* event) {
-    // Escape has no meaning here: the window is left through its buttons.
+    // Escape leaves as "戻る" does, keeping the name typed so far, where a
+    // dialog would otherwise be rejected without it.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        returnToGame();
         return;
     }
     QDialog::keyPressEvent(event);

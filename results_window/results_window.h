@@ -22,7 +22,7 @@ namespace sorarito {
 // How the player left the results window.
 struct ResultsChoice {
     enum class Kind {
-        Back,       // "戻る", Enter in the name box or the frame's close box
+        Back,       // "戻る", Enter in the name box, Escape or the frame's close box
         Clear,      // "初期化", confirmed
         Dismissed,  // "初期化", not confirmed: nothing is written
     };
@@ -51,7 +51,7 @@ class ResultsWindow : public QDialog {
 
   private:
     void buildControls(const ResultsLabels& labels, int level, const Zoom& zoom);
-    void returnToGame();  // "戻る", Enter in the name box, the frame's close box
+    void returnToGame();  // "戻る", Enter in the name box, Escape, the frame's close box
     void clearRecords();  // "初期化"
     void leave(ResultsChoice::Kind kind);
     void showTypedName(const QString& name);

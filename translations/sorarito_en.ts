@@ -915,5 +915,9 @@ When you are done, click “Done”.</translation>
         <source>一覧を閉じます</source>
         <translation>Close the list</translation>
     </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
 </context>
 </TS>

@@ -164,6 +164,8 @@ class ResultsWindowTest : public QObject {
                 expected.points == 0 ? window.font().pointSizeF() : zoom.points(expected.points);
             QVERIFY2(qFuzzyCompare(widget->font().pointSizeF(), points), expected.name);
         }
+        // The name box has no label on the screen, but a name for screen readers.
+        QCOMPARE(control(window, "Text1")->accessibleName(), QStringLiteral("名前"));
         for (const QFrame* line : window.findChildren<QFrame*>(QRegularExpression("^Line\\d$"))) {
             QCOMPARE(line->lineWidth(), lineWidth);
         }
@@ -316,13 +318,23 @@ class ResultsWindowTest : public QObject {
         QCOMPARE(shown.run.yourBest[1][0], std::int16_t{50});
     }
 
-    void closingThroughTheFrameStoresTheNameTypedSoFar() {
+    // The frame's close box and Escape leave as "戻る" does.
+    void closingThroughTheFrameOrEscapeStoresTheNameTypedSoFar_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("the frame") << false;
+        QTest::newRow("Escape") << true;
+    }
+
+    void closingThroughTheFrameOrEscapeStoresTheNameTypedSoFar() {
+        QFETCH(bool, escape);
         ShownWindow shown(runRecords(2, 60), std::nullopt);
         ResultsWindow& window = *shown.window;
         control<QLineEdit>(window, "Text1")->insert(QStringLiteral("ＡＢ"));  // typed
-        QTest::keyClick(&window, Qt::Key_Escape);  // Escape means nothing here
-        QVERIFY(window.isVisible());
-        window.close();
+        if (escape) {
+            QTest::keyClick(control<QLineEdit>(window, "Text1"), Qt::Key_Escape);
+        } else {
+            window.close();
+        }
         QVERIFY(!window.isVisible());
         QCOMPARE(shown.run.newTime, std::int16_t{0});
         QCOMPARE(shown.file.read().substr(10 * 12, 12), recordBytes("\x82\x60\x82\x61      ", 60));
