@@ -111,6 +111,16 @@ def scenario_screen_reader(session, binary):
         player.listener.wait_until_the_game_listens()
         player.move_cursor(["Right", "Down", "Left", "Up"])
         check_equal(player.cursor, CURSOR_START, "the cursor after a round")
+    with step("a board key reaches the accessibility layer before the board acts on it"):
+        moved_to = cursor_path(player.cursor, ["Right"])[0]
+        player.press("Right")
+        player.listener.hear_key_before("Right", lambda e: e.type == "focus:"
+                                        and e.name == player.name(moved_to))
+        player.cursor = moved_to
+        player.press("a")
+        player.listener.hear(lambda e: e.type == "key-pressed" and e.key == "a",
+                             "the press of 'a'")
+        player.move_cursor(["Left"])
     with step("the cursor on a viewing cell: its line's cells are selected while lit"):
         player.move_cursor(["Up"])
         lit = lit_cells(mirrors, player.cursor)

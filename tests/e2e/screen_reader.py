@@ -87,9 +87,29 @@ class Heard:
         return f"{self.type}({self.detail}) {self.name!r}"
 
 
+class KeyPressed:
+    """A key press as a screen reader's keystroke listener gets it."""
+
+    type = "key-pressed"
+
+    def __init__(self, device_event):
+        self.key = device_event.event_string
+
+    def __repr__(self):
+        return f"{self.type} {self.key!r}"
+
+
+# A screen reader listens to the keys under every combination of the eight
+# modifiers, so that a held Num Lock changes nothing.
+_ALL_MODIFIER_MASKS = range(256)
+
+
 class Listener:
     """Listens on the accessibility bus for the events a screen reader
-    follows: the focus, names and the selection of the game's objects."""
+    follows: the focus, names and the selection of the game's objects, and
+    every key press, with a synchronous keystroke listener as a screen
+    reader has, which the game asks before it acts on the key. All are kept
+    in the order they came."""
 
     EVENTS = ("focus:", "object:state-changed:focused", "object:state-changed:selected",
               "object:property-change:accessible-name")
@@ -103,9 +123,19 @@ class Listener:
         self._listener = session.atspi.EventListener.new(self._hear)
         for kind in self.EVENTS:
             self._listener.register(kind)
+        atspi = session.atspi
+        self._keys = atspi.DeviceListener.new(self._hear_key)
+        for mask in _ALL_MODIFIER_MASKS:
+            atspi.register_keystroke_listener(
+                self._keys, None, mask, 1 << int(atspi.EventType.KEY_PRESSED_EVENT),
+                atspi.KeyListenerSyncType.SYNCHRONOUS | atspi.KeyListenerSyncType.CANCONSUME)
 
     def _hear(self, event):
         self.events.append(Heard(event, self._atspi))
+
+    def _hear_key(self, device_event):
+        self.events.append(KeyPressed(device_event))
+        return False  # the key goes on to the game
 
     def _take_delivered(self):
         while self._context.iteration(False):
@@ -121,6 +151,16 @@ class Listener:
             self._take_delivered()
             return next((event for event in self.events if wanted(event)), None)
         return wait_until(found, what)
+
+    def hear_key_before(self, key, later):
+        """Waits for the press of `key` and for an event for which later(event)
+        holds, and checks that the press came first. Returns that event."""
+        pressed = self.hear(lambda e: e.type == "key-pressed" and e.key == key,
+                            f"the press of {key!r} (heard: {self.events})")
+        following = self.hear(later, f"what {key!r} does (heard: {self.events})")
+        check(self.events.index(pressed) < self.events.index(following),
+              f"{following!r} came before the press of {key!r}: {self.events}")
+        return following
 
     def hear_focus(self, name):
         heard = self.hear(lambda e: e.type == "focus:" and e.name == name,
