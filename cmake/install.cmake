@@ -1,19 +1,11 @@
 # `cmake --install`: the game into bin/ (games/ in the Debian layout), its
 # manual page, and its desktop entry, icons, file type and AppStream metainfo
 # where desktops and software centres look for them.
-include(GNUInstallDirs)
 
 set(sorarito_data ${PROJECT_SOURCE_DIR}/data)
 set(sorarito_svg ${sorarito_data}/${SORARITO_APP_ID}.svg)
 
-# Wherever the program lies, the ranking file lives beside it only where its
-# player may write; in /usr/games that is the user's data directory.
-if(SORARITO_DEBIAN_LAYOUT)
-    set(sorarito_program_dir games)
-else()
-    set(sorarito_program_dir ${CMAKE_INSTALL_BINDIR})
-endif()
-install(TARGETS sorarito RUNTIME DESTINATION ${sorarito_program_dir})
+install(TARGETS sorarito RUNTIME DESTINATION ${SORARITO_INSTALL_PROGRAM_DIR})
 install(FILES ${sorarito_data}/${SORARITO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${sorarito_data}/${SORARITO_APP_ID}.metainfo.xml

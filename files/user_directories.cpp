@@ -93,6 +93,14 @@ std::optional<std::string> programDirectory() {
     return lastSlash == 0 ? "/" : target.substr(0, lastSlash);
 }
 
+const char kInstalledDesktopEntry[] = SORARITO_INSTALLED_DESKTOP_ENTRY;
+
+bool isInstalledProgram(const std::string& programDir) {
+    struct stat status {};
+    return ::stat(pathWithin(programDir, kInstalledDesktopEntry).c_str(), &status) == 0 &&
+           S_ISREG(status.st_mode);
+}
+
 std::string pathWithin(std::string directory, const std::string& name) {
     while (!directory.empty() && directory.back() == '/') {
         directory.pop_back();

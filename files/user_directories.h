@@ -23,6 +23,16 @@ std::optional<std::string> gameConfigDirectory();
 // The directory of the running program, from /proc/self/exe; none without /proc.
 std::optional<std::string> programDirectory();
 
+// The path from the directory `cmake --install` puts the program in to the
+// game's desktop entry it installs, as this build configured them
+// ("../share/applications/org.sorarito.Sorarito.desktop" by default).
+extern const char kInstalledDesktopEntry[];
+
+// Whether the program in `programDir` is installed: the game's desktop entry
+// stands at kInstalledDesktopEntry from there, as in any prefix it was
+// installed into. A build tree or a folder holding the program alone has none.
+bool isInstalledProgram(const std::string& programDir);
+
 // Makes the environment agree with userHome() for whatever else reads it:
 // HOME is set to the user's home when it does not name it, and taken away
 // when there is none; an XDG_*_HOME that is no absolute path is taken away

@@ -52,14 +52,19 @@ bool takesSaves(const QString& dir, const QString& file) {
 QString rankingFilePath() {
     const std::optional<std::string> programDir = programDirectory();
     const std::optional<std::string> dataDir = gameDataDirectory();
+    const ProgramPlace place = programDir && isInstalledProgram(*programDir)
+                                   ? ProgramPlace::Installed
+                                   : ProgramPlace::OwnFolder;
     return chooseRankingFilePath(
         programDir ? pathFromLocal(*programDir) : QCoreApplication::applicationDirPath(),
-        dataDir ? pathFromLocal(*dataDir) : QString());
+        dataDir ? pathFromLocal(*dataDir) : QString(), place);
 }
 
-QString chooseRankingFilePath(const QString& programDir, const QString& dataDir) {
+QString chooseRankingFilePath(const QString& programDir, const QString& dataDir,
+                              ProgramPlace place) {
     const QString besideProgram = rankingFileIn(programDir);
-    if (dataDir.isEmpty() || takesSaves(programDir, besideProgram)) {
+    if (dataDir.isEmpty() ||
+        (place == ProgramPlace::OwnFolder && takesSaves(programDir, besideProgram))) {
         return besideProgram;
     }
     makeDirectories(localPath(dataDir));

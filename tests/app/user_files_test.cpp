@@ -54,7 +54,8 @@ TEST(UserFiles, AreKeptUnderAHomeThatIsNotUtf8) {
         EXPECT_EQ(*read.game, game);
 
         EXPECT_EQ(localPath(chooseRankingFilePath(pathFromLocal(scratch.path("missing")),
-                                                  pathFromLocal(home + "/data"))),
+                                                  pathFromLocal(home + "/data"),
+                                                  ProgramPlace::OwnFolder)),
                   home + "/data/73526.rnk");
     });
 }
@@ -81,7 +82,7 @@ TEST(UserFiles, AreNotKeptWithoutAHome) {
         EXPECT_FALSE(loadGameFile(currentGamePath()).game.has_value());
 
         const QString programDir = pathFromLocal(scratch.path("program"));
-        EXPECT_EQ(chooseRankingFilePath(programDir, QString()),
+        EXPECT_EQ(chooseRankingFilePath(programDir, QString(), ProgramPlace::OwnFolder),
                   pathFromLocal(scratch.path("program/73526.rnk")));
         EXPECT_TRUE(scratch.names().empty());
     });

@@ -10,6 +10,7 @@ import sys
 
 import scenarios_bad_input
 import scenarios_hint
+import scenarios_installed
 import scenarios_kept_game
 import scenarios_play
 import scenarios_screen_reader
@@ -20,6 +21,7 @@ SCENARIOS = {
     "compose-and-rank": scenarios_play.scenario_compose_and_rank,
     "generated-levels": scenarios_play.scenario_generated_levels,
     "hint": scenarios_hint.scenario_hint,
+    "installed": scenarios_installed.scenario_installed,
     "kept-game": scenarios_kept_game.scenario_kept_game,
     "read-only-directory": scenarios_bad_input.scenario_read_only_directory,
     "screen-reader": scenarios_screen_reader.scenario_screen_reader,

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -174,6 +175,26 @@ TEST(ProgramDirectory, HoldsTheRunningProgram) {
     const std::optional<std::string> directory = programDirectory();
     ASSERT_TRUE(directory.has_value());
     EXPECT_NE(modeOf(pathWithin(*directory, "files_tests")), 0u);
+}
+
+// The desktop entry where an install puts it from the program's directory,
+// and nothing else, tells an installed program.
+TEST(InstalledProgram, IsTheOneWithItsDesktopEntryWhereAnInstallPutsIt) {
+    const ScratchDirectory scratch;
+    const std::string program = scratch.path("prefix/games");
+    const std::string entry = pathWithin(program, kInstalledDesktopEntry);
+    ASSERT_TRUE(makeDirectories(program));
+    ASSERT_TRUE(makeDirectories(std::filesystem::path(entry).parent_path().lexically_normal()));
+    EXPECT_FALSE(isInstalledProgram(program));
+
+    ASSERT_TRUE(makeDirectories(entry));  // a directory in the entry's place
+    EXPECT_FALSE(isInstalledProgram(program));
+    ASSERT_EQ(::rmdir(entry.c_str()), 0);
+
+    ScratchDirectory::write(entry, "[Desktop Entry]\n");
+    EXPECT_TRUE(isInstalledProgram(program));
+    EXPECT_TRUE(isInstalledProgram(program + "/"));
+    EXPECT_FALSE(isInstalledProgram(scratch.path("prefix")));
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ class RankingLocation : public testing::Test {
         inChildProcess([&] {
             makeReadOnly(programDir_);
             if (!testing::Test::IsSkipped()) {
-                EXPECT_EQ(chooseRankingFilePath(programDir_, dataDir_), inDataDir_);
+                EXPECT_EQ(chooseRankingFilePath(programDir_, dataDir_, ProgramPlace::OwnFolder),
+                          inDataDir_);
             }
         });
     }
@@ -56,9 +57,11 @@ class RankingLocation : public testing::Test {
 };
 
 TEST_F(RankingLocation, UsesTheFileBesideAWritableProgram) {
-    EXPECT_EQ(chooseRankingFilePath(programDir_, dataDir_), besideProgram_);
+    EXPECT_EQ(chooseRankingFilePath(programDir_, dataDir_, ProgramPlace::OwnFolder),
+              besideProgram_);
     writeFile(besideProgram_, installed_);
-    EXPECT_EQ(chooseRankingFilePath(programDir_ + "/", dataDir_), besideProgram_);
+    EXPECT_EQ(chooseRankingFilePath(programDir_ + "/", dataDir_, ProgramPlace::OwnFolder),
+              besideProgram_);
     EXPECT_FALSE(QDir(dataDir_).exists());
 }
 
@@ -74,7 +77,8 @@ TEST_F(RankingLocation, SavesInTheDataDirectoryWhenTheFileOrItsDirectoryCannotBe
             if (testing::Test::IsSkipped()) {
                 return;
             }
-            const QString path = chooseRankingFilePath(programDir_, dataDir_);
+            const QString path =
+                chooseRankingFilePath(programDir_, dataDir_, ProgramPlace::OwnFolder);
             ASSERT_EQ(path, inDataDir_);
             EXPECT_EQ(readFile(inDataDir_), installed_.substr(0, 180));
             EXPECT_EQ(loadRanking(path).rankTimes[0], 1000);
@@ -87,12 +91,36 @@ TEST_F(RankingLocation, SavesInTheDataDirectoryWhenTheFileOrItsDirectoryCannotBe
     }
 }
 
+// An installed program never writes beside itself, even where it may (root,
+// or a prefix of the user's own): a file there is only read, its records
+// copied into the data directory's file, which takes the saves.
+TEST_F(RankingLocation, NeverWritesBesideAnInstalledProgram) {
+    for (const bool fileBeside : {false, true}) {
+        SCOPED_TRACE(fileBeside ? "a file beside the program" : "no file beside the program");
+        QDir(dataDir_).removeRecursively();
+        QFile::remove(besideProgram_);
+        if (fileBeside) {
+            writeFile(besideProgram_, installed_);
+        }
+        const QString path = chooseRankingFilePath(programDir_, dataDir_, ProgramPlace::Installed);
+        ASSERT_EQ(path, inDataDir_);
+        EXPECT_EQ(loadRanking(path).rankTimes[0], fileBeside ? 1000 : 3600);
+        EXPECT_TRUE(saveRanking(path, {RankingEntry{0, 100, "NEW"}}).saved);
+        EXPECT_EQ(readFile(inDataDir_).substr(0, 12), recordBytes("NEW       ", 100));
+        EXPECT_EQ(readFile(besideProgram_), fileBeside ? installed_ : std::string());
+        EXPECT_EQ(
+            QDir(programDir_)
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            fileBeside ? QStringList{QStringLiteral("73526.rnk")} : QStringList{});
+    }
+}
+
 // A file its owner made read-only is left alone whoever runs the game, root
 // too, whom the system would let write it.
 TEST_F(RankingLocation, PassesOverAFileItsOwnerMadeReadOnly) {
     writeFile(besideProgram_, installed_);
     ASSERT_TRUE(QFile::setPermissions(besideProgram_, QFile::ReadOwner | QFile::ReadGroup));
-    EXPECT_EQ(chooseRankingFilePath(programDir_, dataDir_), inDataDir_);
+    EXPECT_EQ(chooseRankingFilePath(programDir_, dataDir_, ProgramPlace::OwnFolder), inDataDir_);
     EXPECT_EQ(readFile(inDataDir_), installed_.substr(0, 180));
     ASSERT_TRUE(QFile::setPermissions(besideProgram_, QFile::ReadOwner | QFile::WriteOwner));
     EXPECT_EQ(readFile(besideProgram_), installed_);
@@ -130,7 +158,8 @@ TEST_F(RankingLocation, PassesOverSomethingElseThanAFile) {
         ASSERT_TRUE(place.make(besideProgram_));
         {
             const Watchdog watchdog(10);
-            EXPECT_EQ(chooseRankingFilePath(programDir_, dataDir_), inDataDir_);
+            EXPECT_EQ(chooseRankingFilePath(programDir_, dataDir_, ProgramPlace::OwnFolder),
+                      inDataDir_);
         }
         EXPECT_TRUE(QDir(dataDir_).exists());
         EXPECT_FALSE(QFile::exists(inDataDir_));
@@ -166,7 +195,7 @@ TEST_F(RankingLocation, NeverFollowsALinkInTheFilesPlace) {
         QFile::remove(besideProgram_);
         ASSERT_TRUE(QFile::link(link.target, besideProgram_));
 
-        const QString path = chooseRankingFilePath(programDir_, dataDir_);
+        const QString path = chooseRankingFilePath(programDir_, dataDir_, ProgramPlace::OwnFolder);
         ASSERT_EQ(path, inDataDir_);
         EXPECT_EQ(loadRanking(path).rankTimes[0], 3600);  // nothing read from the target
         EXPECT_TRUE(saveRanking(path, {RankingEntry{0, 100, "NEW"}}).saved);
