@@ -5,12 +5,20 @@
 # together with the entry and carries this version and its date, as NEWS does;
 # the manual page.
 #
-#   check_install.sh BUILD_DIR VERSION RELEASE_DATE
+#   check_install.sh BUILD_DIR VERSION RELEASE_DATE PROGRAM_DIR DATA_DIR MAN_DIR DOC_DIR
+#
+# The directories are the install's, relative to the prefix (GNUInstallDirs').
 set -euo pipefail
 build="$1"
 version="$2"
 date="$3"
+bin="$4"
+share="$5"
+man="$6"
+doc="$7"
 source="$(dirname "$0")/.."
+source "$source/tests/require_tools.sh"
+require_tools desktop-file-validate appstreamcli xmllint update-mime-database gio
 id=org.sorarito.Sorarito
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
@@ -24,29 +32,29 @@ fail() {
 cmake --install "$build" --prefix "$prefix/usr" >/dev/null
 usr="$prefix/usr"
 
-for file in bin/sorarito \
-    share/applications/$id.desktop \
-    share/metainfo/$id.metainfo.xml \
-    share/mime/packages/$id.xml \
-    share/doc/sorarito/LICENSE \
-    share/doc/sorarito/NEWS \
-    share/man/man6/sorarito.6.gz \
-    share/icons/hicolor/scalable/apps/$id.svg \
-    share/icons/hicolor/{48x48,128x128,256x256}/apps/$id.png; do
+for file in "$bin/sorarito" \
+    "$share/applications/$id.desktop" \
+    "$share/metainfo/$id.metainfo.xml" \
+    "$share/mime/packages/$id.xml" \
+    "$doc/LICENSE" \
+    "$doc/NEWS" \
+    "$man/man6/sorarito.6.gz" \
+    "$share/icons/hicolor/scalable/apps/$id.svg" \
+    "$share"/icons/hicolor/{48x48,128x128,256x256}/apps/$id.png; do
     [ -s "$usr/$file" ] || fail "$file is not installed"
 done
-[ -x "$usr/bin/sorarito" ] || fail "bin/sorarito is not executable"
+[ -x "$usr/$bin/sorarito" ] || fail "$bin/sorarito is not executable"
 
 # A PNG starts with its signature and the IHDR chunk, which holds the width
 # and the height as 32-bit big-endian numbers.
 for size in 48 128 256; do
-    png="$usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    png="$usr/$share/icons/hicolor/${size}x${size}/apps/$id.png"
     header="$(od -An -tx1 -N24 "$png" 2>/dev/null | tr -d ' \n')"
     [ "$header" = "89504e470d0a1a0a0000000d49484452$(printf '%08x%08x' "$size" "$size")" ] ||
         fail "the ${size}x${size} icon is not a PNG of that size"
 done
 
-desktop="$usr/share/applications/$id.desktop"
+desktop="$usr/$share/applications/$id.desktop"
 desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
 for line in 'Name=ソラリト' 'Name[ja]=ソラリト' 'Categories=Game;LogicGame;' 'Exec=sorarito %f' \
     "Icon=$id" 'MimeType=application/x-sorarito-game;'; do
@@ -57,22 +65,22 @@ grep -Eq '^(GenericName|Comment)=.*Sorarito' "$desktop" ||
 
 # The file type: well-formed, taken into a MIME database of the prefix's own,
 # and a file named *.sorarito is typed with it there.
-mime="$usr/share/mime"
+mime="$usr/$share/mime"
 xmllint --noout "$mime/packages/$id.xml" || fail "the MIME type's package is not well-formed XML"
 update-mime-database "$mime" || fail "update-mime-database refuses the MIME type's package"
 grep -Fq 'application/x-sorarito-game:*.sorarito' "$mime/globs2" 2>/dev/null ||
     fail "the MIME database has no glob *.sorarito"
 echo '{"format": "sorarito-game"}' >"$prefix/kept.sorarito"
-typed="$(XDG_DATA_DIRS="$usr/share" XDG_DATA_HOME="$prefix/no-user-data" \
+typed="$(XDG_DATA_DIRS="$usr/$share" XDG_DATA_HOME="$prefix/no-user-data" \
     gio info -a standard::content-type "$prefix/kept.sorarito" 2>/dev/null |
     sed -n 's/^ *standard::content-type: //p')"
 [ "$typed" = application/x-sorarito-game ] || fail "a .sorarito file is typed ${typed:-nothing}"
-grep -Fq '<mediatype>application/x-sorarito-game</mediatype>' "$usr/share/metainfo/$id.metainfo.xml" ||
+grep -Fq '<mediatype>application/x-sorarito-game</mediatype>' "$usr/$share/metainfo/$id.metainfo.xml" ||
     fail "the AppStream metainfo does not name the file type"
 # The database built above is the system's to build, not part of the tree.
 find "$mime" -mindepth 1 -maxdepth 1 ! -name packages -exec rm -rf {} +
 
-metainfo="$usr/share/metainfo/$id.metainfo.xml"
+metainfo="$usr/$share/metainfo/$id.metainfo.xml"
 appstreamcli validate-tree --no-net "$prefix" || fail "the AppStream metainfo does not validate"
 # Each of the validator's notes down to the pedantic ones that is no error or
 # warning is named in the README, with why it stays.
@@ -84,18 +92,18 @@ while read -r kind tag; do
 done < <(appstreamcli validate --no-net --pedantic "$metainfo" | sed -n 's/^\([EWIP]\): [^ ]* \([a-z0-9-]*\).*/\1 \2/p')
 grep -Fq "<release version=\"$version\" date=\"$date\">" "$metainfo" ||
     fail "the AppStream metainfo has no release $version of $date"
-grep -Fxq "$version, $date" "$usr/share/doc/sorarito/NEWS" || fail "NEWS has no entry for $version of $date"
-grep -Fq '<project_license>MIT</project_license>' "$usr/share/metainfo/$id.metainfo.xml" ||
+grep -Fxq "$version, $date" "$usr/$doc/NEWS" || fail "NEWS has no entry for $version of $date"
+grep -Fq '<project_license>MIT</project_license>' "$usr/$share/metainfo/$id.metainfo.xml" ||
     fail "the AppStream metainfo does not give the licence"
 for lang in '<lang>ja</lang>' '<lang percentage="100">en</lang>'; do
-    grep -Fq "$lang" "$usr/share/metainfo/$id.metainfo.xml" || fail "the AppStream metainfo lacks $lang"
+    grep -Fq "$lang" "$usr/$share/metainfo/$id.metainfo.xml" || fail "the AppStream metainfo lacks $lang"
 done
-cmp -s "$usr/share/doc/sorarito/LICENSE" "$source/LICENSE" || fail "the licence is not installed"
+cmp -s "$usr/$doc/LICENSE" "$source/LICENSE" || fail "the licence is not installed"
 
 # The installed game runs from there: still up after two seconds, ended by
 # timeout's SIGTERM. Its user data goes into the scratch prefix.
 status=0
-HOME="$prefix" XDG_DATA_HOME="$prefix/data" timeout 2 "$usr/bin/sorarito" || status=$?
+HOME="$prefix" XDG_DATA_HOME="$prefix/data" timeout 2 "$usr/$bin/sorarito" || status=$?
 [ "$status" -eq 124 ] || fail "the installed game ended at start with status $status"
 
 [ "$failures" -eq 0 ] || exit 1

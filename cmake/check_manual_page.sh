@@ -7,6 +7,8 @@
 set -euo pipefail
 page="$1"
 readme="$2"
+source "$(dirname "$0")/../tests/require_tools.sh"
+require_tools man
 failures=0
 fail() {
     echo "FAIL: $*" >&2

@@ -2,6 +2,9 @@
 # manual page, and its desktop entry, icons, file type and AppStream metainfo
 # where desktops and software centres look for them.
 
+# The directories the install makes, the package's among them, whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(sorarito_data ${PROJECT_SOURCE_DIR}/data)
 set(sorarito_svg ${sorarito_data}/${SORARITO_APP_ID}.svg)
 
@@ -39,9 +42,11 @@ install(FILES ${sorarito_manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 if(BUILD_TESTING)
     sorarito_add_test(NAME InstallPutsTheGameAndItsDesktopFilesInPlace
         COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_install.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
-                ${SORARITO_RELEASE_DATE}
-        WINDOWS)
+                ${SORARITO_RELEASE_DATE} ${SORARITO_INSTALL_PROGRAM_DIR} ${CMAKE_INSTALL_DATADIR}
+                ${CMAKE_INSTALL_MANDIR} ${CMAKE_INSTALL_DOCDIR}
+        WINDOWS LABEL package)
     sorarito_add_test(NAME ManualPageRendersWithoutWarningsAndListsTheKeys
         COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_manual_page.sh ${sorarito_manual}
-                ${PROJECT_SOURCE_DIR}/README.md)
+                ${PROJECT_SOURCE_DIR}/README.md
+        LABEL package)
 endif()

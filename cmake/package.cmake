@@ -33,6 +33,13 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
 
+if(BUILD_TESTING)
+    # Slow: the package is built twice, each time from a fresh clone.
+    sorarito_add_test(NAME PackageIsTheSameFromTwoClones
+        COMMAND ${PROJECT_SOURCE_DIR}/packaging/check_reproducible.sh ${PROJECT_SOURCE_DIR}
+        LABEL package TIMEOUT 1800)
+endif()
+
 if(NOT SORARITO_DEBIAN_LAYOUT)
     return()
 endif()

@@ -4,33 +4,42 @@ usage: e2e_test.py SCENARIO PATH-OF-THE-BUILT-GAME
 """
 
 import functools
+import importlib
 import os
 import signal
 import sys
 
-import scenarios_bad_input
-import scenarios_hint
-import scenarios_installed
-import scenarios_kept_game
-import scenarios_play
-import scenarios_screen_reader
-import scenarios_share
-from harness import Session, StepFailed, current_step, step
+import requirements
 
+# Each scenario as module.function; damaged-ranking-file-KIND takes each kind
+# of scenarios_bad_input.DAMAGED_RANKING_FILES.
+DAMAGED = "damaged-ranking-file-"
 SCENARIOS = {
-    "compose-and-rank": scenarios_play.scenario_compose_and_rank,
-    "generated-levels": scenarios_play.scenario_generated_levels,
-    "hint": scenarios_hint.scenario_hint,
-    "installed": scenarios_installed.scenario_installed,
-    "kept-game": scenarios_kept_game.scenario_kept_game,
-    "read-only-directory": scenarios_bad_input.scenario_read_only_directory,
-    "screen-reader": scenarios_screen_reader.scenario_screen_reader,
-    "screen-reader-english": scenarios_screen_reader.scenario_screen_reader_english,
-    "share-a-puzzle": scenarios_share.scenario_share_a_puzzle,
+    "compose-and-rank": "scenarios_play.scenario_compose_and_rank",
+    "generated-levels": "scenarios_play.scenario_generated_levels",
+    "hint": "scenarios_hint.scenario_hint",
+    "installed": "scenarios_installed.scenario_installed",
+    "kept-game": "scenarios_kept_game.scenario_kept_game",
+    "read-only-directory": "scenarios_bad_input.scenario_read_only_directory",
+    "screen-reader": "scenarios_screen_reader.scenario_screen_reader",
+    "screen-reader-english": "scenarios_screen_reader.scenario_screen_reader_english",
+    "share-a-puzzle": "scenarios_share.scenario_share_a_puzzle",
+    DAMAGED: "scenarios_bad_input.scenario_damaged_ranking_file",
 }
-for _kind in scenarios_bad_input.DAMAGED_RANKING_FILES:
-    SCENARIOS[f"damaged-ranking-file-{_kind}"] = functools.partial(
-        scenarios_bad_input.scenario_damaged_ranking_file, kind=_kind)
+# The programs a scenario needs beyond every scenario's.
+EXTRA_PROGRAMS = {
+    "share-a-puzzle": ("xclip",),  # reads the clipboard
+    "read-only-directory": ("unshare",),  # binds the game's directory read-only
+}
+
+
+def scenario_function(scenario):
+    """The scenario's function, imported only once its tools are known to be
+    there."""
+    kind = scenario.removeprefix(DAMAGED) if scenario.startswith(DAMAGED) else None
+    module, name = SCENARIOS[DAMAGED if kind else scenario].split(".")
+    function = getattr(importlib.import_module(module), name)
+    return functools.partial(function, kind=kind) if kind else function
 
 
 def keep_screenshot(session, scenario, binary):
@@ -46,9 +55,13 @@ def keep_screenshot(session, scenario, binary):
 
 
 def main(arguments):
-    if len(arguments) != 2 or arguments[0] not in SCENARIOS:
-        sys.exit(f"usage: e2e_test.py {{{'|'.join(SCENARIOS)}}} PATH-OF-THE-GAME")
+    known = len(arguments) == 2 and (arguments[0] in SCENARIOS or arguments[0].startswith(DAMAGED))
+    if not known:
+        sys.exit(f"usage: e2e_test.py {{{'|'.join(SCENARIOS)}KIND}} PATH-OF-THE-GAME")
     scenario, binary = arguments
+    requirements.skip_unless_present(EXTRA_PROGRAMS.get(scenario, ()))
+    from harness import Session, StepFailed, current_step, step
+
     # A timeout's SIGTERM still cleans up everything the scenario started.
     signal.signal(signal.SIGTERM,
                   lambda *_: sys.exit(f"FAILED: terminated in step '{current_step()}'"))
@@ -56,7 +69,7 @@ def main(arguments):
     try:
         with step("starting Xvfb and the accessibility bus"):
             session = Session()
-        SCENARIOS[scenario](session, os.path.abspath(binary))
+        scenario_function(scenario)(session, os.path.abspath(binary))
     except StepFailed as failure:
         print(f"FAILED: {failure}", flush=True)
         keep_screenshot(session, scenario, binary)

@@ -16,8 +16,7 @@ import sys
 import tempfile
 
 import ranking
-from harness import StepFailed, check_equal
-from scenarios_installed import EARLIER_RECORD
+import requirements
 # A user other than root that the password database knows.
 PLAYER = "nobody"
 
@@ -55,14 +54,24 @@ def run_as(prefix, program, user):
     print(f"== as {who}", flush=True)
     # Its own temporary directory: the player may not write into ours.
     outcome = subprocess.run(command, cwd="/", env=dict(os.environ, TMPDIR="/tmp"))
-    check_equal(outcome.returncode, 0, f"the scenario's exit code as {who}")
-    check_equal(tree_state(prefix), before, f"the installed tree after a run as {who}")
+    if outcome.returncode == requirements.SKIPPED:
+        sys.exit(requirements.SKIPPED)
+    if outcome.returncode != 0:
+        sys.exit(f"FAILED: the run as {who} ended with status {outcome.returncode}")
+    after = tree_state(prefix)
+    changed = sorted(path for path in before.keys() | after.keys()
+                     if before.get(path) != after.get(path))
+    if changed:
+        sys.exit(f"FAILED: the run as {who} changed under the prefix: {changed}")
 
 
 def main(arguments):
     if len(arguments) != 2:
         sys.exit(__doc__)
     build, program_dir = arguments
+    requirements.skip_unless_present(("cmake", "setpriv"))
+    from scenarios_installed import EARLIER_RECORD
+
     scratch = tempfile.mkdtemp(prefix="sorarito-installed-")
     try:
         # Everyone may pass through to the prefix, as through /usr.
@@ -79,8 +88,6 @@ def main(arguments):
         else:
             print("only root runs the game as root and as another user: as this user only")
             run_as(prefix, program, None)
-    except StepFailed as failure:
-        sys.exit(f"FAILED: {failure}")
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     print("PASSED: the installed game wrote nothing under its prefix")

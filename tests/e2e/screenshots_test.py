@@ -9,13 +9,15 @@ import os
 import subprocess
 import sys
 
-from PIL import Image
+import requirements
 
 NAMES = ["play.png", "results.png"]
 LARGEST = (1000, 700)
 
 
 def problems(source, game, output):
+    from PIL import Image
+
     script = os.path.join(source, "tools", "screenshots")
     taken = subprocess.run([script, game, output], timeout=500)
     if taken.returncode != 0:
@@ -42,6 +44,7 @@ def problems(source, game, output):
 def main(arguments):
     if len(arguments) != 3:
         sys.exit(__doc__)
+    requirements.skip_unless_present(("openbox",))  # tools/screenshots' window manager
     found = list(problems(*map(os.path.abspath, arguments)))
     for problem in found:
         print(f"FAIL: {problem}")

@@ -7,6 +7,8 @@
 set -euo pipefail
 serve="$1"
 game="$2"
+source "$(dirname "$0")/../require_tools.sh"
+require_tools Xvfb xauth x11vnc ss
 out="$(mktemp -d)"
 pid=""
 cleanup() {
