@@ -32,11 +32,20 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
+# The source release is tools/release's, from the committed tree: without its
+# configuration, CPack's package_source target, which would pack the build
+# directories too, is not made.
+file(REMOVE ${CMAKE_BINARY_DIR}/CPackSourceConfig.cmake)
 
 if(BUILD_TESTING)
     # Slow: the package is built twice, each time from a fresh clone.
     sorarito_add_test(NAME PackageIsTheSameFromTwoClones
         COMMAND ${PROJECT_SOURCE_DIR}/packaging/check_reproducible.sh ${PROJECT_SOURCE_DIR}
+        LABEL package TIMEOUT 1800)
+    # Slow too: the whole tree is built from the source release.
+    sorarito_add_test(NAME SourceReleaseBuildsAndPassesItsUnitTestsOffline
+        COMMAND ${PROJECT_SOURCE_DIR}/packaging/check_release.sh ${PROJECT_SOURCE_DIR}
+                ${PROJECT_VERSION}
         LABEL package TIMEOUT 1800)
 endif()
 
