@@ -5,9 +5,10 @@
 # together with the entry and carries this version and its date, as NEWS does;
 # the manual page.
 #
-#   check_install.sh BUILD_DIR VERSION RELEASE_DATE PROGRAM_DIR DATA_DIR MAN_DIR DOC_DIR
+#   check_install.sh BUILD_DIR VERSION RELEASE_DATE PROGRAM_DIR DATA_DIR MAN_DIR DOC_DIR EXEC
 #
-# The directories are the install's, relative to the prefix (GNUInstallDirs').
+# The directories are the install's, relative to the prefix (GNUInstallDirs');
+# EXEC is the program as the desktop entry runs it.
 set -euo pipefail
 build="$1"
 version="$2"
@@ -16,9 +17,10 @@ bin="$4"
 share="$5"
 man="$6"
 doc="$7"
+launched="$8"
 source="$(dirname "$0")/.."
 source "$source/tests/require_tools.sh"
-require_tools desktop-file-validate appstreamcli xmllint update-mime-database gio
+require_tools desktop-file-validate appstreamcli xmllint update-mime-database gio xdg-mime
 id=org.sorarito.Sorarito
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
@@ -56,12 +58,15 @@ done
 
 desktop="$usr/$share/applications/$id.desktop"
 desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
-for line in 'Name=ソラリト' 'Name[ja]=ソラリト' 'Categories=Game;LogicGame;' 'Exec=sorarito %f' \
+for line in 'Name=Sorarito' 'Name[ja]=ソラリト' 'Categories=Game;LogicGame;' "Exec=$launched %f" \
     "Icon=$id" 'MimeType=application/x-sorarito-game;'; do
     grep -Fxq "$line" "$desktop" || fail "the desktop entry lacks the line $line"
 done
-grep -Eq '^(GenericName|Comment)=.*Sorarito' "$desktop" ||
-    fail "the desktop entry gives no Latin name Sorarito"
+# Software centres and menus cut a summary after 35 characters.
+while read -r summary; do
+    [ "$(printf '%s' "$summary" | wc -m)" -le 35 ] || fail "the summary \"$summary\" is longer than 35 characters"
+done < <(sed -n 's/^Comment\(\[[a-z]*\]\)\{0,1\}=//p' "$desktop"
+    sed -n 's|^ *<summary[^>]*>\(.*\)</summary>$|\1|p' "$usr/$share/metainfo/$id.metainfo.xml")
 
 # The file type: well-formed, taken into a MIME database of the prefix's own,
 # and a file named *.sorarito is typed with it there.
@@ -75,6 +80,18 @@ typed="$(XDG_DATA_DIRS="$usr/$share" XDG_DATA_HOME="$prefix/no-user-data" \
     gio info -a standard::content-type "$prefix/kept.sorarito" 2>/dev/null |
     sed -n 's/^ *standard::content-type: //p')"
 [ "$typed" = application/x-sorarito-game ] || fail "a .sorarito file is typed ${typed:-nothing}"
+# Without its suffix, a game file the game wrote is told by its first bytes,
+# as xdg-mime asks GIO on a GNOME desktop; another JSON file is not taken.
+cp "$source/tests/saved_games/game_file_seeds/playing" "$prefix/kept-game"
+echo '{"format": "another-game"}' >"$prefix/other-json"
+mime_type() {
+    XDG_CURRENT_DESKTOP=GNOME XDG_DATA_DIRS="$usr/$share" XDG_DATA_HOME="$prefix/no-user-data" \
+        xdg-mime query filetype "$1" 2>/dev/null
+}
+typed="$(mime_type "$prefix/kept-game")"
+[ "$typed" = application/x-sorarito-game ] || fail "xdg-mime types a game file without its suffix as ${typed:-nothing}"
+[ "$(mime_type "$prefix/other-json")" != application/x-sorarito-game ] ||
+    fail "xdg-mime takes another JSON file for a game file"
 grep -Fq '<mediatype>application/x-sorarito-game</mediatype>' "$usr/$share/metainfo/$id.metainfo.xml" ||
     fail "the AppStream metainfo does not name the file type"
 # The database built above is the system's to build, not part of the tree.

@@ -9,8 +9,20 @@ set(sorarito_data ${PROJECT_SOURCE_DIR}/data)
 set(sorarito_svg ${sorarito_data}/${SORARITO_APP_ID}.svg)
 
 install(TARGETS sorarito RUNTIME DESTINATION ${SORARITO_INSTALL_PROGRAM_DIR})
-install(FILES ${sorarito_data}/${SORARITO_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry runs the program by its name, found on PATH wherever the
+# prefix is; the Debian layout's, whose prefix the package fixes, by its path,
+# as /usr/games is not on every PATH (root's).
+if(SORARITO_DEBIAN_LAYOUT)
+    set(sorarito_launched ${sorarito_full_program_dir}/sorarito)
+    set(sorarito_desktop_entry ${CMAKE_BINARY_DIR}/${SORARITO_APP_ID}.desktop)
+    file(READ ${sorarito_data}/${SORARITO_APP_ID}.desktop entry)
+    string(REPLACE "\nExec=sorarito " "\nExec=${sorarito_launched} " entry "${entry}")
+    file(CONFIGURE OUTPUT ${sorarito_desktop_entry} CONTENT "${entry}" @ONLY)
+else()
+    set(sorarito_launched sorarito)
+    set(sorarito_desktop_entry ${sorarito_data}/${SORARITO_APP_ID}.desktop)
+endif()
+install(FILES ${sorarito_desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${sorarito_data}/${SORARITO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The type of a saved game's file, for the desktop's file managers.
@@ -27,26 +39,30 @@ foreach(size ${SORARITO_ICON_SIZES})
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-# The manual page with this version and its date, compressed as Debian's
-# policy wants; man reads it so wherever it is installed.
+# The manual page in English and in Japanese with this version and its date,
+# compressed as Debian's policy wants; man reads them so wherever they are
+# installed, the Japanese one for a Japanese locale.
 set(sorarito_manual ${CMAKE_BINARY_DIR}/sorarito.6)
+set(sorarito_manual_ja ${CMAKE_BINARY_DIR}/ja/sorarito.6)
 configure_file(${sorarito_data}/sorarito.6.in ${sorarito_manual} @ONLY)
-add_custom_command(OUTPUT ${sorarito_manual}.gz
-    COMMAND gzip -9nkf ${sorarito_manual}
-    DEPENDS ${sorarito_manual}
-    COMMENT "Compressing the manual page"
+configure_file(${sorarito_data}/sorarito.ja.6.in ${sorarito_manual_ja} @ONLY)
+add_custom_command(OUTPUT ${sorarito_manual}.gz ${sorarito_manual_ja}.gz
+    COMMAND gzip -9nkf ${sorarito_manual} ${sorarito_manual_ja}
+    DEPENDS ${sorarito_manual} ${sorarito_manual_ja}
+    COMMENT "Compressing the manual pages"
     VERBATIM)
-add_custom_target(manual_page ALL DEPENDS ${sorarito_manual}.gz)
+add_custom_target(manual_page ALL DEPENDS ${sorarito_manual}.gz ${sorarito_manual_ja}.gz)
 install(FILES ${sorarito_manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${sorarito_manual_ja}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man6)
 
 if(BUILD_TESTING)
     sorarito_add_test(NAME InstallPutsTheGameAndItsDesktopFilesInPlace
         COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_install.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
                 ${SORARITO_RELEASE_DATE} ${SORARITO_INSTALL_PROGRAM_DIR} ${CMAKE_INSTALL_DATADIR}
-                ${CMAKE_INSTALL_MANDIR} ${CMAKE_INSTALL_DOCDIR}
+                ${CMAKE_INSTALL_MANDIR} ${CMAKE_INSTALL_DOCDIR} ${sorarito_launched}
         WINDOWS LABEL package)
     sorarito_add_test(NAME ManualPageRendersWithoutWarningsAndListsTheKeys
         COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_manual_page.sh ${sorarito_manual}
-                ${PROJECT_SOURCE_DIR}/README.md
+                ${sorarito_manual_ja} ${PROJECT_SOURCE_DIR}/README.md
         LABEL package)
 endif()

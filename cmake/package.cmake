@@ -18,16 +18,19 @@ agrees, and race the clock.
 Puzzles come at three levels; the five best times of each are kept with the
 solver's name. Compose puzzles and share them as a short ID, ask for a hint
 that explains the next step, or play from the keyboard alone. The windows
-speak Japanese, or English where the desktop's language is English.")
+speak Japanese, or English on any other desktop language.")
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The face every window asks for by name; no library links it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
-# Qt's own texts in Japanese (the file dialog's buttons); English without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# The Japanese face every window asks for by name, IPAPGothic first, or
+# another Japanese Gothic face of those it looks for; no library links it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-japanese-gothic")
+# The Latin face the English windows ask for first (DejaVu Sans), without
+# which the IPA face draws the backslash as a yen sign; and Qt's own texts in
+# Japanese (the file dialog's buttons), English without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -1,6 +1,7 @@
-"""tools/screenshots run against the built game: it must make both images,
-each at most 1000 × 700 pixels as software centres want them; the images kept
-in data/screenshots/ must fit too, and the README must show each of them.
+"""tools/screenshots run against the built game: it must make every image,
+each 620 to 1000 pixels wide and at most 700 high as software centres want
+them; the images kept in data/screenshots/ must fit too, the README must show
+each of them and the metainfo list each with a caption.
 
 usage: screenshots_test.py SOURCE_DIR PATH-OF-THE-BUILT-GAME OUTPUT_DIR
 """
@@ -8,11 +9,14 @@ usage: screenshots_test.py SOURCE_DIR PATH-OF-THE-BUILT-GAME OUTPUT_DIR
 import os
 import subprocess
 import sys
+from xml.etree import ElementTree
 
 import requirements
 
-NAMES = ["play.png", "results.png"]
-LARGEST = (1000, 700)
+NAMES = ["hint.png", "marks-and-conflicts.png", "results.png"]
+WIDTHS = range(620, 1001)
+HIGHEST = 700
+METAINFO = os.path.join("data", "org.sorarito.Sorarito.metainfo.xml")
 
 
 def problems(source, game, output):
@@ -35,22 +39,31 @@ def problems(source, game, output):
             with Image.open(path) as image:
                 if image.format != "PNG":
                     yield f"{path} is {image.format}, not PNG"
-                if image.width > LARGEST[0] or image.height > LARGEST[1]:
-                    yield f"{path} is {image.width} × {image.height}, larger than 1000 × 700"
+                if image.width not in WIDTHS or image.height > HIGHEST:
+                    yield (f"{path} is {image.width} × {image.height}, not 620 to 1000 wide "
+                           "and at most 700 high")
         if f"(data/screenshots/{name})" not in readme:
             yield f"the README does not show data/screenshots/{name}"
+    screenshots = ElementTree.parse(os.path.join(source, METAINFO)).getroot().find("screenshots")
+    listed = {} if screenshots is None else {
+        os.path.basename(shot.findtext("image", "")): shot.findtext("caption", "")
+        for shot in screenshots.findall("screenshot")}
+    for name in NAMES:
+        if not listed.get(name):
+            yield f"the metainfo lists no {name} with a caption"
 
 
 def main(arguments):
     if len(arguments) != 3:
         sys.exit(__doc__)
-    requirements.skip_unless_present(("openbox",))  # tools/screenshots' window manager
+    requirements.skip_unless_present()
     found = list(problems(*map(os.path.abspath, arguments)))
     for problem in found:
         print(f"FAIL: {problem}")
     if found:
         sys.exit(1)
-    print("both screenshots are taken, fit 1000 × 700 and are shown in the README")
+    print("every screenshot is taken, fits a software centre, and is shown in the README and "
+          "listed in the metainfo")
 
 
 if __name__ == "__main__":
