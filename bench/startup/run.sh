@@ -23,7 +23,7 @@ settle_ms="${SETTLE_MS:-300}"
 undead=/usr/games/sgt-undead
 
 if [ ! -x "$undead" ] || ! command -v dbus-daemon >/dev/null; then
-    echo "The comparison needs sgt-puzzles and dbus-daemon (tools/packages/bench.list): run tools/install-deps" >&2
+    echo "The comparison needs sgt-puzzles and dbus-daemon (tools/packages/e2e.list): run tools/install-deps" >&2
     exit 1
 fi
 
