@@ -6,9 +6,12 @@
 # the manual page.
 #
 #   check_install.sh BUILD_DIR VERSION RELEASE_DATE PROGRAM_DIR DATA_DIR MAN_DIR DOC_DIR EXEC
+#                    APP_ID MIME_TYPE SUFFIX FORMAT
 #
 # The directories are the install's, relative to the prefix (GNUInstallDirs');
-# EXEC is the program as the desktop entry runs it.
+# EXEC is the program as the desktop entry runs it; APP_ID the name desktops
+# know the game by; MIME_TYPE, SUFFIX and FORMAT a game file's type, suffix and
+# "format" member.
 set -euo pipefail
 build="$1"
 version="$2"
@@ -18,10 +21,13 @@ share="$5"
 man="$6"
 doc="$7"
 launched="$8"
+id="$9"
+mime_type="${10}"
+suffix="${11}"
+format="${12}"
 source="$(dirname "$0")/.."
 source "$source/tests/require_tools.sh"
 require_tools desktop-file-validate appstreamcli xmllint update-mime-database gio xdg-mime
-id=org.sorarito.Sorarito
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 
@@ -59,7 +65,7 @@ done
 desktop="$usr/$share/applications/$id.desktop"
 desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
 for line in 'Name=Sorarito' 'Name[ja]=ソラリト' 'Categories=Game;LogicGame;' "Exec=$launched %f" \
-    "Icon=$id" 'MimeType=application/x-sorarito-game;'; do
+    "Icon=$id" "MimeType=$mime_type;"; do
     grep -Fxq "$line" "$desktop" || fail "the desktop entry lacks the line $line"
 done
 # Software centres and menus cut a summary after 35 characters.
@@ -69,30 +75,30 @@ done < <(sed -n 's/^Comment\(\[[a-z]*\]\)\{0,1\}=//p' "$desktop"
     sed -n 's|^ *<summary[^>]*>\(.*\)</summary>$|\1|p' "$usr/$share/metainfo/$id.metainfo.xml")
 
 # The file type: well-formed, taken into a MIME database of the prefix's own,
-# and a file named *.sorarito is typed with it there.
+# and a file named *.SUFFIX is typed with it there.
 mime="$usr/$share/mime"
 xmllint --noout "$mime/packages/$id.xml" || fail "the MIME type's package is not well-formed XML"
 update-mime-database "$mime" || fail "update-mime-database refuses the MIME type's package"
-grep -Fq 'application/x-sorarito-game:*.sorarito' "$mime/globs2" 2>/dev/null ||
-    fail "the MIME database has no glob *.sorarito"
-echo '{"format": "sorarito-game"}' >"$prefix/kept.sorarito"
+grep -Fq "$mime_type:*.$suffix" "$mime/globs2" 2>/dev/null ||
+    fail "the MIME database has no glob *.$suffix"
+echo "{\"format\": \"$format\"}" >"$prefix/kept.$suffix"
 typed="$(XDG_DATA_DIRS="$usr/$share" XDG_DATA_HOME="$prefix/no-user-data" \
-    gio info -a standard::content-type "$prefix/kept.sorarito" 2>/dev/null |
+    gio info -a standard::content-type "$prefix/kept.$suffix" 2>/dev/null |
     sed -n 's/^ *standard::content-type: //p')"
-[ "$typed" = application/x-sorarito-game ] || fail "a .sorarito file is typed ${typed:-nothing}"
+[ "$typed" = "$mime_type" ] || fail "a .$suffix file is typed ${typed:-nothing}"
 # Without its suffix, a game file the game wrote is told by its first bytes,
 # as xdg-mime asks GIO on a GNOME desktop; another JSON file is not taken.
 cp "$source/tests/saved_games/game_file_seeds/playing" "$prefix/kept-game"
 echo '{"format": "another-game"}' >"$prefix/other-json"
-mime_type() {
+type_of() {
     XDG_CURRENT_DESKTOP=GNOME XDG_DATA_DIRS="$usr/$share" XDG_DATA_HOME="$prefix/no-user-data" \
         xdg-mime query filetype "$1" 2>/dev/null
 }
-typed="$(mime_type "$prefix/kept-game")"
-[ "$typed" = application/x-sorarito-game ] || fail "xdg-mime types a game file without its suffix as ${typed:-nothing}"
-[ "$(mime_type "$prefix/other-json")" != application/x-sorarito-game ] ||
+typed="$(type_of "$prefix/kept-game")"
+[ "$typed" = "$mime_type" ] || fail "xdg-mime types a game file without its suffix as ${typed:-nothing}"
+[ "$(type_of "$prefix/other-json")" != "$mime_type" ] ||
     fail "xdg-mime takes another JSON file for a game file"
-grep -Fq '<mediatype>application/x-sorarito-game</mediatype>' "$usr/$share/metainfo/$id.metainfo.xml" ||
+grep -Fq "<mediatype>$mime_type</mediatype>" "$usr/$share/metainfo/$id.metainfo.xml" ||
     fail "the AppStream metainfo does not name the file type"
 # The database built above is the system's to build, not part of the tree.
 find "$mime" -mindepth 1 -maxdepth 1 ! -name packages -exec rm -rf {} +

@@ -14,19 +14,21 @@ install(TARGETS sorarito RUNTIME DESTINATION ${SORARITO_INSTALL_PROGRAM_DIR})
 # as /usr/games is not on every PATH (root's).
 if(SORARITO_DEBIAN_LAYOUT)
     set(sorarito_launched ${sorarito_full_program_dir}/sorarito)
-    set(sorarito_desktop_entry ${CMAKE_BINARY_DIR}/${SORARITO_APP_ID}.desktop)
-    file(READ ${sorarito_data}/${SORARITO_APP_ID}.desktop entry)
-    string(REPLACE "\nExec=sorarito " "\nExec=${sorarito_launched} " entry "${entry}")
-    file(CONFIGURE OUTPUT ${sorarito_desktop_entry} CONTENT "${entry}" @ONLY)
 else()
     set(sorarito_launched sorarito)
-    set(sorarito_desktop_entry ${sorarito_data}/${SORARITO_APP_ID}.desktop)
 endif()
+# The desktop entry, the metainfo and the file type take the game's names
+# from the build (CMakeLists.txt).
+set(sorarito_desktop_entry ${CMAKE_BINARY_DIR}/${SORARITO_APP_ID}.desktop)
+set(sorarito_metainfo ${CMAKE_BINARY_DIR}/${SORARITO_APP_ID}.metainfo.xml)
+set(sorarito_mime_package ${CMAKE_BINARY_DIR}/${SORARITO_APP_ID}.xml)
+configure_file(${sorarito_data}/${SORARITO_APP_ID}.desktop.in ${sorarito_desktop_entry} @ONLY)
+configure_file(${sorarito_data}/${SORARITO_APP_ID}.metainfo.xml.in ${sorarito_metainfo} @ONLY)
+configure_file(${sorarito_data}/${SORARITO_APP_ID}.xml.in ${sorarito_mime_package} @ONLY)
 install(FILES ${sorarito_desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${sorarito_data}/${SORARITO_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${sorarito_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The type of a saved game's file, for the desktop's file managers.
-install(FILES ${sorarito_data}/${SORARITO_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${sorarito_mime_package} DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES ${sorarito_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 # The Debian layout has its own documents (cmake/package.cmake).
 if(NOT SORARITO_DEBIAN_LAYOUT)
@@ -60,6 +62,8 @@ if(BUILD_TESTING)
         COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_install.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
                 ${SORARITO_RELEASE_DATE} ${SORARITO_INSTALL_PROGRAM_DIR} ${CMAKE_INSTALL_DATADIR}
                 ${CMAKE_INSTALL_MANDIR} ${CMAKE_INSTALL_DOCDIR} ${sorarito_launched}
+                ${SORARITO_APP_ID} ${SORARITO_GAME_MIME_TYPE} ${SORARITO_GAME_FILE_SUFFIX}
+                ${SORARITO_GAME_FORMAT}
         WINDOWS LABEL package)
     sorarito_add_test(NAME ManualPageRendersWithoutWarningsAndListsTheKeys
         COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_manual_page.sh ${sorarito_manual}

@@ -13,7 +13,8 @@
 
 namespace sorarito::game_file {
 
-inline constexpr char kFormatName[] = "sorarito-game";
+// The build defines it, for the desktop to tell a game file by it too.
+inline constexpr char kFormatName[] = SORARITO_GAME_FORMAT;
 inline constexpr int kVersion = 1;
 
 // The members.
