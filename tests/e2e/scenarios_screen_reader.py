@@ -112,6 +112,7 @@ def scenario_screen_reader(session, binary):
         player.move_cursor(["Right", "Down", "Left", "Up"])
         check_equal(player.cursor, CURSOR_START, "the cursor after a round")
     with step("a board key reaches the accessibility layer before the board acts on it"):
+        player.listener.start_hearing_keys()
         moved_to = cursor_path(player.cursor, ["Right"])[0]
         player.press("Right")
         player.listener.hear_key_before("Right", lambda e: e.type == "focus:"
@@ -121,6 +122,7 @@ def scenario_screen_reader(session, binary):
         player.listener.hear(lambda e: e.type == "key-pressed" and e.key == "a",
                              "the press of 'a'")
         player.move_cursor(["Left"])
+        player.listener.stop_hearing_keys()
     with step("the cursor on a viewing cell: its line's cells are selected while lit"):
         player.move_cursor(["Up"])
         lit = lit_cells(mirrors, player.cursor)

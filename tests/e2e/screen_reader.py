@@ -106,10 +106,11 @@ _ALL_MODIFIER_MASKS = range(256)
 
 class Listener:
     """Listens on the accessibility bus for the events a screen reader
-    follows: the focus, names and the selection of the game's objects, and
-    every key press, with a synchronous keystroke listener as a screen
-    reader has, which the game asks before it acts on the key. All are kept
-    in the order they came."""
+    follows: the focus, names and the selection of the game's objects, and,
+    between start_hearing_keys() and stop_hearing_keys(), every key press,
+    with a synchronous keystroke listener as a screen reader has, which the
+    game asks before it acts on the key. All are kept in the order they
+    came."""
 
     EVENTS = ("focus:", "object:state-changed:focused", "object:state-changed:selected",
               "object:property-change:accessible-name")
@@ -123,12 +124,24 @@ class Listener:
         self._listener = session.atspi.EventListener.new(self._hear)
         for kind in self.EVENTS:
             self._listener.register(kind)
-        atspi = session.atspi
-        self._keys = atspi.DeviceListener.new(self._hear_key)
+        self._keys = session.atspi.DeviceListener.new(self._hear_key)
+
+    def start_hearing_keys(self):
+        atspi = self._atspi
         for mask in _ALL_MODIFIER_MASKS:
             atspi.register_keystroke_listener(
                 self._keys, None, mask, 1 << int(atspi.EventType.KEY_PRESSED_EVENT),
                 atspi.KeyListenerSyncType.SYNCHRONOUS | atspi.KeyListenerSyncType.CANCONSUME)
+
+    def stop_hearing_keys(self):
+        """Stops listening to keys and answers every key the game still asks
+        about: Qt's bridge keeps a copy of each key event until the listener
+        answers, and loses those still waiting when the game ends."""
+        atspi = self._atspi
+        for mask in _ALL_MODIFIER_MASKS:
+            atspi.deregister_keystroke_listener(
+                self._keys, None, mask, 1 << int(atspi.EventType.KEY_PRESSED_EVENT))
+        self._take_delivered()
 
     def _hear(self, event):
         self.events.append(Heard(event, self._atspi))
