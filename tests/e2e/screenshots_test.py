@@ -16,7 +16,7 @@ import requirements
 NAMES = ["hint.png", "marks-and-conflicts.png", "results.png"]
 WIDTHS = range(620, 1001)
 HIGHEST = 700
-METAINFO = os.path.join("data", "org.sorarito.Sorarito.metainfo.xml")
+METAINFO = os.path.join("data", "org.sorarito.Sorarito.metainfo.xml.in")
 
 
 def problems(source, game, output):
