@@ -55,10 +55,11 @@ std::vector<Deduction> whatIf(const Knowledge& knowledge) {
             runLadder(trial, Technique::kHiddenPerson,
                       [&last](Deduction&& step) { last = std::move(step); });
             if (trial.contradicted()) {
-                Deduction deduction{Technique::kWhatIf,
-                                    {{Conclusion::Kind::kCannotHold, cell, person}},
-                                    std::move(last.viewingCells),
-                                    {cell}};
+                Deduction deduction;
+                deduction.technique = Technique::kWhatIf;
+                deduction.conclusions = {{Conclusion::Kind::kCannotHold, cell, person}};
+                deduction.viewingCells = std::move(last.viewingCells);
+                deduction.innerCells = {cell};
                 deduction.innerCells.insert(deduction.innerCells.end(), last.innerCells.begin(),
                                             last.innerCells.end());
                 found.push_back(std::move(deduction));

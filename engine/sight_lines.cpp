@@ -1,5 +1,6 @@
 #include "engine/sight_lines.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/puzzle.h"
@@ -21,6 +22,9 @@ SightLines sightLinesThrough(const Board& board) {
             }
         }
         lines.crossed[i] = crossed;
+        lines.otherEnd[i] = static_cast<std::size_t>(
+            std::find(kViewingCells.begin(), kViewingCells.end(), path.back()) -
+            kViewingCells.begin());
     }
     return lines;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "engine/board.h"
 #include "engine/cell_set.h"
@@ -15,6 +16,9 @@ struct SightLines {
     std::array<CellSet, kViewCount> crossed{};
     // metBefore[i][b]: the cells line i crosses before it first reaches cell b.
     std::array<std::array<CellSet, kInnerCellCount>, kViewCount> metBefore{};
+    // otherEnd[i]: the viewing cell, by its place in kViewingCells, where
+    // line i leaves the grid. Line otherEnd[i] runs along line i backwards.
+    std::array<std::size_t, kViewCount> otherEnd{};
 };
 
 // The lines through the mirrors of `board`; its persons and every other code

@@ -43,6 +43,50 @@ int firstAlong(const SightLines& lines, std::size_t view, CellSet cells) {
     return first;
 }
 
+// Where the lines of `views` meet, persons ignored.
+CellSet meetingOf(const SightLines& lines, ViewSet views) {
+    CellSet meeting = kAllInnerCells;
+    forEachView(views, [&](std::size_t view) { meeting &= lines.crossed[view]; });
+    return meeting;
+}
+
+// Of `views`, one viewing cell per line: of two ends of one line, the first
+// in the order of kViewingCells.
+ViewSet oneEndPerLine(const SightLines& lines, ViewSet views) {
+    ViewSet ends = 0;
+    forEachView(views, [&](std::size_t view) {
+        if ((ends >> lines.otherEnd[view] & 1) == 0) {
+            ends |= ViewSet{1} << view;
+        }
+    });
+    return ends;
+}
+
+// The fewest of the lines `candidates` whose meeting leaves `target` of
+// `places`, as all of them do: one line or two when so few do, the first
+// found; else all of them. (Of generated puzzles, practically none needs
+// three lines.)
+ViewSet decidingLines(const SightLines& lines, ViewSet candidates, CellSet places, CellSet target) {
+    const auto decides = [&](ViewSet subset) {
+        return (meetingOf(lines, subset) & places) == target;
+    };
+    const auto lowest = [](ViewSet views) { return ViewSet{1} << std::countr_zero(views); };
+    for (ViewSet one = candidates; one != 0; one &= one - 1) {
+        if (decides(lowest(one))) {
+            return lowest(one);
+        }
+    }
+    for (ViewSet first = candidates; first != 0; first &= first - 1) {
+        for (ViewSet second = first & (first - 1); second != 0; second &= second - 1) {
+            const ViewSet two = lowest(first) | lowest(second);
+            if (decides(two)) {
+                return two;
+            }
+        }
+    }
+    return candidates;
+}
+
 // One deduction as it is made: it keeps the conclusions that are news to
 // the knowledge it is made from.
 class Draft {
@@ -67,6 +111,12 @@ class Draft {
         forEachView(views, [&](std::size_t view) { restOnView(view); });
     }
     void restOnCell(int bit) { deduction_.innerCells.push_back(cellOfBit(bit)); }
+    void nameDecidingLines(ViewSet deciding, int showingPerson) {
+        forEachView(deciding, [&](std::size_t view) {
+            deduction_.decidingViewingCells.push_back(kViewingCells[view]);
+        });
+        deduction_.viewingCellsShowingPerson = showingPerson;
+    }
 
     // Adds the deduction to `found` when it concludes anything.
     void addTo(std::vector<Deduction>& found) && {
@@ -170,14 +220,14 @@ std::vector<Deduction> onlyPlaceLeft(const Knowledge& knowledge) {
 
 std::vector<Deduction> crossingLines(const Knowledge& knowledge) {
     std::vector<Deduction> found;
+    const SightLines& lines = knowledge.lines();
     for (CellCode person = kPersonA; person <= kPersonE; ++person) {
         const ViewSet showing = viewsShowing(knowledge.views(), person);
         if (std::popcount(showing) < 2) {
             continue;
         }
-        CellSet meeting = kAllInnerCells;
-        forEachView(showing, [&](std::size_t view) { meeting &= knowledge.lines().crossed[view]; });
         const CellSet places = knowledge.cellsThatMayHold(person);
+        const CellSet meeting = meetingOf(lines, showing);
         Draft draft(knowledge, Technique::kCrossingLines);
         draft.restOnViews(showing);
         if (std::popcount(places & meeting) == 1) {
@@ -185,6 +235,9 @@ std::vector<Deduction> crossingLines(const Knowledge& knowledge) {
         } else {
             draft.concludeCannotHold(person, places & ~meeting);
         }
+        draft.nameDecidingLines(
+            decidingLines(lines, oneEndPerLine(lines, showing), places, places & meeting),
+            std::popcount(showing));
         std::move(draft).addTo(found);
     }
     return found;

@@ -24,7 +24,7 @@ enum class Technique : std::uint8_t {
     // that person.
     kOnlyPlaceLeft,
     // A person shown by two or more viewing cells stands where their lines
-    // meet.
+    // meet. The two ends of one line count as one line.
     kCrossingLines,
     // A person no viewing cell shows stands only where every line through its
     // cell meets another person first, from both ends.
@@ -54,6 +54,12 @@ struct Deduction {
     std::vector<Conclusion> conclusions;  // each one news to the knowledge it came from
     std::vector<Cell> viewingCells;
     std::vector<Cell> innerCells;
+    // Crossing lines only: the fewest lines that conclude as much as all of
+    // them, named by one end each, in the order of kViewingCells (two when two
+    // different lines meet once among the cells left to the person); and how
+    // many viewing cells show the person, both ends of a line counted.
+    std::vector<Cell> decidingViewingCells;
+    int viewingCellsShowingPerson = 0;
 };
 
 // Techniques 1 to 5: each returns the deductions it makes from `knowledge`,

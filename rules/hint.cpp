@@ -117,10 +117,13 @@ std::optional<Placing> nextPlacing(const Knowledge& start) {
 
 Hint deductionHint(const Placing& placing) {
     const std::vector<Cell>& evidence = placing.step.viewingCells;
-    const auto named = static_cast<std::ptrdiff_t>(std::min(evidence.size(), kNamedViewingCells));
+    // Crossing lines name the lines that decide, not both ends of one line.
+    const std::vector<Cell>& deciding =
+        placing.step.decidingViewingCells.empty() ? evidence : placing.step.decidingViewingCells;
+    const auto named = static_cast<std::ptrdiff_t>(std::min(deciding.size(), kNamedViewingCells));
     Hint hint = framed(HintDeduction{{placing.person, placing.cell},
                                      placing.step.technique,
-                                     {evidence.begin(), evidence.begin() + named}});
+                                     {deciding.begin(), deciding.begin() + named}});
     hint.marks.litSightLines = evidence;
     return hint;
 }

@@ -143,6 +143,72 @@ TEST(CrossingLines, PlacesAPersonWhereItsLinesMeetInOneCell) {
     EXPECT_THAT(found[0].viewingCells, ElementsAre(Cell{0, 1}, Cell{9, 1}, Cell{1, 0}, Cell{1, 9}));
 }
 
+// Of the viewing cells that show the person, the crossing names one end of
+// each line that decides: two lines that really cross, never the two ends of
+// one line.
+struct CrossingCase {
+    const char* name;
+    const char* laidOut;
+    char person;
+    std::vector<Cell> deciding;
+    int showing;
+};
+
+class CrossingChoice : public testing::TestWithParam<CrossingCase> {};
+
+TEST_P(CrossingChoice, NamesTheLinesThatDecide) {
+    const CrossingCase& c = GetParam();
+    const std::vector<Deduction> found = crossingLines(knowledgeOf(c.laidOut));
+    const auto of = std::find_if(found.begin(), found.end(), [&c](const Deduction& d) {
+        return d.conclusions.front().person == test::person(c.person);
+    });
+    ASSERT_NE(of, found.end());
+    EXPECT_EQ(of->decidingViewingCells, c.deciding);
+    EXPECT_EQ(of->viewingCellsShowingPerson, c.showing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, CrossingChoice,
+    testing::Values(
+        // Row 3 from the left, column 5 from both ends: not both ends of
+        // column 5.
+        CrossingCase{
+            "RowAndColumnSeenFromBothEnds", test::kCrossingLinesPuzzle, 'A', {{0, 3}, {5, 0}}, 3},
+        // Both ends of row 1 and of column 1 show "Ａ": one end of each.
+        CrossingCase{"BothEndsOfTwoLines", test::kDiagonal, 'A', {{0, 1}, {1, 0}}, 4},
+        // Through a mirror: the line from the bottom of column 2 turns into
+        // row 4 and leaves on the right, and both its ends show "Ａ", as do
+        // both ends of column 6: the right end of row 4 and the bottom of
+        // column 6, first in the viewing cells' order.
+        CrossingCase{"TheEndsOfALineThroughAMirror",
+                     R"(
+........
+........
+........
+........
+./...A..
+........
+........
+........)",
+                     'A',
+                     {{9, 4}, {6, 0}},
+                     4},
+        // Both ends of row 3 alone: one line, which keeps "Ｃ" on it.
+        CrossingCase{"OneLineSeenFromBothEnds",
+                     R"(
+..E.....
+........
+........
+........
+........
+..C.....
+........
+A.D....B)",
+                     'C',
+                     {{0, 3}},
+                     2}),
+    [](const testing::TestParamInfo<CrossingCase>& param) { return param.param.name; });
+
 TEST(CrossingLines, KeepsAPersonWhereItsLinesMeet) {
     // "Ｃ" is seen from both ends of row 3 only: the lines meet all along it.
     const char* seenAlongARow = R"(
