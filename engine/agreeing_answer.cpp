@@ -42,8 +42,9 @@ std::optional<Knowledge> placeEveryone(const Knowledge& knowledge) {
 
 }  // namespace
 
-std::optional<Board> findAgreeingAnswer(const Board& board, const Views& views) {
-    const std::optional<Knowledge> placed = placeEveryone(Knowledge(board, views));
+std::optional<Board> findAgreeingAnswer(const Board& board, const Views& views,
+                                        CellSet heldByNobody) {
+    const std::optional<Knowledge> placed = placeEveryone(Knowledge(board, views, heldByNobody));
     if (!placed) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "engine/deduction.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace sorarito {
@@ -21,22 +22,8 @@ std::vector<Deduction> easiestDeductions(const Knowledge& knowledge, Technique h
     return {};
 }
 
-// Applies the easiest deductions over and over until none is left or the
-// knowledge is contradicted; `onStep` sees each deduction applied.
-template <typename OnStep>
-void runLadder(Knowledge& knowledge, Technique hardest, OnStep onStep) {
-    while (!knowledge.contradicted()) {
-        std::vector<Deduction> found = easiestDeductions(knowledge, hardest);
-        if (found.empty()) {
-            return;
-        }
-        for (Deduction& deduction : found) {
-            for (const Conclusion& conclusion : deduction.conclusions) {
-                knowledge.apply(conclusion);
-            }
-            onStep(std::move(deduction));
-        }
-    }
+CellSet cellsHeldByNobody(const Knowledge& knowledge) {
+    return ~knowledge.cellsThatMayHoldSomeone();
 }
 
 }  // namespace
@@ -49,12 +36,14 @@ std::vector<Deduction> whatIf(const Knowledge& knowledge) {
         }
         forEachCell(knowledge.cellsThatMayHold(person), [&](int bit) {
             const Cell cell = cellOfBit(bit);
-            Knowledge trial = knowledge;
-            trial.apply({Conclusion::Kind::kHoldsPerson, cell, person});
+            Knowledge placed = knowledge;
+            placed.apply({Conclusion::Kind::kHoldsPerson, cell, person});
+            DeductionWalk trial(placed, Technique::kHiddenPerson);
             Deduction last;
-            runLadder(trial, Technique::kHiddenPerson,
-                      [&last](Deduction&& step) { last = std::move(step); });
-            if (trial.contradicted()) {
+            while (std::optional<Deduction> step = trial.next()) {
+                last = std::move(*step);
+            }
+            if (trial.knowledge().contradicted()) {
                 Deduction deduction;
                 deduction.technique = Technique::kWhatIf;
                 deduction.conclusions = {{Conclusion::Kind::kCannotHold, cell, person}};
@@ -87,27 +76,75 @@ std::vector<Deduction> deductionsBy(Technique technique, const Knowledge& knowle
     return {};
 }
 
+DeductionWalk::DeductionWalk(const Knowledge& start, Technique hardest)
+    : knowledge_(start), hardest_(hardest) {}
+
+std::optional<Deduction> DeductionWalk::next() {
+    while (!knowledge_.contradicted()) {
+        if (batch_.empty()) {
+            batch_ = easiestDeductions(knowledge_, hardest_);
+            if (batch_.empty()) {
+                return std::nullopt;
+            }
+            std::reverse(batch_.begin(), batch_.end());
+        }
+        Deduction deduction = std::move(batch_.back());
+        batch_.pop_back();
+        // An earlier deduction of the batch may have concluded some of it.
+        std::erase_if(deduction.conclusions, [this](const Conclusion& conclusion) {
+            return !knowledge_.isNews(conclusion);
+        });
+        if (!deduction.conclusions.empty()) {
+            for (const Conclusion& conclusion : deduction.conclusions) {
+                knowledge_.apply(conclusion);
+            }
+            return deduction;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Deduction> nextDeduction(const Knowledge& knowledge) {
-    if (knowledge.contradicted()) {
-        return std::nullopt;
-    }
-    std::vector<Deduction> found = easiestDeductions(knowledge, Technique::kWhatIf);
-    if (found.empty()) {
-        return std::nullopt;
-    }
-    return std::move(found.front());
+    return DeductionWalk(knowledge).next();
 }
 
 LogicSolve solve(const Knowledge& start, Technique hardest) {
+    DeductionWalk walk(start, hardest);
     LogicSolve solved{LogicSolve::Outcome::kStuck, start, {}};
-    runLadder(solved.knowledge, hardest,
-              [&solved](Deduction&& step) { solved.steps.push_back(std::move(step)); });
+    while (std::optional<Deduction> step = walk.next()) {
+        solved.steps.push_back(std::move(*step));
+    }
+    solved.knowledge = walk.knowledge();
     if (solved.knowledge.contradicted()) {
         solved.outcome = LogicSolve::Outcome::kContradicted;
     } else if (solved.knowledge.allPlaced()) {
         solved.outcome = LogicSolve::Outcome::kSolved;
     }
     return solved;
+}
+
+std::optional<Lesson> nextLesson(const Knowledge& known) {
+    DeductionWalk walk(known);
+    Lesson lesson;
+    for (;;) {
+        const Knowledge before = walk.knowledge();
+        std::optional<Deduction> step = walk.next();
+        if (!step || walk.knowledge().contradicted()) {
+            return std::nullopt;
+        }
+        lesson.heldByNobody = cellsHeldByNobody(walk.knowledge()) & ~cellsHeldByNobody(before);
+        for (CellCode person = kPersonA; person <= kPersonE; ++person) {
+            const std::optional<Cell> place = walk.knowledge().placeOf(person);
+            if (place && !before.placeOf(person)) {
+                lesson.placed.push_back({person, *place});
+            }
+        }
+        if (lesson.heldByNobody != 0 || !lesson.placed.empty()) {
+            lesson.deduction = std::move(*step);
+            return lesson;
+        }
+        lesson.groundwork.push_back(std::move(*step));
+    }
 }
 
 }  // namespace sorarito

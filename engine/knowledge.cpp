@@ -4,12 +4,12 @@
 
 namespace sorarito {
 
-Knowledge::Knowledge(const Board& board, const Views& views)
+Knowledge::Knowledge(const Board& board, const Views& views, CellSet heldByNobody)
     : lines_(std::make_shared<const SightLines>(sightLinesThrough(board))), views_(views) {
     CellSet free = 0;
     for (int bit = 0; bit < kInnerCellCount; ++bit) {
         const CellCode code = board.at(cellOfBit(bit));
-        if (!isMirror(code)) {
+        if (isPerson(code) || (!isMirror(code) && !contains(heldByNobody, bit))) {
             free |= CellSet{1} << bit;
         }
     }

@@ -42,8 +42,10 @@ struct Conclusion {
 // cell.
 class Knowledge {
   public:
-    // `board`: the mirrors and the persons placed so far.
-    Knowledge(const Board& board, const Views& views);
+    // `board`: the mirrors and the persons placed so far; `heldByNobody`:
+    // cells known to hold nobody, such as the player's marks. A person placed
+    // on such a cell stands there all the same.
+    Knowledge(const Board& board, const Views& views, CellSet heldByNobody = 0);
 
     const Views& views() const { return views_; }
     const SightLines& lines() const { return *lines_; }

@@ -100,13 +100,10 @@ struct Placing {
 };
 
 std::optional<Placing> nextPlacing(const Knowledge& start) {
-    Knowledge known = start;
-    while (std::optional<Deduction> step = nextDeduction(known)) {
-        for (const Conclusion& conclusion : step->conclusions) {
-            known.apply(conclusion);
-        }
+    DeductionWalk walk(start);
+    while (std::optional<Deduction> step = walk.next()) {
         for (CellCode person = kPersonA; person <= kPersonE; ++person) {
-            const std::optional<Cell> place = known.placeOf(person);
+            const std::optional<Cell> place = walk.knowledge().placeOf(person);
             if (place && !start.placeOf(person)) {
                 return Placing{std::move(*step), person, *place};
             }

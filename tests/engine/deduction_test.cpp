@@ -69,6 +69,56 @@ TEST(NextDeduction, HasNothingOnceSolvedOrContradicted) {
     EXPECT_EQ(nextDeduction(contradicted), std::nullopt);
 }
 
+// Every cell on the lines of the blank viewing cells of `picture`.
+CellSet blankLines(const char* picture) {
+    const Knowledge knowledge = knowledgeOf(picture);
+    CellSet cells = 0;
+    for (std::size_t view = 0; view < kViewCount; ++view) {
+        if (knowledge.views()[view] == kEmpty) {
+            cells |= knowledge.lines().crossed[view];
+        }
+    }
+    return cells;
+}
+
+TEST(NextLesson, ShowsTheCellsTheFirstDeductionEmpties) {
+    const std::optional<Lesson> lesson = nextLesson(knowledgeOf(test::kDiagonal));
+    ASSERT_TRUE(lesson);
+    EXPECT_EQ(lesson->deduction.technique, Technique::kNobodySeen);
+    EXPECT_THAT(lesson->deduction.viewingCells, ElementsAre(Cell{0, 6}));
+    CellSet row6 = 0;
+    for (int x = 1; x <= 8; ++x) {
+        row6 |= cellSetOf({x, 6});
+    }
+    EXPECT_EQ(lesson->heldByNobody, row6);
+    EXPECT_THAT(lesson->placed, IsEmpty());
+    EXPECT_THAT(lesson->groundwork, IsEmpty());
+}
+
+TEST(NextLesson, SkipsWhatTheMarksAlreadyShow) {
+    const Board laidOut = boardFromPicture(test::kDiagonal);
+    const Knowledge marked(withoutPersons(laidOut), views(laidOut), blankLines(test::kDiagonal));
+    const std::optional<Lesson> lesson = nextLesson(marked);
+    ASSERT_TRUE(lesson);
+    EXPECT_NE(lesson->deduction.technique, Technique::kNobodySeen);
+    EXPECT_EQ(lesson->heldByNobody & blankLines(test::kDiagonal), 0u);
+}
+
+TEST(NextLesson, TeachesTheTrialWhenThePuzzleNeedsIt) {
+    const LogicSolve upToHiddenPerson =
+        solve(knowledgeOf(test::kNeedsATrial), Technique::kHiddenPerson);
+    const std::optional<Lesson> lesson = nextLesson(upToHiddenPerson.knowledge);
+    ASSERT_TRUE(lesson);
+    EXPECT_EQ(lesson->deduction.technique, Technique::kWhatIf);
+    // The trial's cell had no one else left.
+    EXPECT_EQ(lesson->heldByNobody, cellSetOf(lesson->deduction.conclusions.front().cell));
+}
+
+TEST(NextLesson, HasNothingToShowOnASolvedBoard) {
+    const Board laidOut = boardFromPicture(test::kDiagonal);
+    EXPECT_FALSE(nextLesson(Knowledge(laidOut, views(laidOut))));
+}
+
 TEST(Solve, PlacesEveryPersonOfAPuzzleWithOneAnswer) {
     for (const char* picture : {test::kDiagonal, test::kCross, test::kNeedsATrial}) {
         const Board laidOut = boardFromPicture(picture);

@@ -31,6 +31,19 @@ TEST(Knowledge, StartsFromTheMirrorsAndThePlacedPersons) {
     EXPECT_FALSE(knowledge.contradicted());
 }
 
+TEST(Knowledge, StartsFromCellsKnownToHoldNobody) {
+    Board board;
+    board.set({4, 4}, kPersonA + 2);  // "Ｃ" placed on a marked cell
+    const CellSet marked = cellSetOf({1, 1}) | cellSetOf({4, 4});
+    const Knowledge knowledge(board, Views{}, marked);
+
+    EXPECT_EQ(knowledge.options({1, 1}), optionOf(kEmpty));
+    EXPECT_EQ(knowledge.options({4, 4}), optionOf(kPersonA + 2));
+    EXPECT_EQ(knowledge.options({2, 2}), kAnyone & ~optionOf(kPersonA + 2));
+    EXPECT_FALSE(knowledge.isNews(holdsNobody(1, 1)));
+    EXPECT_FALSE(knowledge.contradicted());
+}
+
 TEST(Knowledge, AppliesEachKindOfConclusion) {
     Knowledge knowledge = knowledgeOf(test::kDiagonal);
     knowledge.apply(holdsNobody(1, 1));
