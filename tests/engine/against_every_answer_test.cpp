@@ -6,13 +6,13 @@
 #include <random>
 #include <vector>
 
-#include "answer_enumeration.h"
 #include "deduction_fixtures.h"
 #include "engine/agreeing_answer.h"
 #include "engine/answer_count.h"
 #include "engine/deduction.h"
 #include "engine/generation.h"
 #include "engine/puzzle.h"
+#include "fixtures/answer_enumeration.h"
 
 namespace sorarito {
 namespace {
@@ -21,26 +21,41 @@ namespace {
 // would take most of the test's time.
 constexpr std::size_t kMaxAnswers = 2000;
 
-bool agrees(const Board& answer, const Board& placed) {
+// What a player has put on the board: persons, and marks on cells said to
+// hold nobody.
+struct PlayerBoard {
+    Board placed;
+    CellSet marked = 0;
+};
+
+bool agrees(const Board& answer, const PlayerBoard& player) {
     for (int index = 0; index < kCellCount; ++index) {
         const Cell cell = cellAt(index);
-        if (isPerson(placed.at(cell)) && answer.at(cell) != placed.at(cell)) {
+        const CellCode code = player.placed.at(cell);
+        if (isPerson(code) ? answer.at(cell) != code
+                           : isInnerCell(cell) && contains(player.marked, bitOf(cell)) &&
+                                 isPerson(answer.at(cell))) {
             return false;
         }
     }
     return true;
 }
 
-// Some of the persons of `answer`, each kept with an even chance; and, when
-// `moveOne`, one of them moved to another free cell, where most often no
-// answer has it.
-Board placementsFrom(const Board& answer, bool moveOne, std::mt19937& random) {
-    Board placed = withoutPersons(answer);
+// Some of the persons of `answer`, each kept with an even chance, and marks
+// on some of its free cells without a person, each with a chance of one in
+// four; and, when `moveOne`, one of the persons moved to another free cell,
+// where most often no answer has it.
+PlayerBoard placementsFrom(const Board& answer, bool moveOne, std::mt19937& random) {
+    PlayerBoard player{withoutPersons(answer)};
+    Board& placed = player.placed;
     std::vector<Cell> freeCells;
     for (int index = 0; index < kCellCount; ++index) {
         const Cell cell = cellAt(index);
         if (isInnerCell(cell) && answer.at(cell) == kEmpty) {
             freeCells.push_back(cell);
+            if (random() % 4 == 0) {
+                player.marked |= cellSetOf(cell);
+            }
         }
         if (isPerson(answer.at(cell)) && random() % 2 == 0) {
             placed.set(cell, answer.at(cell));
@@ -55,7 +70,7 @@ Board placementsFrom(const Board& answer, bool moveOne, std::mt19937& random) {
         }
         placed.set(freeCells[random() % freeCells.size()], person);
     }
-    return placed;
+    return player;
 }
 
 // Every conclusion of `deductions` holds in every answer of `agreeing`.
@@ -72,8 +87,43 @@ void expectSound(const std::vector<Deduction>& deductions, const std::vector<Boa
     }
 }
 
-void expectSoundFrom(const Board& placed, const Views& seen, const std::vector<Board>& agreeing) {
-    const Knowledge start(placed, seen);
+// The cells a lesson shows: nobody stands in those it empties, each person
+// it places stands there; what comes before it only rules persons out of
+// cells; and it is where a walk from the same knowledge starts.
+void expectSoundLesson(const Knowledge& start, const std::vector<Board>& agreeing) {
+    const std::optional<Lesson> lesson = nextLesson(start);
+    if (!lesson) {
+        return;
+    }
+    expectSound(lesson->groundwork, agreeing, "the lesson's groundwork");
+    for (const Deduction& groundwork : lesson->groundwork) {
+        for (const Conclusion& conclusion : groundwork.conclusions) {
+            EXPECT_EQ(conclusion.kind, Conclusion::Kind::kCannotHold);
+        }
+    }
+    expectSound({lesson->deduction}, agreeing, "the lesson");
+    for (const Board& answer : agreeing) {
+        forEachCell(lesson->heldByNobody, [&](int bit) {
+            EXPECT_FALSE(isPerson(answer.at(cellOfBit(bit))))
+                << "the lesson empties " << testing::PrintToString(cellOfBit(bit));
+        });
+        for (const PersonPlace& place : lesson->placed) {
+            EXPECT_EQ(answer.at(place.cell), place.person)
+                << "the lesson places someone at " << testing::PrintToString(place.cell);
+        }
+    }
+    EXPECT_TRUE(lesson->heldByNobody != 0 || !lesson->placed.empty());
+    const Deduction& first =
+        lesson->groundwork.empty() ? lesson->deduction : lesson->groundwork.front();
+    const std::optional<Deduction> next = nextDeduction(start);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->technique, first.technique);
+    EXPECT_EQ(next->conclusions, first.conclusions);
+}
+
+void expectSoundFrom(const PlayerBoard& player, const Views& seen,
+                     const std::vector<Board>& agreeing) {
+    const Knowledge start(player.placed, seen, player.marked);
     for (const Technique technique : kLadder) {
         expectSound(deductionsBy(technique, start), agreeing, "from the placements");
     }
@@ -85,11 +135,12 @@ void expectSoundFrom(const Board& placed, const Views& seen, const std::vector<B
     if (solved.outcome == LogicSolve::Outcome::kSolved) {
         EXPECT_EQ(agreeing.size(), 1u);
     }
+    expectSoundLesson(start, agreeing);
 }
 
-// Calls check(placed, views, agreeing) on placements on generated puzzles of
-// every level: some persons of an answer, and the same with one moved; with
-// every answer that agrees with them.
+// Calls check(player, views, agreeing) on what a player put on generated
+// puzzles of every level: some persons and marks of an answer, and the same
+// with one person moved; with every answer that agrees with them.
 template <typename Check>
 void forPlacementsOnPuzzles(int puzzlesPerLevel, Check check) {
     std::mt19937 choices(2718);
@@ -100,7 +151,7 @@ void forPlacementsOnPuzzles(int puzzlesPerLevel, Check check) {
             const Puzzle puzzle = publish(generatePuzzle(random, level));
             const Board mirrors = withoutPersons(puzzle.board);
             const std::optional<std::vector<Board>> answers =
-                test::AnswerEnumeration(mirrors, puzzle.views, kMaxAnswers).answers();
+                fixtures::AnswerEnumeration(mirrors, puzzle.views, kMaxAnswers).answers();
             if (!answers) {
                 continue;
             }
@@ -109,13 +160,13 @@ void forPlacementsOnPuzzles(int puzzlesPerLevel, Check check) {
                       countAnswers(mirrors, puzzle.views, static_cast<int>(kMaxAnswers)));
             const Board& answer = (*answers)[choices() % answers->size()];
             for (const bool moveOne : {false, true}) {
-                const Board placed = placementsFrom(answer, moveOne, choices);
+                const PlayerBoard player = placementsFrom(answer, moveOne, choices);
                 std::vector<Board> agreeing;
                 std::copy_if(answers->begin(), answers->end(), std::back_inserter(agreeing),
-                             [&placed](const Board& a) { return agrees(a, placed); });
+                             [&player](const Board& a) { return agrees(a, player); });
                 SCOPED_TRACE(testing::Message() << "level " << level << " round " << round
                                                 << (moveOne ? ", one person moved" : ""));
-                check(placed, puzzle.views, agreeing);
+                check(player, puzzle.views, agreeing);
                 if (testing::Test::HasFatalFailure()) {
                     return;
                 }
@@ -126,19 +177,19 @@ void forPlacementsOnPuzzles(int puzzlesPerLevel, Check check) {
     }
 }
 
-TEST(DeductionSoundness, EveryConclusionHoldsInEveryAnswerThatAgreesWithThePlacements) {
+TEST(DeductionSoundness, EveryConclusionHoldsInEveryAnswerThatAgreesWithThePlayersBoard) {
     forPlacementsOnPuzzles(600, expectSoundFrom);
 }
 
 TEST(AgreeingAnswer, IsFoundExactlyWhenThereIsOne) {
-    forPlacementsOnPuzzles(
-        500, [](const Board& placed, const Views& seen, const std::vector<Board>& agreeing) {
-            const std::optional<Board> found = findAgreeingAnswer(placed, seen);
-            ASSERT_EQ(found.has_value(), !agreeing.empty());
-            if (found) {
-                EXPECT_NE(std::find(agreeing.begin(), agreeing.end(), *found), agreeing.end());
-            }
-        });
+    forPlacementsOnPuzzles(500, [](const PlayerBoard& player, const Views& seen,
+                                   const std::vector<Board>& agreeing) {
+        const std::optional<Board> found = findAgreeingAnswer(player.placed, seen, player.marked);
+        ASSERT_EQ(found.has_value(), !agreeing.empty());
+        if (found) {
+            EXPECT_NE(std::find(agreeing.begin(), agreeing.end(), *found), agreeing.end());
+        }
+    });
 }
 
 }  // namespace
