@@ -233,7 +233,7 @@ void printLevel(int level, int puzzles) {
     std::vector<double> lessons;
     for (int i = 0; i < puzzles; ++i) {
         for (const Knowledge& state : hintStates(generatePuzzle(random, level))) {
-            const HintTimes times = timesAt(state, 1);
+            const HintTimes times = timesAt(state, 3);
             placing.push_back(times.placing);
             lessons.push_back(times.lesson);
         }
@@ -264,7 +264,8 @@ int main(int argc, char** argv) {
     for (const bench::SlowHintBoard& slow : bench::slowHintBoards()) {
         printBoard(slow);
     }
-    std::printf("every hint state of %d generated puzzles per level, µs\n", puzzles);
+    std::printf("every hint state of %d generated puzzles per level, µs (fastest of 3 runs)\n",
+                puzzles);
     std::printf("  %5s %8s %9s %9s %9s %9s %9s %9s\n", "level", "states", "walk med", "p99", "max",
                 "lesson med", "p99", "max");
     for (int level = 0; level < kLevelCount; ++level) {

@@ -26,6 +26,15 @@ inline std::vector<SlowHintBoard> slowHintBoards() {
 /C....E/
 \.\.A.//
 \\/.\//.)"},
+        {"climbed, 32 mirrors", R"(
+\//\/DC.
+///...B\
+.\../...
+//...\./
+.\../..\
+\/...E/.
+.\\..A./
+//\/\///)"},
         {"climbed, 25 mirrors", R"(
 \A/\//\\
 ./B\....
