@@ -49,6 +49,9 @@ GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
     connect(form_.board, &BoardView::focusChanged, this, &GameWindow::render);
     (void)game_.setOnlyPuzzlesWithOneAnswer(options_.flag(kOneAnswerOption, false));
     (void)game_.setShowConflicts(options_.flag(kShowConflictsOption, false));
+    if (const std::optional<LeftGames>& kept = keptGame_.startUpGames()) {
+        game_.takeKeptGames(*kept);
+    }
     form_.board->setFocus();
     render();
 }
@@ -71,7 +74,7 @@ void GameWindow::runWindowCommand(WindowCommand command, bool checked) {
             awayFromTheBoard([this] { showResults(std::nullopt); });
             break;
         case WindowCommand::ResumeGame:
-            resumeKeptGame();
+            run(&Game::resumeLatestGame);
             break;
         case WindowCommand::OpenGame:
             if (const std::optional<QString> path = fileDialogs_.chooseFileToOpen()) {
@@ -245,14 +248,6 @@ void GameWindow::showResults(const std::optional<Solve>& solve) {
     runRecords_.level = solve ? solve->level : game_.state().options.level;
     runRecords_.newTime = solve ? solve->seconds : 0;
     openResults(runRecords_, unsavedTimes_, rankingFilePath(), boxes_, form_.zoom(), this)->exec();
-}
-
-void GameWindow::resumeKeptGame() {
-    if (const std::optional<SavedGame> kept = keptGame_.load()) {
-        run([&kept](Game& game) { return game.resumeGame(*kept); });
-    } else {
-        render();  // nothing readable is kept any more
-    }
 }
 
 void GameWindow::openGameFile(const QString& path) {

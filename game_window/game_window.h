@@ -81,8 +81,6 @@ class GameWindow final : public QMainWindow {
     // request; nothing of the rules is running meanwhile.
     void present(const Outcome& outcome);
     void showResults(const std::optional<Solve>& solve);
-    // "続きから": the game kept when the program last ended.
-    void resumeKeptGame();
     // Tells the player, once, that the game in progress could not be kept.
     void tellUnkept(const std::optional<FileFailure>& failure);
     // Tries once more to save the times that earlier saves could not write,

@@ -16,6 +16,7 @@ std::optional<Cell>& mirrorReadout(PlayState& play, CellCode mirror) {
 
 Outcome Game::enterCreateMode() {
     dismissHint();
+    leaveGame();
     state_.play.phase = Phase::Composing;
     state_.play.board = Board{};
     state_.play.marks = {};
@@ -88,6 +89,7 @@ Outcome Game::stopComposing() {
     }
     state_.play = PlayState{};
     state_.round = Round{};
+    state_.leftGames.later.clear();
     looks_.selectedButton = buttonOf(kPersonA);
     looks_.selectionDrawn = false;
     return {};

@@ -1,6 +1,8 @@
 #include "rules/game.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/answer_count.h"
 #include "engine/difficulty.h"
@@ -13,14 +15,7 @@ namespace sorarito {
 Game::Game(RandomSource& random, MonotonicClock& clock) : random_(random), clock_(clock) {}
 
 Outcome Game::startPuzzle() {
-    dismissHint();
-    if (state_.play.phase == Phase::Composing) {
-        return {};
-    }
-    publishPuzzle(state_.options.onlyPuzzlesWithOneAnswer
-                      ? generatePuzzleWithOneAnswer(random_, state_.options.level)
-                      : generatePuzzle(random_, state_.options.level));
-    return {};
+    return chooseLevel(state_.options.level);
 }
 
 void Game::publishPuzzle(const Board& laidOut) {
@@ -41,8 +36,18 @@ Outcome Game::chooseLevel(int level) {
     if (level < 0 || level >= kLevelCount) {
         return {};
     }
+    // A composition takes the level, but no start.
+    if (state_.play.phase != Phase::Composing) {
+        leaveGame();
+    }
     state_.options.level = level;
-    return startPuzzle();  // refused while composing
+    if (state_.play.phase == Phase::Composing) {
+        return {};
+    }
+    publishPuzzle(state_.options.onlyPuzzlesWithOneAnswer
+                      ? generatePuzzleWithOneAnswer(random_, state_.options.level)
+                      : generatePuzzle(random_, state_.options.level));
+    return {};
 }
 
 bool Game::allPersonsPlaced() const {
@@ -179,10 +184,71 @@ void stepThroughHistory(GameState& state, std::vector<BoardSnapshot>& from,
 void Game::recordStep() {
     state_.round.history.undoable.push_back(snapshotOf(state_));
     state_.round.history.redoable.clear();
+    state_.leftGames.later.clear();
 }
 
 void Game::forgetSteps() {
     state_.round.history = {};
+    state_.leftGames.later.clear();
+}
+
+bool Game::inProgress() const {
+    return state_.play.phase == Phase::Playing ||
+           (state_.play.phase == Phase::Composing && state_.play.board != Board{});
+}
+
+void Game::leaveGame() {
+    LeftGames& left = state_.leftGames;
+    left.later.clear();
+    if (!inProgress()) {
+        return;
+    }
+    SavedGame game = leftGame();
+    game.history.redoable.clear();
+    left.earlier.push_back(std::move(game));
+    if (left.earlier.size() > kMostLeftGames) {
+        left.earlier.erase(left.earlier.begin());
+    }
+}
+
+SavedGame Game::leftGame() {
+    SavedGame game = *savedGame();
+    // The clock's reading stays on the screen until the next game's first tick.
+    if (state_.play.phase == Phase::Playing) {
+        game.seconds = elapsedSince(state_.round.clockStart, clock_.secondsNow());
+    }
+    return game;
+}
+
+void Game::switchGames(std::vector<SavedGame>& from, std::vector<SavedGame>& to) {
+    if (from.empty() || !goesBetweenGames(state_.play.phase)) {
+        return;
+    }
+    const SavedGame back = std::move(from.back());
+    from.pop_back();
+    to.push_back(leftGame());
+    restore(back);
+}
+
+void Game::takeKeptGames(LeftGames kept) {
+    if (state_.play.phase != Phase::Idle) {
+        return;
+    }
+    while (kept.earlier.size() + kept.later.size() > kMostLeftGames) {
+        std::vector<SavedGame>& fewer = kept.earlier.empty() ? kept.later : kept.earlier;
+        fewer.erase(fewer.begin());
+    }
+    state_.leftGames = std::move(kept);
+}
+
+Outcome Game::resumeLatestGame() {
+    dismissHint();
+    std::vector<SavedGame>& earlier = state_.leftGames.earlier;
+    if (state_.play.phase == Phase::Idle && !earlier.empty()) {
+        restore(earlier.back());
+        earlier.pop_back();
+    }
+    return {};
 }
 
 void Game::endGame() {
@@ -197,13 +263,21 @@ void Game::dismissHint() {
 
 Outcome Game::undo() {
     dismissHint();
-    stepThroughHistory(state_, state_.round.history.undoable, state_.round.history.redoable);
+    if (!state_.round.history.undoable.empty()) {
+        stepThroughHistory(state_, state_.round.history.undoable, state_.round.history.redoable);
+    } else {
+        switchGames(state_.leftGames.earlier, state_.leftGames.later);
+    }
     return {};
 }
 
 Outcome Game::redo() {
     dismissHint();
-    stepThroughHistory(state_, state_.round.history.redoable, state_.round.history.undoable);
+    if (!state_.round.history.redoable.empty()) {
+        stepThroughHistory(state_, state_.round.history.redoable, state_.round.history.undoable);
+    } else {
+        switchGames(state_.leftGames.later, state_.leftGames.earlier);
+    }
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/board.h"
 #include "engine/random_source.h"
@@ -9,7 +10,6 @@
 #include "rules/game_model.h"
 #include "rules/game_screen.h"
 #include "rules/outcome.h"
-#include "rules/saved_game.h"
 
 namespace sorarito {
 
@@ -47,7 +47,11 @@ class Game final {
     // The game window at start-up: no puzzle, level 0, the clock stopped.
     Game(RandomSource& random, MonotonicClock& clock);
 
-    Outcome startPuzzle();  // a new puzzle at the current level; refused while composing
+    // A new puzzle at the current level; refused while composing. Each start
+    // (this, a level, a paste, composing, a game opened) leaves the game in
+    // progress for an undo to bring back, as a step of the player: the steps
+    // and games a redo could bring go, as after any step.
+    Outcome startPuzzle();
     Outcome checkAnswer();
     Outcome enterCreateMode();
     Outcome chooseLevel(int level);  // 0-2; also starts a puzzle unless composing
@@ -56,7 +60,10 @@ class Game final {
     // A mouse press on a board cell; the board cursor moves there, hidden.
     Outcome pressCell(Cell cell, MouseButton button);
     Outcome pressKey(Key key);
-    // Take back the player's last step, or make an undone one again.
+    // Take back the player's last step, or make an undone one again. While
+    // playing or composing, an undo with no step left goes back to the game
+    // left last (LeftGames), and a redo with none left forward to the game
+    // undone from.
     Outcome undo();
     Outcome redo();
     // How many placements of the persons give the puzzle's views, and with
@@ -117,9 +124,19 @@ class Game final {
     // reads the state without a copy; two different states share a digest
     // only by a rare chance.
     std::uint64_t keptDigest() const;
-    // Goes on with a kept game: its board, puzzle, steps and level, the clock
-    // running on from its seconds while in play.
+    // Goes on with a game of a file, as a start does: its board, puzzle,
+    // steps and level, the clock running on from its seconds while in play.
     Outcome resumeGame(const SavedGame& game);
+    // A game in play, or a composition with anything placed: the player's
+    // work, which a start leaves for an undo and the kept game holds.
+    bool inProgress() const;
+    // At start-up, in Idle: the games the last run kept, the one it kept in
+    // progress the latest earlier one. At most kMostLeftGames stay, the
+    // oldest earlier ones going first.
+    void takeKeptGames(LeftGames kept);
+    // "続きから": in Idle, brings back the game left last, at start-up the
+    // one the last run kept in progress; nothing else changes.
+    Outcome resumeLatestGame();
 
     const GameState& state() const { return state_; }
     const ScreenLooks& looks() const { return looks_; }
@@ -148,7 +165,20 @@ class Game final {
     // Keeps the board as it is before the player changes it; a new step drops
     // the steps that could be redone.
     void recordStep();
+    // Drops the steps, and the games a redo could bring back.
     void forgetSteps();
+    // Before a start: the game in progress goes onto the earlier games,
+    // without its redo steps, the oldest earlier game going beyond
+    // kMostLeftGames; the later games go.
+    void leaveGame();
+    // The game as it stands, its clock read to this moment.
+    SavedGame leftGame();
+    // Brings back the latest game of `from`, and puts the game it replaces
+    // on `to`; only while playing or composing.
+    void switchGames(std::vector<SavedGame>& from, std::vector<SavedGame>& to);
+    // Goes on with `game` as it was, the clock running on from its seconds
+    // while in play.
+    void restore(const SavedGame& game);
 
     GameState state_;
     ScreenLooks looks_;

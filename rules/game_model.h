@@ -95,12 +95,54 @@ struct GameOptions {
     friend bool operator==(const GameOptions&, const GameOptions&) = default;
 };
 
+// A game as a file keeps it: all that is needed to go on where the player
+// left it, and nothing of the window's own (the cursor, the pointer, the
+// selected symbol).
+struct SavedGame {
+    Phase phase = Phase::Playing;  // Playing, Solved or Composing
+    // The published puzzle; while composing, the last one published before,
+    // which only the views of a later publish replace.
+    Puzzle puzzle;
+    // The player's board: the mirrors and the persons placed.
+    Board board;
+    // In play and once solved, the cells the player marked as holding nobody.
+    CellMarks marks{};
+    int level = 0;
+    std::int32_t seconds = 0;  // the clock's reading
+    bool hintUsed = false;
+    // While composing, the readouts of "／" and "＼".
+    std::array<std::optional<Cell>, 2> mirrorReadouts{};
+    BoardHistory history;
+
+    friend bool operator==(const SavedGame&, const SavedGame&) = default;
+};
+
+// The most games LeftGames holds, the earlier and the later together.
+inline constexpr std::size_t kMostLeftGames = 3;
+
+// The games the player went away from, each as it was then, its clock
+// standing still: a start leaves the game in progress for an undo to bring
+// back, and an undo leaves the game it goes back from for a redo.
+struct LeftGames {
+    std::vector<SavedGame> earlier;  // the game left last, last
+    std::vector<SavedGame> later;    // the game undone from last, last
+
+    friend bool operator==(const LeftGames&, const LeftGames&) = default;
+};
+
+// While playing or composing, an undo with no step of the player left goes
+// back to the game left last, and a redo with none left forward again.
+constexpr bool goesBetweenGames(Phase phase) {
+    return phase == Phase::Playing || phase == Phase::Composing;
+}
+
 // The game itself, as one value: copy it to keep a state, compare two to see
 // what changed.
 struct GameState {
     PlayState play;
     Round round;
     GameOptions options;
+    LeftGames leftGames;
 
     friend bool operator==(const GameState&, const GameState&) = default;
 };

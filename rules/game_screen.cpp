@@ -95,8 +95,11 @@ GameScreen gameScreen(const GameState& state, const ScreenLooks& looks) {
     screen.conflicting = conflictingCells(state);
     screen.clockSeconds = state.round.elapsedSeconds;
     screen.clockRunning = state.play.phase == Phase::Playing;
-    screen.canUndo = !state.round.history.undoable.empty();
-    screen.canRedo = !state.round.history.redoable.empty();
+    const bool betweenGames = goesBetweenGames(state.play.phase);
+    screen.canUndo =
+        !state.round.history.undoable.empty() || (betweenGames && !state.leftGames.earlier.empty());
+    screen.canRedo =
+        !state.round.history.redoable.empty() || (betweenGames && !state.leftGames.later.empty());
     screen.onlyPuzzlesWithOneAnswer = state.options.onlyPuzzlesWithOneAnswer;
     screen.showConflicts = state.options.showConflicts;
     if (looks.cursorShown) {

@@ -60,6 +60,7 @@ Outcome Game::pastePuzzle(std::string_view text) {
     if (!puzzle) {
         return told(UnreadablePuzzle{});
     }
+    leaveGame();
     state_.options.level = levelForMirrors(mirrorCount(puzzle->board));
     publishPuzzle(puzzle->board);
     return {};

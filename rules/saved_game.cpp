@@ -1,6 +1,4 @@
 // A game kept in a file, and a game going on from one.
-#include "rules/saved_game.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -94,6 +92,12 @@ std::optional<SavedGame> Game::savedGame() const {
 
 Outcome Game::resumeGame(const SavedGame& game) {
     dismissHint();
+    leaveGame();
+    restore(game);
+    return {};
+}
+
+void Game::restore(const SavedGame& game) {
     state_.play.phase = game.phase;
     state_.play.board = game.board;
     state_.play.marks = game.marks;
@@ -107,7 +111,6 @@ Outcome Game::resumeGame(const SavedGame& game) {
     state_.play.mirrorReadouts = game.mirrorReadouts;
     state_.play.markMode = false;
     select(buttonOf(kPersonA));
-    return {};
 }
 
 }  // namespace sorarito

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "files/regular_file.h"
-#include "rules/saved_game.h"
+#include "rules/game_model.h"
 #include "saved_games/game_file_text.h"
 
 namespace sorarito {

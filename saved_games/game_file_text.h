@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "files/regular_file.h"
-#include "rules/saved_game.h"
+#include "rules/game_model.h"
 
 namespace sorarito {
 

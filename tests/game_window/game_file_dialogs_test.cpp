@@ -263,7 +263,7 @@ class GameFileDialogsTest final : public GameWindowFixture {
         kept.follow(game);
         QVERIFY(!kept.keepForLater(game));
         QVERIFY(!kept.resumable());
-        QVERIFY(!kept.load());
+        QVERIFY(!kept.startUpGames());
     }
 };
 

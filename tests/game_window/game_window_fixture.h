@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -19,6 +21,7 @@
 #include "board_view/board_view.h"
 #include "engine/board.h"
 #include "game_window/game_window.h"
+#include "saved_games/game_file.h"
 
 namespace sorarito::test {
 
@@ -53,6 +56,16 @@ class GameWindowFixture : public QObject {
         window_ = std::make_unique<GameWindow>(random_, clock_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    // Removes the game in progress and the games left that earlier tests'
+    // windows kept in the data directory.
+    static void forgetKeptGames() {
+        QDir directory = QFileInfo(currentGamePath()).dir();
+        for (const QString& name :
+             directory.entryList({QStringLiteral("*.sorarito")}, QDir::Files)) {
+            directory.remove(name);
+        }
     }
 
     template <typename Control>

@@ -441,6 +441,9 @@ class PlayerAidsTest final : public GameWindowFixture {
     // F10 opens the first menu; the arrow keys go on to the others and to
     // their items, and Enter chooses one: every item is the keyboard's.
     void f10OpensTheMenus() {
+        window_.reset();
+        forgetKeptGames();
+        openWindow();
         key(Qt::Key_F2);
         key(Qt::Key_F10);
         const auto openMenu = [] {

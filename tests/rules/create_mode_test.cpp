@@ -106,6 +106,7 @@ TEST_F(CreateMode, StoppingAsksBeforeDroppingTheComposition) {
     expected.looks.cursor = composing.looks.cursor;
     expected.looks.cursorShown = true;
     expected.state.options.onlyPuzzlesWithOneAnswer = true;
+    expected.state.leftGames = composing.state.leftGames;  // for the next start's undo
     EXPECT_EQ(whole(), expected);
     EXPECT_EQ(game.screen().clockSeconds, 0);
     EXPECT_EQ(game.savedGame(), std::nullopt);

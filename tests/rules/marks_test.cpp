@@ -194,7 +194,8 @@ TEST_P(MarksClear, TakeEveryMarkAway) {
     markWithKey(2, 3);
     GetParam().command(*this);
     EXPECT_EQ(state().play.marks, CellMarks{});
-    EXPECT_FALSE(game.screen().canUndo);  // nor can an undo bring them back
+    game.undo();  // the game left comes back with its marks
+    EXPECT_TRUE(marked(6, 6) && marked(2, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MarksClear,

@@ -67,11 +67,13 @@ std::string brokenInvariants(const testing::PresentedGame& game) {
     return broken.str();
 }
 
-// The board that undoing every step of `game` comes back to; the game itself
-// is left alone.
+// The board that undoing every step of `game`'s round comes back to; the game
+// itself is left alone.
 BoardSnapshot boardWithEverythingUndone(const testing::PresentedGame& game) {
     testing::PresentedGame rewound = game;
-    for (int steps = 0; rewound.screen().canUndo && steps < kCellCount * kCellCount; ++steps) {
+    for (int steps = 0;
+         !rewound.state().round.history.undoable.empty() && steps < kCellCount * kCellCount;
+         ++steps) {
         rewound.undo();
     }
     return snapshotOf(rewound.state());
@@ -159,6 +161,9 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
         const bool composing = phaseBefore == Phase::Composing;
         bool mayPublish = false;
         bool starts = false;  // a start or an entry into create mode, whatever the board
+        // An undo or a redo that went to another game, with its own steps.
+        bool switchedGames = false;
+        const std::size_t earlierBefore = game.state().leftGames.earlier.size();
         std::string event;
         // 0: a copy, 1: a paste, 2: a reveal of the answer, else another event
         const int side = pickSide(100);
@@ -223,9 +228,11 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
             undone += game.screen().canUndo ? 1 : 0;
             game.undo();
             event = "undo";
+            switchedGames = game.state().leftGames.earlier.size() != earlierBefore;
         } else if (kind < 63) {
             game.redo();
             event = "redo";
+            switchedGames = game.state().leftGames.earlier.size() != earlierBefore;
         } else if (kind < 79) {
             const int index = pick(8);
             mayPublish = composing && index == 7;
@@ -283,6 +290,10 @@ TEST(GameSoak, TenThousandRandomEventsKeepTheModelSound) {
         const bool solved = phaseBefore != Phase::Solved && phase == Phase::Solved;
         if (starts || finished || solved) {
             lastStart = snapshotOf(game.state());
+        }
+        if (switchedGames) {
+            lastStart = boardWithEverythingUndone(game);
+            mayPublish = true;
         }
         ASSERT_EQ(boardWithEverythingUndone(game), lastStart)
             << "undoing everything after step " << step << " (" << event

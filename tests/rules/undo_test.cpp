@@ -169,7 +169,7 @@ TEST_F(Undo, RefusedPressesAreNoSteps) {
     press(4, 4, kMiddle);
     game.undo();
     EXPECT_EQ(onBoard(3, 3), kEmpty);
-    EXPECT_FALSE(game.screen().canUndo);
+    EXPECT_TRUE(state().round.history.undoable.empty());
 }
 
 // Undo and redo change only the board part of the game.
@@ -210,7 +210,7 @@ TEST_P(HistoryResets, EmptyTheHistory) {
     ASSERT_TRUE(game.screen().canUndo);
     ASSERT_TRUE(game.screen().canRedo);
     GetParam().reset(*this);
-    EXPECT_FALSE(game.screen().canUndo);
+    EXPECT_EQ(state().round.history, BoardHistory{});
     EXPECT_FALSE(game.screen().canRedo);
 }
 

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "engine/puzzle.h"
-#include "rules/saved_game.h"
+#include "rules/game_model.h"
 #include "saved_games/game_file_text.h"
 #include "tests/rules/game_fixture.h"
 
