@@ -51,6 +51,8 @@ void KeptGame::follow(const Game& game) {
     if (path_.isEmpty() || (untouched_ && game.state().play.phase == Phase::Idle)) {
         return;
     }
+    // The games left go first: a write cut short between them and the game
+    // in progress keeps a game twice rather than losing it, at a start.
     const LeftGames& left = game.state().leftGames;
     const bool switched = left != writtenLeftGames_;
     if (switched) {
@@ -99,8 +101,11 @@ void KeptGame::writeLeftGames(const LeftGames& left) {
              {std::pair(kEarlier, &left.earlier), std::pair(kLater, &left.later)}) {
             for (std::size_t n = 1; n <= kMostLeftGames; ++n) {
                 const QString path = leftGamePath(list, n);
-                tellIfFailed(n <= games->size() ? saveGameFile(path, (*games)[games->size() - n])
-                                                : removeGameFile(path));
+                if (n <= games->size()) {
+                    tellIfFailed(saveGameFile(path, (*games)[games->size() - n]));
+                } else {
+                    removeGameFile(path);  // as for the kept game, a file left over is passed over
+                }
             }
         }
     });

@@ -15,7 +15,7 @@ namespace sorarito {
 Game::Game(RandomSource& random, MonotonicClock& clock) : random_(random), clock_(clock) {}
 
 Outcome Game::startPuzzle() {
-    return chooseLevel(state_.options.level);
+    return chooseLevel(state_.options.level);  // a start at the level as it is
 }
 
 void Game::publishPuzzle(const Board& laidOut) {
@@ -36,14 +36,12 @@ Outcome Game::chooseLevel(int level) {
     if (level < 0 || level >= kLevelCount) {
         return {};
     }
-    // A composition takes the level, but no start.
-    if (state_.play.phase != Phase::Composing) {
-        leaveGame();
-    }
-    state_.options.level = level;
     if (state_.play.phase == Phase::Composing) {
+        state_.options.level = level;  // a composition takes the level, but no start
         return {};
     }
+    leaveGame();
+    state_.options.level = level;
     publishPuzzle(state_.options.onlyPuzzlesWithOneAnswer
                       ? generatePuzzleWithOneAnswer(random_, state_.options.level)
                       : generatePuzzle(random_, state_.options.level));
@@ -211,7 +209,7 @@ void Game::leaveGame() {
     }
 }
 
-SavedGame Game::leftGame() {
+SavedGame Game::leftGame() const {
     SavedGame game = *savedGame();
     // The clock's reading stays on the screen until the next game's first tick.
     if (state_.play.phase == Phase::Playing) {

@@ -172,7 +172,7 @@ class Game final {
     // kMostLeftGames; the later games go.
     void leaveGame();
     // The game as it stands, its clock read to this moment.
-    SavedGame leftGame();
+    SavedGame leftGame() const;
     // Brings back the latest game of `from`, and puts the game it replaces
     // on `to`; only while playing or composing.
     void switchGames(std::vector<SavedGame>& from, std::vector<SavedGame>& to);

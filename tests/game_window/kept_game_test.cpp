@@ -1,10 +1,12 @@
 // The game in progress kept across a restart, and games saved to and opened
 // from files, through the game window.
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -13,8 +15,10 @@
 #include <vector>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/puzzle_id.h"
 #include "saved_games/game_file.h"
 #include "tests/game_window/game_window_fixture.h"
 #include "tests/game_window/message_box_watcher.h"
@@ -105,7 +109,7 @@ class KeptGameTest final : public GameWindowFixture {
 
   private slots:
     void init() {
-        QFile::remove(keptPath());
+        forgetKeptGames();
         openWindow();
     }
     void cleanup() { window_.reset(); }
@@ -317,7 +321,158 @@ class KeptGameTest final : public GameWindowFixture {
         QCOMPARE(item(QStringLiteral("saveItem")).shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     }
 
+    void ctrlZUndoesEachKindOfStart_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"start", "level", "paste", "open", "compose"}) {
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+        }
+    }
+
+    // Ctrl+Z right after a start brings back the game left, its clock where
+    // it stood; Ctrl+Y the new game, and the kept files follow.
+    void ctrlZUndoesEachKindOfStart() {
+        QFETCH(QString, kind);
+        QTemporaryDir directory;
+        const QString opened = directory.filePath(QStringLiteral("opened.sorarito"));
+        start();
+        window_->saveGameFile(opened);
+        start();
+        const Cell cell = freeCell();
+        press(cell.x, cell.y);
+        clock_.now += 20;
+        QTest::qWait(400);
+
+        if (kind == QLatin1String("start")) {
+            start();
+        } else if (kind == QLatin1String("level")) {
+            item(QStringLiteral("m2b")).trigger();
+        } else if (kind == QLatin1String("paste")) {
+            const SavedGame game = *loadGameFile(opened).game;
+            QGuiApplication::clipboard()->setText(QString::fromStdString(puzzleId(game.puzzle)));
+            item(QStringLiteral("pastePuzzleItem")).trigger();
+        } else if (kind == QLatin1String("open")) {
+            window_->openGameFile(opened);
+        } else {
+            MessageBoxWatcher watcher(Qt::Key_Return);
+            enterCreateModeByButton();
+        }
+        const bool composing = kind == QLatin1String("compose");
+        clock_.now += 50;
+        QTest::qWait(400);
+        QCOMPARE(personsShown(), 0);
+
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(caption(cell.x, cell.y), QStringLiteral("Ａ"));
+        QVERIFY(clockShows("0:00:20"));
+        QVERIFY(timer().isActive());
+        clock_.now += 3;
+        QTest::qWait(400);
+        QVERIFY(clockShows("0:00:23"));
+        QTRY_VERIFY_WITH_TIMEOUT(kept() && kept()->board.at(cell) == kPersonA, 1000);
+
+        key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(personsShown(), 0);
+        QCOMPARE(button(QStringLiteral("kigou7")).isVisible(), composing);
+        QVERIFY(clockShows(composing ? "0:00:20" : "0:00:50"));
+        QTRY_VERIFY_WITH_TIMEOUT(loadGameFile(leftGamePath(1)).game.has_value() &&
+                                     loadGameFile(leftGamePath(1)).game->board.at(cell) == kPersonA,
+                                 1000);
+        QCOMPARE(QFile::exists(keptPath()), !composing);  // an empty composition is not kept
+    }
+
+    // The first start after a restart leaves the kept game for undo.
+    void aStartAfterARestartLeavesTheKeptGameForUndo() {
+        start();
+        const Cell cell = freeCell();
+        press(cell.x, cell.y);
+        closeWindow();
+
+        openWindow();
+        start();
+        QCOMPARE(personsShown(), 0);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(caption(cell.x, cell.y), QStringLiteral("Ａ"));
+        QVERIFY(item(QStringLiteral("redoItem")).isEnabled());
+    }
+
+    // A game a start replaced is kept beside the new one: after a restart,
+    // "続きから" and an undo find it, its clock where it was left; and a
+    // game gone back to is the kept one, the newer waiting for a redo.
+    void theGamesLeftOutliveARestart() {
+        start();
+        const Cell cell = freeCell();
+        press(cell.x, cell.y);
+        clock_.now += 30;
+        QTest::qWait(400);
+        start();
+        clock_.now += 100;
+        QTest::qWait(400);
+        closeWindow();
+
+        openWindow();
+        item(QStringLiteral("resumeItem")).trigger();
+        QCOMPARE(personsShown(), 0);
+        QVERIFY(clockShows("0:01:40"));
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(caption(cell.x, cell.y), QStringLiteral("Ａ"));
+        QVERIFY(clockShows("0:00:30"));
+        clock_.now += 5;
+        QTest::qWait(400);
+        QVERIFY(clockShows("0:00:35"));
+        closeWindow();
+
+        openWindow();
+        item(QStringLiteral("resumeItem")).trigger();
+        QCOMPARE(caption(cell.x, cell.y), QStringLiteral("Ａ"));
+        key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(personsShown(), 0);
+        QVERIFY(clockShows("0:01:40"));
+    }
+
+    void atMostThreeEarlierGamesAreKept() {
+        for (int starts = 0; starts < 5; ++starts) {
+            start();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(leftGamePath(3)), 1000);
+        QVERIFY(!QFile::exists(leftGamePath(4)));
+        QVERIFY(loadGameFile(leftGamePath(1)).game.has_value());
+    }
+
+    // Files of games left that cannot be read are passed over: a start goes
+    // on at once, and writes the games it leaves over them.
+    void damagedFilesOfGamesLeftAreIgnored() {
+        window_.reset();
+        QFile text(leftGamePath(1));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a game");
+        text.close();
+        QVERIFY(QDir().mkdir(leftGamePath(2)));
+        QCOMPARE(::mkfifo(QFile::encodeName(leftGamePath(3)).constData(), 0600), 0);
+        openWindow();
+        start();
+        QVERIFY(!item(QStringLiteral("undoItem")).isEnabled());
+        start();
+        QTRY_VERIFY_WITH_TIMEOUT(loadGameFile(leftGamePath(1)).game.has_value(), 1000);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(item(QStringLiteral("redoItem")).isEnabled());
+        window_.reset();
+        QVERIFY(QDir().rmdir(leftGamePath(2)));
+        QFile::remove(leftGamePath(3));
+    }
+
   private:
+    // The file of the `n`th earlier game, the one an undo brings back first
+    // being the first.
+    QString leftGamePath(int n) const {
+        return QFileInfo(keptPath())
+            .dir()
+            .filePath(QStringLiteral("earlier-game-%1.sorarito").arg(n));
+    }
+
+    bool clockShows(const char* time) {
+        return label(QStringLiteral("jikan")).text().endsWith(QLatin1String(time));
+    }
+
     void enterCreateModeByButton() {
         QTest::mouseClick(&button(QStringLiteral("sakusei")), Qt::LeftButton);
     }
