@@ -10,6 +10,7 @@
 #include "board_view/board_keys.h"
 #include "engine/generation.h"
 #include "game_window/game_texts.h"
+#include "game_window/hint_texts.h"
 #include "window_common/level_names.h"
 
 namespace sorarito {
@@ -21,6 +22,7 @@ constexpr const char* kContext = "sorarito::CommandTable";
 
 constexpr const char* kGameMenu = "menu1";
 constexpr const char* kLevelMenu = "menu2";
+constexpr const char* kBandMenu = "bandMenu";
 constexpr const char* kCheckMenu = "menu3";
 constexpr const char* kEditMenu = "editMenu";
 constexpr const char* kViewMenu = "viewMenu";
@@ -83,6 +85,30 @@ std::vector<CommandRow> buildCommandTable() {
          .handler = WindowCommand::OnlyPuzzlesWithOneAnswer,
          .checked =
              [](const CommandState& state) { return state.screen.onlyPuzzlesWithOneAnswer; }},
+        {.name = "anyBandItem",
+         .menu = kLevelMenu,
+         .separatorBefore = "bandSeparator",
+         .submenu = kBandMenu,
+         .band = BandChoice{},
+         .handler = WindowCommand::ChooseBand,
+         .checked = [](const CommandState& state) { return !state.screen.band; }},
+    };
+    rows.insert(rows.end(), more.begin(), more.end());
+    for (const DifficultyBand band : kBands) {
+        static constexpr std::array<const char*, kBandCount> kBandItems = {
+            "easyBandItem", "mediumBandItem", "hardBandItem", "veryHardBandItem"};
+        const auto index = static_cast<std::size_t>(band);
+        rows.push_back(
+            {.name = kBandItems[index],
+             .menu = kLevelMenu,
+             .submenu = kBandMenu,
+             .band = band,
+             .handler = WindowCommand::ChooseBand,
+             .enabled =
+                 [index](const CommandState& state) { return state.screen.bandsReachable[index]; },
+             .checked = [band](const CommandState& state) { return state.screen.band == band; }});
+    }
+    const std::vector<CommandRow> rest = {
         {.name = "m3a",
          .menu = kCheckMenu,
          .button = "hyouka",
@@ -169,7 +195,7 @@ std::vector<CommandRow> buildCommandTable() {
          .handler = WindowCommand::OpenMenus,
          .listWords = QT_TRANSLATE_NOOP("sorarito::CommandTable", "メニューを開く")},
     };
-    rows.insert(rows.end(), more.begin(), more.end());
+    rows.insert(rows.end(), rest.begin(), rest.end());
     return rows;
 }
 
@@ -224,7 +250,13 @@ std::span<const CommandRow> commandTable() {
 }
 
 QString commandCaption(const CommandRow& row) {
-    return row.level ? levelName(*row.level) : controlWords(row.name).caption;
+    if (row.level) {
+        return levelName(*row.level);
+    }
+    if (row.band && *row.band) {
+        return bandName(**row.band);
+    }
+    return controlWords(row.name).caption;
 }
 
 QList<QKeySequence> commandKeys(const CommandRow& row) {

@@ -14,6 +14,9 @@
 
 namespace sorarito {
 
+// A band of difficulty to lay puzzles out in, or none for any.
+using BandChoice = std::optional<DifficultyBand>;
+
 // One of the rules' commands, as a control runs it.
 using GameCommand = std::function<Outcome(Game&)>;
 
@@ -26,6 +29,7 @@ enum class WindowCommand {
     Quit,                      // ends the program
     OnlyPuzzlesWithOneAnswer,  // a checkable option
     ShowConflicts,             // a checkable option
+    ChooseBand,                // the row's band for the next starts
     ZoomIn,
     ZoomOut,
     NormalSize,
@@ -48,8 +52,12 @@ struct CommandRow {
     const char* name = nullptr;
     const char* menu = nullptr;             // the menu's object name, or none
     const char* separatorBefore = nullptr;  // the separator's object name, or none
-    const char* button = nullptr;           // the button's object name, or none
-    std::optional<int> level = {};          // a level item, captioned with the level's name
+    // The object name of the submenu of `menu` the item stands in, or none;
+    // its separator comes before the submenu.
+    const char* submenu = nullptr;
+    const char* button = nullptr;         // the button's object name, or none
+    std::optional<int> level = {};        // a level item, captioned with the level's name
+    std::optional<BandChoice> band = {};  // a band item, captioned with the band's name
     // The desktop's keys for the command, where it is a standard action.
     std::optional<QKeySequence::StandardKey> standardKeys = {};
     // The keys that work on every desktop.

@@ -300,6 +300,15 @@ void FormBuilder::buildCommands() {
             if (row.separatorBefore != nullptr) {
                 giveObjectName(*menu->addSeparator(), row.separatorBefore);
             }
+            if (row.submenu != nullptr) {
+                QMenu* submenu = menu->findChild<QMenu*>(QString::fromLatin1(row.submenu));
+                if (submenu == nullptr) {
+                    submenu = menu->addMenu(controlWords(row.submenu).caption);
+                    giveObjectName(*submenu, row.submenu);
+                    giveObjectName(*submenu->menuAction(), row.submenu);
+                }
+                menu = submenu;
+            }
             menu->addAction(action);
         }
         if (row.button != nullptr) {

@@ -79,6 +79,9 @@ constexpr NamedWords kControlWords[] = {
     {"menu2", QT_TRANSLATE_NOOP("sorarito::GameWindow", "レベル"),
      QT_TRANSLATE_NOOP("sorarito::GameWindow", "レベルのメニュー")},
     {"oneAnswerItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えが一つの問題だけ"), nullptr},
+    {"bandMenu", QT_TRANSLATE_NOOP("sorarito::GameWindow", "推理の難しさ"),
+     QT_TRANSLATE_NOOP("sorarito::GameWindow", "始める問題の推理の難しさを選びます")},
+    {"anyBandItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "指定しない"), nullptr},
     {"menu3", QT_TRANSLATE_NOOP("sorarito::GameWindow", "評価"),
      QT_TRANSLATE_NOOP("sorarito::GameWindow", "評価のメニュー")},
     {"m3a", QT_TRANSLATE_NOOP("sorarito::GameWindow", "答え合わせ"), nullptr},
@@ -199,11 +202,10 @@ MessageBoxRequest box(const AnswerCount& message) {
                                                        "この問題の答えは %1 通りです。"),
                                    message.answers)
                        .arg(message.answers);
-    if (message.rating) {
+    if (message.difficulty) {
         text += QStringLiteral("\r\n") +
-                translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "推理の難しさ：%1（%2）"))
-                    .arg(numberOf(*message.rating))
-                    .arg(ratingName(*message.rating));
+                translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "推理の難しさ：%1"))
+                    .arg(difficultyText(*message.difficulty));
     }
     return told(MessageIcon::Exclamation, QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えの数"),
                 text);

@@ -32,6 +32,25 @@ namespace {
 constexpr std::string_view kOneAnswerOption = "onlyPuzzlesWithOneAnswer";
 constexpr std::string_view kShowConflictsOption = "showConflicts";
 constexpr std::string_view kZoomOption = "zoomPercent";
+constexpr std::string_view kBandOption = "difficultyBand";
+
+// The band option's texts in the settings file, "any" first.
+constexpr std::array<std::string_view, kBandCount + 1> kBandOptionTexts = {"any", "easy", "medium",
+                                                                           "hard", "veryHard"};
+
+std::string_view bandOptionText(BandChoice band) {
+    return kBandOptionTexts[band ? static_cast<std::size_t>(*band) + 1 : 0];
+}
+
+// Any text but a band's reads as "any".
+BandChoice bandOption(std::string_view text) {
+    for (const DifficultyBand band : kBands) {
+        if (text == bandOptionText(band)) {
+            return band;
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -49,6 +68,7 @@ GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
     connect(form_.board, &BoardView::focusChanged, this, &GameWindow::render);
     (void)game_.setOnlyPuzzlesWithOneAnswer(options_.flag(kOneAnswerOption, false));
     (void)game_.setShowConflicts(options_.flag(kShowConflictsOption, false));
+    (void)game_.chooseBand(bandOption(options_.text(kBandOption)));
     if (const std::optional<LeftGames>& kept = keptGame_.startUpGames()) {
         game_.takeKeptGames(*kept);
     }
@@ -64,12 +84,12 @@ void GameWindow::runCommand(const CommandRow& row, bool checked) {
     if (const GameCommand* command = std::get_if<GameCommand>(&row.handler)) {
         run(*command);
     } else {
-        runWindowCommand(std::get<WindowCommand>(row.handler), checked);
+        runWindowCommand(row, checked);
     }
 }
 
-void GameWindow::runWindowCommand(WindowCommand command, bool checked) {
-    switch (command) {
+void GameWindow::runWindowCommand(const CommandRow& row, bool checked) {
+    switch (std::get<WindowCommand>(row.handler)) {
         case WindowCommand::ShowResults:
             awayFromTheBoard([this] { showResults(std::nullopt); });
             break;
@@ -97,6 +117,10 @@ void GameWindow::runWindowCommand(WindowCommand command, bool checked) {
             break;
         case WindowCommand::ShowConflicts:
             setOption(kShowConflictsOption, &Game::setShowConflicts, checked);
+            break;
+        case WindowCommand::ChooseBand:
+            options_.setText(kBandOption, bandOptionText(*row.band));
+            run([band = *row.band](Game& game) { return game.chooseBand(band); });
             break;
         case WindowCommand::ZoomIn:
             zoomTo(form_.zoom().larger());

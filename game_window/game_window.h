@@ -62,7 +62,7 @@ class GameWindow final : public QMainWindow {
     // The command of a row of the command table; `checked` is its item's
     // check mark once triggered.
     void runCommand(const CommandRow& row, bool checked);
-    void runWindowCommand(WindowCommand command, bool checked);
+    void runWindowCommand(const CommandRow& row, bool checked);
     // Runs a command of the window's own that shows something over the board
     // or ends the program: as every command of the rules, it takes the last
     // hint's marks off the board first; the board takes the keyboard back

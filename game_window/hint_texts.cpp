@@ -94,6 +94,29 @@ QString reason(const HintDeduction& hint) {
 
 }  // namespace
 
+QString bandName(DifficultyBand band) {
+    static constexpr std::array<const char*, kBandCount> kNames = {
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "やさしい"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "ふつう"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "むずかしい"),
+        QT_TRANSLATE_NOOP("sorarito::HintTexts", "とてもむずかしい"),
+    };
+    return translated(kNames[static_cast<std::size_t>(band)]);
+}
+
+QString techniqueName(Technique technique) {
+    return ratingName(Rating{technique});
+}
+
+QString difficultyText(const Difficulty& difficulty) {
+    if (!difficulty.band || !difficulty.hardest) {
+        return ratingName(kMoreThanLogic);
+    }
+    return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "%1（%2 を %3 回）"))
+        .arg(bandName(*difficulty.band), techniqueName(*difficulty.hardest))
+        .arg(difficulty.hardestSteps);
+}
+
 QString ratingName(Rating rating) {
     static constexpr std::array<const char*, kRatingCount> kNames = {
         QT_TRANSLATE_NOOP("sorarito::HintTexts", "誰も見えない線"),

@@ -11,6 +11,14 @@ namespace sorarito {
 
 // A rating's short name: its technique's, or more than logic.
 QString ratingName(Rating rating);
+// A technique's short name: "誰も見えない線".
+QString techniqueName(Technique technique);
+// A difficulty band's name: "やさしい" to "とてもむずかしい".
+QString bandName(DifficultyBand band);
+// How much work the one-answer puzzle's logic solve is: its band and its
+// hardest technique with the number of its steps, "むずかしい（仮に置く を 2
+// 回）", or more than logic.
+QString difficultyText(const Difficulty& difficulty);
 
 // What each hint says: at most three short sentences.
 QString hintText(const HintNotThere& hint);

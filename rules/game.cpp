@@ -42,10 +42,23 @@ Outcome Game::chooseLevel(int level) {
     }
     leaveGame();
     state_.options.level = level;
-    publishPuzzle(state_.options.onlyPuzzlesWithOneAnswer
-                      ? generatePuzzleWithOneAnswer(random_, state_.options.level)
-                      : generatePuzzle(random_, state_.options.level));
+    publishPuzzle(layOutPuzzle());
     return {};
+}
+
+Board Game::layOutPuzzle() {
+    const GameOptions& options = state_.options;
+    if (options.band) {
+        // A band the generator misses within its tries, rare as a reachable
+        // band is, still gives a puzzle with one answer.
+        if (const BandedPuzzle found = generatePuzzleInBand(random_, options.level, *options.band);
+            found.laidOut) {
+            return *found.laidOut;
+        }
+        return generatePuzzleWithOneAnswer(random_, options.level);
+    }
+    return options.onlyPuzzlesWithOneAnswer ? generatePuzzleWithOneAnswer(random_, options.level)
+                                            : generatePuzzle(random_, options.level);
 }
 
 bool Game::allPersonsPlaced() const {
@@ -156,7 +169,7 @@ Outcome Game::showAnswerCount() {
     }
     AnswerCount counted{answers};
     if (answers == 1) {
-        counted.rating = rateDifficulty(state_.play.board, views);
+        counted.difficulty = assessDifficulty(state_.play.board, views);
     }
     return told(counted);
 }
@@ -288,6 +301,14 @@ Outcome Game::setOnlyPuzzlesWithOneAnswer(bool on) {
 Outcome Game::setShowConflicts(bool on) {
     dismissHint();
     state_.options.showConflicts = on;
+    return {};
+}
+
+Outcome Game::chooseBand(std::optional<DifficultyBand> band) {
+    dismissHint();
+    if (!band || bandReachable(state_.options.level, *band)) {
+        state_.options.band = band;
+    }
     return {};
 }
 

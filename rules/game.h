@@ -106,6 +106,9 @@ class Game final {
     // While on, in play, the screen names the viewing cells whose views the
     // placed persons already rule out.
     Outcome setShowConflicts(bool on);
+    // The band the puzzles of the next starts fall in, or none for any; a
+    // band out of reach at the level is refused. It starts nothing.
+    Outcome chooseBand(std::optional<DifficultyBand> band);
     // The mouse pointer is on the shown cell `cell`, or on none; it lights
     // the line of sight of a viewing cell.
     Outcome pointAt(std::optional<Cell> cell);
@@ -145,6 +148,9 @@ class Game final {
   private:
     // Publishes `laidOut` and starts the clock: the player keeps its mirrors.
     void publishPuzzle(const Board& laidOut);
+    // A new puzzle of the level, as the options choose it: of the band, with
+    // one answer, or any.
+    Board layOutPuzzle();
     void select(int button);
     // Puts the selected person into the empty inner cell `cell`, taking it
     // away from where it stood.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/difficulty.h"
 #include "engine/puzzle.h"
 #include "rules/cell_marks.h"
 
@@ -91,6 +92,9 @@ struct GameOptions {
     // While on, in play, the viewing cells whose views the placed persons
     // already rule out are drawn as conflicting.
     bool showConflicts = false;
+    // With a band, every start lays out one-answer puzzles until one falls in
+    // it; none lays out puzzles as the option above says.
+    std::optional<DifficultyBand> band;
 
     friend bool operator==(const GameOptions&, const GameOptions&) = default;
 };

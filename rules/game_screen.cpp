@@ -101,6 +101,10 @@ GameScreen gameScreen(const GameState& state, const ScreenLooks& looks) {
     screen.canRedo =
         !state.round.history.redoable.empty() || (betweenGames && !state.leftGames.later.empty());
     screen.onlyPuzzlesWithOneAnswer = state.options.onlyPuzzlesWithOneAnswer;
+    screen.band = state.options.band;
+    for (std::size_t i = 0; i < kBandCount; ++i) {
+        screen.bandsReachable[i] = bandReachable(state.options.level, kBands[i]);
+    }
     screen.showConflicts = state.options.showConflicts;
     if (looks.cursorShown) {
         screen.cursorFrame = looks.cursor;

@@ -36,7 +36,11 @@ struct GameScreen {
     bool canUndo = false;
     bool canRedo = false;
     bool onlyPuzzlesWithOneAnswer = false;  // checked in the level menu
-    bool showConflicts = false;             // checked in the edit menu
+    // The band chosen in the level menu, none for any, and the bands within
+    // reach at the level, by band.
+    std::optional<DifficultyBand> band;
+    std::array<bool, kBandCount> bandsReachable{};
+    bool showConflicts = false;  // checked in the edit menu
     // The cell the keyboard cursor's frame is drawn on, while it is shown.
     std::optional<Cell> cursorFrame;
     // The cell the last hint frames, until the next press, key or command.

@@ -36,10 +36,10 @@ struct ComposeMissingPerson : PlainMessage {};
 // The composition is handed over to be solved.
 struct ComposeHandOver : PlainMessage {};
 // How many answers the puzzle has, fewer than the answer count's limit; with
-// one answer, how hard the puzzle is.
+// one answer, how much work its logic solve is.
 struct AnswerCount {
     int answers = 0;
-    std::optional<Rating> rating{};
+    std::optional<Difficulty> difficulty{};
     friend bool operator==(const AnswerCount&, const AnswerCount&) = default;
 };
 // The puzzle has at least `limit` answers, the answer count's limit.

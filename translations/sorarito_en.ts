@@ -531,10 +531,6 @@ When you are done, click “Done”.</translation>
         <translation>Show Answer</translation>
     </message>
     <message>
-        <source>推理の難しさ：%1（%2）</source>
-        <translation>Difficulty: %1 (%2)</translation>
-    </message>
-    <message>
         <source>記録</source>
         <translation>Ranking</translation>
     </message>
@@ -626,6 +622,22 @@ When you are done, click “Done”.</translation>
     <message>
         <source>作成をやめますか？作りかけの問題は消えます。</source>
         <translation>Stop composing? The unfinished puzzle will be lost.</translation>
+    </message>
+    <message>
+        <source>推理の難しさ</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>指定しない</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>推理の難しさ：%1</source>
+        <translation>Difficulty: %1</translation>
+    </message>
+    <message>
+        <source>始める問題の推理の難しさを選びます</source>
+        <translation>Chooses how hard the puzzles to start are to solve</translation>
     </message>
 </context>
 <context>
@@ -780,6 +792,26 @@ When you are done, click “Done”.</translation>
     <message>
         <source>もう解けています。答え合わせをしてください。</source>
         <translation>It is already solved: check your answer.</translation>
+    </message>
+    <message>
+        <source>やさしい</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>ふつう</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>むずかしい</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>とてもむずかしい</source>
+        <translation>Very hard</translation>
+    </message>
+    <message>
+        <source>%1（%2 を %3 回）</source>
+        <translation>%1 (%2 × %3)</translation>
     </message>
 </context>
 <context>

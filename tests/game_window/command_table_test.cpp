@@ -118,7 +118,8 @@ class CommandTableTest final : public GameWindowFixture {
             QCOMPARE(action.shortcuts(), commandKeys(row));
             QCOMPARE(action.isCheckable(), static_cast<bool>(row.checked));
             if (row.menu != nullptr) {
-                QVERIFY2(control<QMenu>(QString::fromLatin1(row.menu)).actions().contains(&action),
+                const char* menu = row.submenu != nullptr ? row.submenu : row.menu;
+                QVERIFY2(control<QMenu>(QString::fromLatin1(menu)).actions().contains(&action),
                          row.name);
             }
             if (!action.shortcut().isEmpty()) {

@@ -237,8 +237,21 @@ class GameWindowTest final : public GameWindowFixture {
             "この問題の答えは 99 通りです。");
         row("100 or more", ManyAnswers{100}, exclamation, "答えの数",
             "この問題の答えは 100 通り以上です。");
-        row("rated", AnswerCount{1, Rating{Technique::kCrossingLines}}, exclamation, "答えの数",
-            "この問題の答えは 1 通りです。\r\n推理の難しさ：4（交わる線）");
+        row("weighed",
+            AnswerCount{1, Difficulty{.score = 160,
+                                      .steps = 20,
+                                      .hardest = Technique::kWhatIf,
+                                      .hardestSteps = 2,
+                                      .band = DifficultyBand::kHard}},
+            exclamation, "答えの数",
+            "この問題の答えは 1 通りです。\r\n推理の難しさ：むずかしい（仮に置く を 2 回）");
+        row("beyond logic",
+            AnswerCount{1, Difficulty{.score = 40,
+                                      .steps = 8,
+                                      .hardest = Technique::kSeenFirst,
+                                      .hardestSteps = 8,
+                                      .band = std::nullopt}},
+            exclamation, "答えの数", "この問題の答えは 1 通りです。\r\n推理の難しさ：論理を超える");
         row("not ranked", NotRanked{}, exclamation, "記録",
             "ヒントを使ったので、この時間は記録に残りません。");
 
@@ -333,7 +346,7 @@ class GameWindowTest final : public GameWindowFixture {
              "openItem=開く…[Ctrl+O]", "saveItem=保存…[Ctrl+S]", "gameFileSeparator",
              "m1d=終了[Ctrl+Q]"},
             {"m2a=初級+*", "m2b=中級+", "m2c=上級+", "levelSeparator",
-             "oneAnswerItem=答えが一つの問題だけ+"},
+             "oneAnswerItem=答えが一つの問題だけ+", "bandSeparator", "bandMenu=推理の難しさ"},
             {"m3a=答え合わせ[Ctrl+Return]"},
             {"undoItem=元に戻す[Ctrl+Z]", "redoItem=やり直し[Ctrl+Shift+Z]", "editSeparator",
              "answerCountItem=答えの数", "hintItem=ヒント[H]", "showAnswerItem=答えを見る",

@@ -425,8 +425,9 @@ class PlayerAidsTest final : public GameWindowFixture {
             const QString text = answerCountText();
             QVERIFY2(
                 QRegularExpression(
-                    QStringLiteral(
-                        "^答えの数\\|この問題の答えは 1 通りです。\r?\n推理の難しさ：[1-7]（.+）$"))
+                    QStringLiteral("^答えの数\\|この問題の答えは 1 通りです。\r?\n推理の難しさ："
+                                   "((やさしい|ふつう|むずかしい|とてもむずかしい)（.+ を \\d+ "
+                                   "回）|論理を超える)$"))
                     .match(text)
                     .hasMatch(),
                 qPrintable(text));
@@ -436,6 +437,32 @@ class PlayerAidsTest final : public GameWindowFixture {
         window_.reset();
         openWindow();
         QVERIFY(item(QStringLiteral("oneAnswerItem")).isChecked());
+    }
+
+    // "推理の難しさ" offers any puzzle, checked at first, and the four bands;
+    // a band chosen is kept, and every start's puzzle is of it.
+    void puzzlesOfADifficultyBand() {
+        QVERIFY(item(QStringLiteral("anyBandItem")).isChecked());
+        QAction& hard = item(QStringLiteral("hardBandItem"));
+        QCOMPARE(hard.text(), QStringLiteral("むずかしい"));
+        QVERIFY(hard.isEnabled());
+        hard.trigger();
+        QVERIFY(hard.isChecked());
+        QVERIFY(!item(QStringLiteral("anyBandItem")).isChecked());
+        QCOMPARE(QSettings(QStringLiteral("sorarito"), QStringLiteral("sorarito"))
+                     .value(QStringLiteral("difficultyBand"))
+                     .toString(),
+                 QStringLiteral("hard"));
+        for (int puzzle = 0; puzzle < 3; ++puzzle) {
+            key(Qt::Key_F2);
+            const QString text = answerCountText();
+            QVERIFY2(text.contains(QStringLiteral("推理の難しさ：むずかしい（")), qPrintable(text));
+        }
+        window_.reset();
+        openWindow();
+        QVERIFY(item(QStringLiteral("hardBandItem")).isChecked());
+        item(QStringLiteral("anyBandItem")).trigger();
+        QVERIFY(!item(QStringLiteral("hardBandItem")).isChecked());
     }
 
     // F10 opens the first menu; the arrow keys go on to the others and to

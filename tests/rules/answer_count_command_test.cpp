@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/answer_count.h"
 #include "engine/board.h"
+#include "engine/difficulty.h"
+#include "engine/generation.h"
 #include "engine/puzzle.h"
 #include "engine/techniques.h"
 #include "rules/game.h"
@@ -20,9 +23,15 @@ GameMessage answers(int n) {
     return sorarito::AnswerCount{n};
 }
 
-// One answer, and how hard the puzzle is.
-GameMessage oneAnswerRated(Technique hardest) {
-    return sorarito::AnswerCount{1, Rating{hardest}};
+// The hardest technique of the one message `messages` holds, a count of one
+// answer weighed; none for any other message.
+std::optional<Technique> hardestOfOneAnswer(const std::vector<GameMessage>& messages) {
+    const auto* counted =
+        messages.size() == 1 ? std::get_if<sorarito::AnswerCount>(&messages[0]) : nullptr;
+    if (counted == nullptr || counted->answers != 1 || !counted->difficulty) {
+        return std::nullopt;
+    }
+    return counted->difficulty->hardest;
 }
 
 TEST_F(AnswerCount, DoesNothingInIdle) {
@@ -47,8 +56,7 @@ TEST_F(AnswerCount, CountsAndRatesAPuzzleWithOneAnswer) {
     startPuzzle(kOneAnswerMirrors, kOneAnswerPersons);
     const WholeGame before = whole();
     game.showAnswerCount();
-    EXPECT_EQ(shell.messages(),
-              std::vector<GameMessage>{oneAnswerRated(Technique::kOnlyPlaceLeft)});
+    EXPECT_EQ(hardestOfOneAnswer(shell.messages()), Technique::kOnlyPlaceLeft);
     EXPECT_EQ(whole(), before);  // counting changes nothing
 }
 
@@ -56,7 +64,7 @@ TEST_F(AnswerCount, RatesByTheHardestTechniqueTheLogicSolveNeeds) {
     startPicture(fixtures::kNeedsATrial);
     place(kPersonA, 2, 2);  // the player's persons give nothing away
     game.showAnswerCount();
-    EXPECT_EQ(shell.messages(), std::vector<GameMessage>{oneAnswerRated(Technique::kWhatIf)});
+    EXPECT_EQ(hardestOfOneAnswer(shell.messages()), Technique::kWhatIf);
 }
 
 TEST_F(AnswerCount, WhileComposingRefusesAMissingPersonAsTheFinishDoes) {
@@ -73,7 +81,7 @@ TEST_F(AnswerCount, WhileComposingCountsTheCompositionsOwnViews) {
     placeAll(kOneAnswerMirrors);
     placeAll(kOneAnswerPersons);
     game.showAnswerCount();
-    EXPECT_EQ(shell.messages().back(), oneAnswerRated(Technique::kOnlyPlaceLeft));
+    EXPECT_EQ(hardestOfOneAnswer({shell.messages().back()}), Technique::kOnlyPlaceLeft);
     EXPECT_EQ(state().play.phase, Phase::Composing);
 }
 
@@ -122,6 +130,39 @@ TEST_P(OneAnswerOption, ChoosesWhichPuzzleTheStartPublishes) {
 INSTANTIATE_TEST_SUITE_P(Cases, OneAnswerOption,
                          ::testing::Values(OneAnswerCase{false, kPuzzleMirrors},
                                            OneAnswerCase{true, kOneAnswerMirrors}));
+
+// With a band chosen, every start at every level publishes a one-answer
+// puzzle whose logic solve falls in it; the choice starts nothing itself.
+TEST(DifficultyBands, EachStartFallsInTheChosenBand) {
+    StandardRandom random(2027);
+    ScriptedClock clock;
+    FakeShell shell;
+    PresentedGame game(random, clock, shell);
+    for (const DifficultyBand band : kBands) {
+        game.chooseBand(band);
+        EXPECT_EQ(game.state().options.band, band);
+        for (int level = 0; level < kLevelCount; ++level) {
+            game.chooseLevel(level);
+            const Board& mirrors = game.state().play.board;
+            const Views& views = game.state().round.puzzle.views;
+            EXPECT_EQ(countAnswers(mirrors, views, 2), 1);
+            EXPECT_EQ(assessDifficulty(mirrors, views).band, band) << "level " << level;
+        }
+    }
+    game.chooseBand(std::nullopt);
+    EXPECT_EQ(game.state().options.band, std::nullopt);
+    EXPECT_EQ(game.screen().band, std::nullopt);
+}
+
+TEST_F(AnswerCount, ChoosingABandStartsNothingAndKeepsThePuzzle) {
+    startStandardPuzzle();
+    const WholeGame before = whole();
+    game.chooseBand(DifficultyBand::kHard);
+    EXPECT_EQ(state().play, before.state.play);
+    EXPECT_EQ(state().round.puzzle, before.state.round.puzzle);
+    EXPECT_EQ(game.screen().band, DifficultyBand::kHard);
+    EXPECT_TRUE(shell.calls.empty());
+}
 
 }  // namespace
 }  // namespace sorarito::testing

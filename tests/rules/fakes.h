@@ -37,8 +37,8 @@ inline void PrintTo(const GameMessage& m, std::ostream* os) {
             }
             if constexpr (requires { message.answers; }) {
                 *os << " (" << message.answers << " answers)";
-                if (message.rating) {
-                    *os << " rating " << numberOf(*message.rating);
+                if (message.difficulty) {
+                    *os << " score " << message.difficulty->score;
                 }
             }
             if constexpr (requires { message.limit; }) {
@@ -173,6 +173,7 @@ class PresentedGame {
 
     void setOnlyPuzzlesWithOneAnswer(bool on) { run(game_.setOnlyPuzzlesWithOneAnswer(on)); }
     void setShowConflicts(bool on) { run(game_.setShowConflicts(on)); }
+    void chooseBand(std::optional<DifficultyBand> band) { run(game_.chooseBand(band)); }
     void pointAt(std::optional<Cell> cell) { run(game_.pointAt(cell)); }
     void resumeGame(const SavedGame& kept) { run(game_.resumeGame(kept)); }
     std::optional<SavedGame> savedGame() const { return game_.savedGame(); }

@@ -43,6 +43,7 @@ GameScreen startUpScreen() {
         screen.readoutsVisible[row] = true;
     }
     screen.paletteDrawnSelected.fill(false);
+    screen.bandsReachable.fill(true);
     return screen;
 }
 

@@ -279,8 +279,13 @@ class LanguageTest : public QObject {
         // Every message, the rating and the hints naming persons and cells.
         for (const GameMessage& message : std::initializer_list<GameMessage>{
                  AnswerWrong{4}, Solved{4}, ComposeStart{}, ComposeMissingPerson{},
-                 ComposeHandOver{}, AnswerCount{4}, AnswerCount{1, kMoreThanLogic}, ManyAnswers{4},
-                 UnreadablePuzzle{}, NotRanked{}, HintNotThere{3, {6, 6}},
+                 ComposeHandOver{}, AnswerCount{4},
+                 AnswerCount{1, Difficulty{.score = 200,
+                                .steps = 30,
+                                .hardest = Technique::kWhatIf,
+                                .hardestSteps = 3,
+                                .band = DifficultyBand::kVeryHard}},
+                 ManyAnswers{4}, UnreadablePuzzle{}, NotRanked{}, HintNotThere{3, {6, 6}},
                  HintIncompatible{3, {6, 6}}, HintOneOfSeveralAnswers{3, {6, 6}},
                  HintAlreadySolved{}, ShowAnswerQuestion{}, StopComposingQuestion{}}) {
             checkMessage(messageBox(message));
