@@ -377,7 +377,8 @@ class KeptGameTest final : public GameWindowFixture {
         QTRY_VERIFY_WITH_TIMEOUT(loadGameFile(leftGamePath(1)).game.has_value() &&
                                      loadGameFile(leftGamePath(1)).game->board.at(cell) == kPersonA,
                                  1000);
-        QCOMPARE(QFile::exists(keptPath()), !composing);  // an empty composition is not kept
+        // An empty composition is not kept: its file goes on the writer's thread.
+        QTRY_COMPARE_WITH_TIMEOUT(QFile::exists(keptPath()), !composing, 2000);
     }
 
     // The first start after a restart leaves the kept game for undo.
