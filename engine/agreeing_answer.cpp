@@ -1,6 +1,7 @@
 #include "engine/agreeing_answer.h"
 
 #include <bit>
+#include <cstddef>
 
 #include "engine/deduction.h"
 #include "engine/puzzle.h"
@@ -42,15 +43,27 @@ std::optional<Knowledge> placeEveryone(const Knowledge& knowledge) {
 
 }  // namespace
 
+std::optional<std::array<Cell, kPersonCount>> findAgreeingAnswer(const Knowledge& knowledge) {
+    const std::optional<Knowledge> placed = placeEveryone(knowledge);
+    if (!placed) {
+        return std::nullopt;
+    }
+    std::array<Cell, kPersonCount> places{};
+    for (CellCode person = kPersonA; person <= kPersonE; ++person) {
+        places[static_cast<std::size_t>(person - kPersonA)] = *placed->placeOf(person);
+    }
+    return places;
+}
+
 std::optional<Board> findAgreeingAnswer(const Board& board, const Views& views,
                                         CellSet heldByNobody) {
-    const std::optional<Knowledge> placed = placeEveryone(Knowledge(board, views, heldByNobody));
-    if (!placed) {
+    const auto places = findAgreeingAnswer(Knowledge(board, views, heldByNobody));
+    if (!places) {
         return std::nullopt;
     }
     Board answer = withoutPersons(board);
     for (CellCode person = kPersonA; person <= kPersonE; ++person) {
-        answer.set(*placed->placeOf(person), person);
+        answer.set((*places)[static_cast<std::size_t>(person - kPersonA)], person);
     }
     return answer;
 }

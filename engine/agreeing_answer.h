@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/board.h"
 #include "engine/cell_set.h"
+#include "engine/knowledge.h"
 #include "engine/sight.h"
 
 namespace sorarito {
@@ -14,5 +16,9 @@ namespace sorarito {
 // None when no answer agrees with the placements and those cells.
 std::optional<Board> findAgreeingAnswer(const Board& board, const Views& views,
                                         CellSet heldByNobody = 0);
+
+// Where "Ａ" to "Ｅ" stand, in that order, in an answer that agrees with all
+// that `knowledge` knows; none when no answer does.
+std::optional<std::array<Cell, kPersonCount>> findAgreeingAnswer(const Knowledge& knowledge);
 
 }  // namespace sorarito

@@ -60,6 +60,8 @@ struct Deduction {
     // many viewing cells show the person, both ends of a line counted.
     std::vector<Cell> decidingViewingCells;
     int viewingCellsShowingPerson = 0;
+
+    friend bool operator==(const Deduction&, const Deduction&) = default;
 };
 
 // Techniques 1 to 5: each returns the deductions it makes from `knowledge`,

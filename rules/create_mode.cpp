@@ -17,6 +17,7 @@ std::optional<Cell>& mirrorReadout(PlayState& play, CellCode mirror) {
 Outcome Game::enterCreateMode() {
     dismissHint();
     leaveGame();
+    looks_.ladder = {};
     state_.play.phase = Phase::Composing;
     state_.play.board = Board{};
     state_.play.marks = {};

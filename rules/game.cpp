@@ -29,6 +29,7 @@ void Game::publishPuzzle(const Board& laidOut) {
     state_.play.phase = Phase::Playing;
     state_.round.clockStart = wholeSeconds(clock_.secondsNow());
     state_.round.hintUsed = false;
+    looks_.ladder = {};
 }
 
 Outcome Game::chooseLevel(int level) {

@@ -69,11 +69,16 @@ class Game final {
     // How many placements of the persons give the puzzle's views, and with
     // one, how hard the puzzle is.
     Outcome showAnswerCount();
-    // In play: what is wrong with the placed persons, or the next placement
-    // and why. It frames a cell and may light lines of sight until the next
-    // press, key or command, and places nothing; a solve after it enters no
-    // ranking.
+    // In play: what is wrong with the placed persons or the marks, or the
+    // next deduction from what the player knows, one rung at a time: where
+    // to look, what follows, then the placement it finds or a question
+    // whether to mark the cells it finds empty. It may frame or outline
+    // cells and light lines of sight until the next press, key or command,
+    // and places nothing; a solve after it enters no ranking.
     Outcome showHint();
+    // After the hint's question whether to mark: marks the cells its
+    // deduction finds empty, as one step.
+    Outcome markHintCells();
     // In play: asks whether to give up, then goes on with showAnswer().
     Outcome askToShowAnswer();
     // In play: puts the answer that keeps most of the placed persons on the

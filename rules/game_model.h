@@ -7,7 +7,9 @@
 
 #include "engine/board.h"
 #include "engine/difficulty.h"
+#include "engine/knowledge.h"
 #include "engine/puzzle.h"
+#include "engine/techniques.h"
 #include "rules/cell_marks.h"
 
 namespace sorarito {
@@ -157,6 +159,25 @@ inline BoardSnapshot snapshotOf(const GameState& state) {
     return {state.play.board, state.play.mirrorReadouts, state.play.marks};
 }
 
+// How far the hints have led the player through the puzzle since the start,
+// the resumed game or the composing. Pressing for a hint again on the same
+// board and marks, with no step taken or undone meanwhile, climbs to the next
+// rung of the same deduction; any change starts again at the first rung.
+struct HintLadder {
+    // What the deductions taught to their last rung have found, beyond what
+    // the board and the marks show.
+    std::vector<Conclusion> taught;
+    // The deduction being taught and its rung last shown, 1 to 3.
+    std::optional<Deduction> deduction;
+    int rung = 0;
+    // The board, the marks and the player's steps the rung was shown on.
+    Board board;
+    CellMarks marks{};
+    BoardHistory history;
+
+    friend bool operator==(const HintLadder&, const HintLadder&) = default;
+};
+
 // The palette's buttons: the first seven place the symbol of cell code
 // button + 1, "Ａ"-"Ｅ", "／" and "＼"; the last, "終", finishes composing.
 inline constexpr int kPaletteSize = 8;
@@ -172,10 +193,11 @@ constexpr CellCode symbolOf(int button) {
 }
 
 // What the last hint shows on the board, until the next press, key or
-// command: the cell it frames, and the viewing cells whose lines of sight it
-// lights across the player's mirrors.
+// command: the cell it frames, the cells it outlines, and the viewing cells
+// whose lines of sight it lights across the player's mirrors.
 struct HintMarks {
     std::optional<Cell> frame;
+    std::vector<Cell> outlined;
     std::vector<Cell> litSightLines;
 
     friend bool operator==(const HintMarks&, const HintMarks&) = default;
@@ -196,6 +218,7 @@ struct ScreenLooks {
     // The shown cell under the mouse pointer, if any.
     std::optional<Cell> pointed;
     HintMarks hint;
+    HintLadder ladder;
 
     friend bool operator==(const ScreenLooks&, const ScreenLooks&) = default;
 };

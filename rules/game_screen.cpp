@@ -14,17 +14,20 @@ bool viewsShown(Phase phase) {
 }
 
 // Lights the lines of sight of the pointer, the shown cursor and the last
-// hint up to the first person each meets, and marks that person where the
-// view shown names someone else or nobody: the player sees whom the line
-// meets, not the cells behind that person.
+// hint up to the first person each meets. On the pointer's and the cursor's
+// lines it marks that person where the view shown names someone else or
+// nobody: the player sees whom the line meets, not the cells behind that
+// person. A hint's lines mark no one, so that the mark keeps its one
+// meaning, a view the placed persons contradict, and never falls on the
+// evidence a hint shows.
 void lightSightLines(const GameState& state, const ScreenLooks& looks, GameScreen& screen) {
-    const auto light = [&](Cell viewingCell) {
+    const auto light = [&](Cell viewingCell, bool marksWrongFirst) {
         // Empty unless `viewingCell` is a viewing cell.
         const std::vector<Cell> path = sightPathToFirstPerson(state.play.board, viewingCell);
         for (const Cell cell : path) {
             screen.lit[static_cast<std::size_t>(cellIndex(cell))] = true;
         }
-        if (path.empty() || !viewsShown(state.play.phase)) {
+        if (path.empty() || !marksWrongFirst || !viewsShown(state.play.phase)) {
             return;
         }
         const auto met = static_cast<std::size_t>(cellIndex(path.back()));
@@ -34,13 +37,13 @@ void lightSightLines(const GameState& state, const ScreenLooks& looks, GameScree
         }
     };
     if (looks.pointed) {
-        light(*looks.pointed);
+        light(*looks.pointed, true);
     }
     if (looks.cursorShown) {
-        light(looks.cursor);
+        light(looks.cursor, true);
     }
     for (const Cell viewingCell : looks.hint.litSightLines) {
-        light(viewingCell);
+        light(viewingCell, false);
     }
 }
 
@@ -110,6 +113,9 @@ GameScreen gameScreen(const GameState& state, const ScreenLooks& looks) {
         screen.cursorFrame = looks.cursor;
     }
     screen.hintFrame = looks.hint.frame;
+    for (const Cell cell : looks.hint.outlined) {
+        screen.hintOutlined[static_cast<std::size_t>(cellIndex(cell))] = true;
+    }
     screen.markMode = state.play.markMode;
     return screen;
 }

@@ -18,8 +18,9 @@ struct GameScreen {
     // of those the last hint rests on, across the mirrors of the player's
     // board, each up to the first person it meets.
     std::array<bool, kCellCount> lit{};
-    // Where the views are shown, the cells of the persons that lit lines meet
-    // first though their viewing cells show someone else or nobody.
+    // Where the views are shown, the cells of the persons that the pointer's
+    // or the cursor's lit line meets first though its viewing cell shows
+    // someone else or nobody; a hint's lines mark no one.
     std::array<bool, kCellCount> wrongFirstPersons{};
     // In play while the option is on, the viewing cells whose views the
     // placed persons already rule out, by cell index.
@@ -45,6 +46,9 @@ struct GameScreen {
     std::optional<Cell> cursorFrame;
     // The cell the last hint frames, until the next press, key or command.
     std::optional<Cell> hintFrame;
+    // The inner cells the last hint outlines, by cell index: those it finds
+    // hold nobody, or where a person cannot stand.
+    std::array<bool, kCellCount> hintOutlined{};
     // The inner cells drawn with the player's "nobody here" mark, by cell index.
     std::array<bool, kCellCount> marked{};
     bool markMode = false;  // checked in the edit menu

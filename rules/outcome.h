@@ -64,13 +64,36 @@ struct HintNotThere : PersonHint {};
 // is the one placed last, unless those placed before it already agree with no
 // answer.
 struct HintIncompatible : PersonHint {};
-// The person stands in the cell by `technique`, for what `viewingCells` show:
-// the first two the deduction read, none when it read no view.
-struct HintDeduction : PersonHint {
+// The placements agree with an answer but the player's "nobody here" marks
+// with none: the marked `cell` holds `person` in an answer that keeps the
+// placements.
+struct HintWrongMark : PersonHint {};
+// The hint ladder's first rung: the next deduction's technique and the
+// viewing cells it reads; the person it is about, to name when it reads no
+// view.
+struct HintWhereToLook {
     Technique technique = Technique::kNobodySeen;
     std::vector<Cell> viewingCells{};
-    friend bool operator==(const HintDeduction&, const HintDeduction&) = default;
+    CellCode person = kEmpty;
+    friend bool operator==(const HintWhereToLook&, const HintWhereToLook&) = default;
 };
+// The second rung: what the deduction finds. `person` is the one it is
+// about (for technique 1, nobody); `cells` are those it concludes hold
+// nobody, or the one that holds the person, or those the person cannot
+// stand in.
+struct HintWhatFollows {
+    Technique technique = Technique::kNobodySeen;
+    std::vector<Cell> viewingCells{};
+    CellCode person = kEmpty;
+    std::vector<Cell> cells{};
+    friend bool operator==(const HintWhatFollows&, const HintWhatFollows&) = default;
+};
+// The third rung of a deduction that places a person: where it stands, for
+// the player to place.
+struct HintPlacement : PersonHint {};
+// The third rung of a deduction that finds cells holding nobody: whether to
+// mark them, asked with OK and Cancel, Cancel the default.
+struct HintMarkQuestion : PlainMessage {};
 // No technique places anyone, the puzzle having several answers: the person
 // in the cell gives one of those that keep the placed persons.
 struct HintOneOfSeveralAnswers : PersonHint {};
@@ -87,8 +110,9 @@ struct StopComposingQuestion : PlainMessage {};
 using GameMessage =
     std::variant<AnswerWrong, Solved, ComposeStart, ComposeMissingPerson, ComposeHandOver,
                  AnswerCount, ManyAnswers, UnreadablePuzzle, NotRanked, HintNotThere,
-                 HintIncompatible, HintDeduction, HintOneOfSeveralAnswers, HintAlreadySolved,
-                 ShowAnswerQuestion, StopComposingQuestion>;
+                 HintIncompatible, HintWrongMark, HintWhereToLook, HintWhatFollows, HintPlacement,
+                 HintMarkQuestion, HintOneOfSeveralAnswers, HintAlreadySolved, ShowAnswerQuestion,
+                 StopComposingQuestion>;
 
 // A puzzle solved: its level and the time that may enter the ranking.
 struct Solve {
@@ -112,6 +136,8 @@ enum class Request {
     ShowAnswerOnOk,
     // As ShowAnswerOnOk, going on with Game::stopComposing().
     StopComposingOnOk,
+    // As ShowAnswerOnOk, going on with Game::markHintCells().
+    MarkHintCellsOnOk,
 };
 
 // What a command did beyond changing the game's state. The window shows the

@@ -98,6 +98,7 @@ Outcome Game::resumeGame(const SavedGame& game) {
 }
 
 void Game::restore(const SavedGame& game) {
+    looks_.ladder = {};
     state_.play.phase = game.phase;
     state_.play.board = game.board;
     state_.play.marks = game.marks;

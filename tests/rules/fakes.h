@@ -45,8 +45,17 @@ inline void PrintTo(const GameMessage& m, std::ostream* os) {
                 *os << " (" << message.limit << " or more)";
             }
             if constexpr (requires { message.person; }) {
-                *os << " person " << static_cast<int>(message.person) << " at ";
+                *os << " person " << static_cast<int>(message.person);
+            }
+            if constexpr (requires { message.cell; }) {
+                *os << " at ";
                 PrintTo(message.cell, os);
+            }
+            if constexpr (requires { message.cells; }) {
+                for (const Cell& cell : message.cells) {
+                    *os << " finds ";
+                    PrintTo(cell, os);
+                }
             }
             if constexpr (requires { message.technique; }) {
                 *os << " technique " << numberOf(message.technique);
@@ -114,6 +123,11 @@ class FakeShell {
             case Request::StopComposingOnOk:
                 if (answersOk) {
                     present(game, game.stopComposing());
+                }
+                break;
+            case Request::MarkHintCellsOnOk:
+                if (answersOk) {
+                    present(game, game.markHintCells());
                 }
                 break;
         }

@@ -350,6 +350,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {{7, 0}, {7, 1}},
                   {{7, 1}}},
+        // A hint's lines mark no one: red keeps to the pointer's and the
+        // cursor's lines.
         SightCase{"TheHintsLines",
                   Phase::Playing,
                   [](WholeGame& m) {
@@ -357,6 +359,14 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   joined({{2, 0}, {2, 1}, {2, 2}, {2, 3}},
                          {{7, 9}, {7, 8}, {7, 7}, {7, 6}, {7, 5}, {7, 4}, {7, 3}, {7, 2}, {7, 1}}),
+                  {}},
+        SightCase{"TheHintsLineUnderThePointer",
+                  Phase::Playing,
+                  [](WholeGame& m) {
+                      m.looks.hint.litSightLines = {{7, 9}};
+                      m.looks.pointed = Cell{7, 9};
+                  },
+                  {{7, 9}, {7, 8}, {7, 7}, {7, 6}, {7, 5}, {7, 4}, {7, 3}, {7, 2}, {7, 1}},
                   {{7, 1}}},
         SightCase{"ALineThatMeetsNobody", Phase::Playing, pointing({0, 5}), row(5, 0, 9), {}},
         SightCase{"Solved", Phase::Solved, pointing({0, 1}), row(1, 0, 7), {{7, 1}}},
