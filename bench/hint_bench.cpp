@@ -1,6 +1,6 @@
-// Prints, per level over generated puzzles, how long a hint takes from every
-// state a player reaches by following the hints, from the start to the
-// solved board: median, 99th percentile and maximum, in microseconds.
+// Prints, per level over generated puzzles, how long a hint's rung takes
+// from every state a player reaches by following the hints, from the start to
+// the solved board: median, 99th percentile and maximum, in microseconds.
 //   hint_bench [puzzles per level, default 10000]
 #include <cstdio>
 #include <cstdlib>
@@ -21,19 +21,29 @@ class StoppedClock final : public MonotonicClock {
     double secondsNow() override { return 0.0; }
 };
 
-// Asks for hints and places each person where a hint names it, until the
-// hint says the board is solved; times every hint.
+// Climbs the hints' rungs, marks the cells a hint finds empty and places
+// each person where a hint names it, until the hint says the board is
+// solved; times every rung.
 void followTheHints(Game& game, std::vector<double>& times) {
-    for (int hints = 0; hints <= kPersonCount + 1; ++hints) {
+    constexpr int kMostRungs = 1000;  // far more than any puzzle's deductions take
+    for (int rungs = 0; rungs < kMostRungs; ++rungs) {
         Outcome outcome;
         times.push_back(bench::microsecondsFor([&] { outcome = game.showHint(); }));
         const GameMessage& told = outcome.messages.front();
-        const PersonHint* hint = std::get_if<HintDeduction>(&told);
+        if (outcome.request == Request::MarkHintCellsOnOk) {
+            (void)game.markHintCells();
+            continue;
+        }
+        if (std::holds_alternative<HintWhereToLook>(told) ||
+            std::holds_alternative<HintWhatFollows>(told)) {
+            continue;
+        }
+        const PersonHint* hint = std::get_if<HintPlacement>(&told);
         if (hint == nullptr) {
             hint = std::get_if<HintOneOfSeveralAnswers>(&told);
         }
         if (hint == nullptr) {
-            return;  // solved, or a placed person to take back
+            return;  // solved, or a placed person or a mark to take back
         }
         (void)game.selectSymbol(hint->person - kPersonA);
         (void)game.pressCell(hint->cell, MouseButton::Left);
@@ -48,8 +58,8 @@ int main(int argc, char* argv[]) {
     const int puzzles = argc > 1 ? std::atoi(argv[1]) : 10000;
     StandardRandom random(20261225);
     StoppedClock clock;
-    std::printf("hints from every state of a game played by its hints, in microseconds\n");
-    std::printf("level    hints   median      p99      max\n");
+    std::printf("hint rungs from every state of a game played by its hints, in microseconds\n");
+    std::printf("level    rungs   median      p99      max\n");
     for (int level = 0; level < kLevelCount; ++level) {
         std::vector<double> times;
         Game game(random, clock);

@@ -18,6 +18,9 @@ namespace sorarito {
 namespace {
 
 constexpr int kFrameWidth = 2;
+// The outline stands this many pixels inside the cell's edge, inside two
+// frames, and is one pixel wide.
+constexpr int kOutlineInset = 6;
 // The mark's arms reach this many pixels from the cell's middle pixel.
 constexpr int kMarkReach = 4;
 const QColor kMarkGrey(96, 96, 96);
@@ -278,6 +281,14 @@ void BoardView::setMarked(int index, bool marked) {
     }
 }
 
+void BoardView::setOutline(int index, std::optional<QColor> outline) {
+    CellLook& cell = cells_[slot(index)];
+    if (cell.outline != outline) {
+        cell.outline = outline;
+        update(cellRect(index));
+    }
+}
+
 void BoardView::setFocusedCell(std::optional<int> index) {
     if (index == focused_) {
         return;
@@ -312,6 +323,11 @@ void BoardView::paintEvent(QPaintEvent* event) {
         drawLabel(painter, cell, look.fill, look.caption);
         if (look.marked) {
             drawMark(painter, cell, zoom_.pixels(kMarkReach), zoom_.pixels(1));
+        }
+        if (look.outline) {
+            const int inset = zoom_.pixels(kOutlineInset);
+            drawFrame(painter, cell.adjusted(inset, inset, -inset, -inset), *look.outline,
+                      zoom_.pixels(1));
         }
         const int frameWidth = zoom_.pixels(kFrameWidth);
         QRect framed = cell;

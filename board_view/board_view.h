@@ -55,11 +55,15 @@ class BoardView final : public QWidget {
     void setFrames(int index, const std::vector<QColor>& frames);
     // The player's "nobody here" mark, a small grey "×" in the cell's middle.
     void setMarked(int index, bool marked);
+    // A thin outline well inside the cell, smaller than its frames; none
+    // without a colour.
+    void setOutline(int index, std::optional<QColor> outline);
 
     const QString& caption(int index) const { return cells_[slot(index)].caption; }
     QColor fill(int index) const { return cells_[slot(index)].fill; }
     const std::vector<QColor>& frames(int index) const { return cells_[slot(index)].frames; }
     bool marked(int index) const { return cells_[slot(index)].marked; }
+    std::optional<QColor> outline(int index) const { return cells_[slot(index)].outline; }
     // The cell the keyboard cursor stands on, if it is shown, which
     // accessibility tools follow as the focus; and whether a cell is lit
     // along a line of sight, which they see as selected. Neither changes
@@ -143,6 +147,7 @@ class BoardView final : public QWidget {
         QString caption;
         QColor fill;
         std::vector<QColor> frames;
+        std::optional<QColor> outline;
         bool marked = false;
         bool lit = false;
     };

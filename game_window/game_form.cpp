@@ -466,4 +466,11 @@ std::vector<QColor> cellFrames(Cell cell, const GameScreen& screen) {
     return frames;
 }
 
+std::optional<QColor> cellOutline(Cell cell, const GameScreen& screen) {
+    if (screen.hintOutlined[static_cast<std::size_t>(cellIndex(cell))]) {
+        return kHintBlue;
+    }
+    return std::nullopt;
+}
+
 }  // namespace sorarito

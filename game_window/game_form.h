@@ -87,6 +87,8 @@ struct GameForm {
 // then one for the last hint or for the keyboard cursor.
 QColor cellFill(Cell cell, bool lit);
 std::vector<QColor> cellFrames(Cell cell, const GameScreen& screen);
+// The colour of the thin outline inside the cell, where the last hint draws one.
+std::optional<QColor> cellOutline(Cell cell, const GameScreen& screen);
 
 inline constexpr int kClockTickMs = 200;
 

@@ -239,6 +239,10 @@ MessageBoxRequest box(const Hint& hint) {
                 hintText(hint));
 }
 
+MessageBoxRequest box(const HintMarkQuestion&) {
+    return asked(QT_TRANSLATE_NOOP("sorarito::GameWindow", "ヒント"), markQuestionText());
+}
+
 MessageBoxRequest box(const ShowAnswerQuestion&) {
     return asked(QT_TRANSLATE_NOOP("sorarito::GameWindow", "答えを見る"),
                  translated(QT_TRANSLATE_NOOP("sorarito::GameWindow",

@@ -188,6 +188,7 @@ void GameWindow::render() {
             form_.board->setFill(index, cellFill(cellAt(index), screen.lit[i]));
             form_.board->setFrames(index, cellFrames(cellAt(index), screen));
             form_.board->setMarked(index, screen.marked[i]);
+            form_.board->setOutline(index, cellOutline(cellAt(index), screen));
             form_.board->setLit(index, screen.lit[i]);
         }
     }
@@ -238,8 +239,10 @@ void GameWindow::present(const Outcome& outcome) {
     }
     // A request may go on with the answer to the last box, a question.
     MessageAnswer answer = MessageAnswer::Ok;
+    const std::optional<QRect> hinted = hintedArea();
     for (const GameMessage& message : outcome.messages) {
-        answer = boxes_.show(messageBox(message));
+        answer = hinted ? boxes_.showClearOf(messageBox(message), *hinted)
+                        : boxes_.show(messageBox(message));
     }
     switch (outcome.request) {
         case Request::None:
@@ -260,12 +263,32 @@ void GameWindow::present(const Outcome& outcome) {
                 run(&Game::stopComposing);
             }
             break;
+        case Request::MarkHintCellsOnOk:
+            if (answer == MessageAnswer::Ok) {
+                run(&Game::markHintCells);
+            }
+            break;
     }
     // Back from the boxes and the windows they opened, whichever control
     // the player last reached with Tab.
     if (!outcome.messages.empty() || outcome.request != Request::None) {
         form_.board->setFocus();
     }
+}
+
+std::optional<QRect> GameWindow::hintedArea() const {
+    const GameScreen screen = game_.screen();
+    QRect area;
+    for (const int index : BoardView::cellIndexes()) {
+        if (screen.hintFrame == cellAt(index) ||
+            screen.hintOutlined[static_cast<std::size_t>(index)]) {
+            area |= form_.board->cellRect(index);
+        }
+    }
+    if (area.isNull()) {
+        return std::nullopt;
+    }
+    return QRect(form_.board->mapToGlobal(area.topLeft()), area.size());
 }
 
 void GameWindow::showResults(const std::optional<Solve>& solve) {

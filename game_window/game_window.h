@@ -80,6 +80,9 @@ class GameWindow final : public QMainWindow {
     // The clipboard, the messages one modal box after the other, then the
     // request; nothing of the rules is running meanwhile.
     void present(const Outcome& outcome);
+    // The board's cells the last hint frames or outlines, on the screen: the
+    // boxes stand clear of them.
+    std::optional<QRect> hintedArea() const;
     void showResults(const std::optional<Solve>& solve);
     // Tells the player, once, that the game in progress could not be kept.
     void tellUnkept(const std::optional<FileFailure>& failure);

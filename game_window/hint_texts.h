@@ -23,8 +23,13 @@ QString difficultyText(const Difficulty& difficulty);
 // What each hint says: at most three short sentences.
 QString hintText(const HintNotThere& hint);
 QString hintText(const HintIncompatible& hint);
-QString hintText(const HintDeduction& hint);
+QString hintText(const HintWrongMark& hint);
+QString hintText(const HintWhereToLook& hint);
+QString hintText(const HintWhatFollows& hint);
+QString hintText(const HintPlacement& hint);
 QString hintText(const HintOneOfSeveralAnswers& hint);
 QString hintText(const HintAlreadySolved& hint);
+// The hint's question whether to mark the cells it found empty.
+QString markQuestionText();
 
 }  // namespace sorarito

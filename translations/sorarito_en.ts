@@ -714,32 +714,12 @@ When you are done, click “Done”.</translation>
 <context>
     <name>sorarito::HintTexts</name>
     <message>
-        <source>%1 と%2 からは誰も見えません。残った %3 の置き場所はここだけです。</source>
-        <translation>%1 and %2 see nobody. This is the only place left for %3.</translation>
-    </message>
-    <message>
-        <source>%1 からは誰も見えません。残った %2 の置き場所はここだけです。</source>
-        <translation>%1 sees nobody. This is the only place left for %2.</translation>
-    </message>
-    <message>
-        <source>%1 から最初に見えるのは %2 です。%2 が立てるマスはここだけです。</source>
-        <translation>%1 sees %2 first. This is the only cell where %2 can stand.</translation>
-    </message>
-    <message>
         <source>%1 から見えるのは %2 で、その線の上で %2 が立てるマスはここだけです。</source>
         <translation>%1 sees %2, and this is the only cell on its line where %2 can stand.</translation>
     </message>
     <message>
         <source>%1 と%2 から見えるのは %3 で、二本の線が交わる空いたマスはここだけです。</source>
-        <translation>%1 and %2 both see %3, and this is the only free cell where their lines meet.</translation>
-    </message>
-    <message>
-        <source>%1 はどこからも見えないので、ほかの人の陰になるマスにしか立てません。そういうマスはここだけです。</source>
-        <translation>Nobody sees %1, so %1 must stand hidden behind others. This is the only such cell.</translation>
-    </message>
-    <message>
-        <source>%1 をほかのマスに置くと、どこかの見え方が成り立たなくなります。</source>
-        <translation>In any other cell, %1 would make some view impossible.</translation>
+        <translation>%1 and %2 both see %3, and this is the only free cell where the two lines meet.</translation>
     </message>
     <message>
         <source>%1 が立てるマスは、ほかに残っていません。</source>
@@ -774,16 +754,8 @@ When you are done, click “Done”.</translation>
         <translation>More than logic</translation>
     </message>
     <message>
-        <source>%1 はそこにはいません。</source>
-        <translation>%1 is not there.</translation>
-    </message>
-    <message>
-        <source>%1 の置き場所は、ほかの人の置き場所と両立しません。</source>
-        <translation>Where %1 stands does not agree with where the others stand.</translation>
-    </message>
-    <message>
         <source>%1 は %2 にいます。</source>
-        <translation>%1 is at %2. </translation>
+        <translation>%1 is at %2.</translation>
     </message>
     <message>
         <source>この問題は答えが一つに決まりません。%1 を %2 に置くと答えの一つになります。</source>
@@ -812,6 +784,98 @@ When you are done, click “Done”.</translation>
     <message>
         <source>%1（%2 を %3 回）</source>
         <translation>%1 (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>誰も見えない線</source>
+        <comment>within a sentence</comment>
+        <translation>nobody seen</translation>
+    </message>
+    <message>
+        <source>最初に見える人</source>
+        <comment>within a sentence</comment>
+        <translation>seen first</translation>
+    </message>
+    <message>
+        <source>残る一マス</source>
+        <comment>within a sentence</comment>
+        <translation>only place left</translation>
+    </message>
+    <message>
+        <source>交わる線</source>
+        <comment>within a sentence</comment>
+        <translation>crossing lines</translation>
+    </message>
+    <message>
+        <source>隠れた人</source>
+        <comment>within a sentence</comment>
+        <translation>hidden person</translation>
+    </message>
+    <message>
+        <source>仮に置く</source>
+        <comment>within a sentence</comment>
+        <translation>what if</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 と%2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 からは誰も見えないので、この線の %n マスには誰もいません。</source>
+        <translation>
+            <numerusform>%1 sees nobody, so nobody stands in the cell of its line.</numerusform>
+            <numerusform>%1 sees nobody, so nobody stands in the %n cells of its line.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 から最初に見えるのは %2 なので、%2 より手前の %n マスには誰もいません。</source>
+        <translation>
+            <numerusform>The first person %1 sees is %2, so nobody stands in the cell in front of %2.</numerusform>
+            <numerusform>The first person %1 sees is %2, so nobody stands in the %n cells in front of %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 から見えるのは %2 で、それらの線がみな通る空いたマスはここだけです。</source>
+        <translation>%1 all see %2, and this is the only free cell all their lines pass through.</translation>
+    </message>
+    <message>
+        <source>%1 はどこからも見えないので、ほかの人の陰になるマスにしか立てません。%2 では陰になれないので、%1 はそこにはいません。</source>
+        <translation>No viewing cell sees %1, so %1 stands only where others hide them from every side. Nobody can hide %1 at %2, so %1 is not there.</translation>
+    </message>
+    <message>
+        <source>%1 を %2 に置くと、どこかの見え方が成り立たなくなります。だから %1 はそこにはいません。</source>
+        <translation>If %1 stood at %2, some view could not hold. So %1 is not there.</translation>
+    </message>
+    <message>
+        <source>%1 を %2 に置くと、%3 の見え方が成り立たなくなります。だから %1 はそこにはいません。</source>
+        <translation>If %1 stood at %2, the view from %3 could not hold. So %1 is not there.</translation>
+    </message>
+    <message>
+        <source>%1 は %2 にはいません。</source>
+        <translation>%1 is not at %2.</translation>
+    </message>
+    <message>
+        <source>%2 の %1 は、ほかの人の置き場所と両立しません。</source>
+        <translation>%1 at %2 does not agree with where the others stand.</translation>
+    </message>
+    <message>
+        <source>%1 の印は違います。そこには %2 がいます。</source>
+        <translation>The mark at %1 is wrong: %2 stands there.</translation>
+    </message>
+    <message>
+        <source>%1 の置き場所を見てください（%2）。</source>
+        <translation>Look at where %1 can stand (%2).</translation>
+    </message>
+    <message>
+        <source>%1 を見てください（%2）。</source>
+        <translation>Look at %1 (%2).</translation>
+    </message>
+    <message>
+        <source>印をつけますか？</source>
+        <translation>Mark these cells?</translation>
     </message>
 </context>
 <context>

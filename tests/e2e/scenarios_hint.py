@@ -1,5 +1,6 @@
-"""A hint in play: the H key asks for it, its box names a person and a cell,
-the cell is framed on screen, and a time solved after it is not ranked."""
+"""A hint in play: the H key climbs its rungs, where to look, what follows,
+then a question whether to mark or the person and the cell; the cell is
+framed on screen, and a time solved after it is not ranked."""
 
 import re
 
@@ -13,18 +14,32 @@ NOT_RANKED_TITLE = "記録"
 NOT_RANKED_TEXT = "ヒントを使ったので、この時間は記録に残りません。"
 HINT_BLUE = (0, 0, 255)
 SIGHT_YELLOW = (255, 255, 160)
-# "Ｂ は 横 3、縦 5 にいます。…" or, with several answers, "… Ｂ を 横 3、縦 5 に置くと…"
-HINT_PLACE = re.compile(r"(.) (?:は|を) 横 (\d)、縦 (\d) に")
+# "Ｂ は 横 3、縦 5 にいます。" or, with several answers, "… Ｂ を 横 3、縦 5 に置くと答え…"
+HINT_PLACE = re.compile(r"(.) (?:は 横 (\d)、縦 (\d) にいます。|を 横 (\d)、縦 (\d) に置くと答え)")
+LOOK_HERE = "を見てください（"
+MOST_RUNGS = 300
 
 
 def read_hint(game):
-    """Presses H in play and reads its box: the person and the cell it names."""
-    game.session.press_key("h")
-    box, texts = game.wait_for_message(HINT_TITLE)
-    named = next((HINT_PLACE.search(text) for text in texts if HINT_PLACE.search(text)), None)
-    check(named is not None, f"the hint names no person and cell: {texts!r}")
-    game.answer_message(HINT_TITLE, named.string)
-    return named.group(1), int(named.group(2)), int(named.group(3))
+    """Presses H in play until a rung names a person and a cell, marking the
+    cells found empty when asked; the first rung says where to look. Returns
+    the person and the cell."""
+    for rung in range(MOST_RUNGS):
+        # A closed box leaves the keyboard with no window: a click on the game
+        # window's empty ground gives it back.
+        frame = game.main().frame
+        game.session.click(frame.x + frame.width - 8, frame.y + frame.height - 8)
+        game.session.press_key("h")
+        box, texts = game.wait_for_message(HINT_TITLE)
+        if rung == 0:
+            check(any(LOOK_HERE in text for text in texts), f"the first rung shows {texts!r}")
+        named = next((HINT_PLACE.search(t) for t in texts if HINT_PLACE.search(t)), None)
+        if named is not None:
+            game.answer_message(HINT_TITLE, named.string)
+            digits = [int(d) for d in named.groups()[1:] if d is not None]
+            return named.group(1), digits[0], digits[1]
+        game.answer_message(HINT_TITLE, texts[0])  # OK: mark when asked
+    check(False, f"no rung of {MOST_RUNGS} named a person and a cell")
 
 
 def check_framed(game, x, y):
@@ -46,7 +61,7 @@ def scenario_hint(session, binary):
     with step("starting the game and a puzzle"):
         game = Game(session, directory)
         mirrors = play.start_puzzle(game)
-    with step("asking for a hint with the H key"):
+    with step("climbing the hint's rungs with the H key"):
         person, x, y = read_hint(game)
         check(person in "ＡＢＣＤＥ", f"the hint names {person!r}")
         check_equal(play.shown_inner_cells(game).get((x, y)), None, "the framed cell's caption")

@@ -261,35 +261,55 @@ class GameWindowTest final : public GameWindowFixture {
         const auto hint = [&](const char* name, GameMessage message, const char* text) {
             row(name, std::move(message), question, "ヒント", text);
         };
+        // The first rung names where to look, the second what follows, the
+        // third the placement.
+        hint("where to look", HintWhereToLook{Technique::kNobodySeen, {{4, 0}}, kEmpty},
+             "下の 4 を見てください（誰も見えない線）。");
+        hint("where to look, two lines",
+             HintWhereToLook{Technique::kCrossingLines, {{5, 0}, {9, 3}}, 4},
+             "下の 5 と右の 3 を見てください（交わる線）。");
+        hint("where to look, three lines",
+             HintWhereToLook{Technique::kCrossingLines, {{5, 0}, {9, 3}, {5, 9}}, 4},
+             "下の 5、右の 3 と上の 5 を見てください（交わる線）。");
+        hint("where to look, no line", HintWhereToLook{Technique::kOnlyPlaceLeft, {}, 3},
+             "Ｃ の置き場所を見てください（残る一マス）。");
+        hint("nobody seen",
+             HintWhatFollows{Technique::kNobodySeen,
+                             {{4, 0}},
+                             kEmpty,
+                             {{4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}}},
+             "下の 4 からは誰も見えないので、この線の 6 マスには誰もいません。");
+        hint("seen first",
+             HintWhatFollows{Technique::kSeenFirst, {{9, 5}}, 2, {{8, 5}, {7, 5}, {6, 5}}},
+             "右の 5 から最初に見えるのは Ｂ なので、Ｂ より手前の 3 マスには誰もいません。");
+        hint("only place on a line",
+             HintWhatFollows{Technique::kOnlyPlaceLeft, {{0, 8}}, 2, {{1, 8}}},
+             "左の 8 から見えるのは Ｂ で、その線の上で Ｂ が立てるマスはここだけです。");
+        hint("only place left", HintWhatFollows{Technique::kOnlyPlaceLeft, {}, 2, {{1, 8}}},
+             "Ｂ が立てるマスは、ほかに残っていません。");
         hint("crossing lines",
-             HintDeduction{4, {5, 3}, Technique::kCrossingLines, {{5, 0}, {9, 3}}},
-             "Ｄ は 横 5、縦 3 にいます。下の 5 と右の 3 から見えるのは Ｄ で、"
-             "二本の線が交わる空いたマスはここだけです。");
-        hint("nobody seen from two",
-             HintDeduction{1, {2, 2}, Technique::kNobodySeen, {{4, 9}, {0, 7}}},
-             "Ａ は 横 2、縦 2 にいます。上の 4 と左の 7 からは誰も見えません。"
-             "残った Ａ の置き場所はここだけです。");
-        hint("nobody seen from one", HintDeduction{1, {2, 2}, Technique::kNobodySeen, {{4, 9}}},
-             "Ａ は 横 2、縦 2 にいます。上の 4 からは誰も見えません。"
-             "残った Ａ の置き場所はここだけです。");
-        hint("seen first", HintDeduction{5, {8, 1}, Technique::kSeenFirst, {{9, 1}}},
-             "Ｅ は 横 8、縦 1 にいます。右の 1 から最初に見えるのは Ｅ です。"
-             "Ｅ が立てるマスはここだけです。");
-        hint("only place on a line", HintDeduction{2, {1, 8}, Technique::kOnlyPlaceLeft, {{0, 8}}},
-             "Ｂ は 横 1、縦 8 にいます。左の 8 から見えるのは Ｂ で、"
-             "その線の上で Ｂ が立てるマスはここだけです。");
-        hint("only place left", HintDeduction{2, {1, 8}, Technique::kOnlyPlaceLeft, {}},
-             "Ｂ は 横 1、縦 8 にいます。Ｂ が立てるマスは、ほかに残っていません。");
-        hint("hidden person", HintDeduction{3, {4, 4}, Technique::kHiddenPerson, {}},
-             "Ｃ は 横 4、縦 4 にいます。Ｃ はどこからも見えないので、"
-             "ほかの人の陰になるマスにしか立てません。そういうマスはここだけです。");
-        hint("what if", HintDeduction{3, {4, 4}, Technique::kWhatIf, {{4, 0}}},
-             "Ｃ は 横 4、縦 4 にいます。Ｃ をほかのマスに置くと、"
-             "どこかの見え方が成り立たなくなります。");
-        hint("not there", HintNotThere{3, {6, 6}}, "Ｃ はそこにはいません。");
-        hint("incompatible", HintIncompatible{3, {6, 6}},
-             "Ｃ の置き場所は、ほかの人の置き場所と両立しません。");
-        hint("several answers", HintOneOfSeveralAnswers{2, {2, 6}},
+             HintWhatFollows{Technique::kCrossingLines, {{5, 0}, {9, 3}}, 4, {{5, 3}}},
+             "下の 5 と右の 3 から見えるのは Ｄ で、二本の線が交わる空いたマスはここだけです。");
+        hint("three crossing lines",
+             HintWhatFollows{Technique::kCrossingLines, {{5, 0}, {9, 3}, {5, 9}}, 4, {{5, 3}}},
+             "下の 5、右の 3 と上の 5 から見えるのは Ｄ で、それらの線がみな通る空いたマスは"
+             "ここだけです。");
+        hint("hidden person", HintWhatFollows{Technique::kHiddenPerson, {{4, 0}}, 3, {{4, 4}}},
+             "Ｃ はどこからも見えないので、ほかの人の陰になるマスにしか立てません。"
+             "横 4、縦 4 では陰になれないので、Ｃ はそこにはいません。");
+        hint("what if", HintWhatFollows{Technique::kWhatIf, {{2, 9}}, 3, {{2, 5}}},
+             "Ｃ を 横 2、縦 5 に置くと、上の 2 の見え方が成り立たなくなります。"
+             "だから Ｃ はそこにはいません。");
+        hint("what if, no line", HintWhatFollows{Technique::kWhatIf, {}, 3, {{2, 5}}},
+             "Ｃ を 横 2、縦 5 に置くと、どこかの見え方が成り立たなくなります。"
+             "だから Ｃ はそこにはいません。");
+        hint("placement", HintPlacement{{3, {8, 3}}}, "Ｃ は 横 8、縦 3 にいます。");
+        hint("not there", HintNotThere{{3, {3, 4}}}, "Ｃ は 横 3、縦 4 にはいません。");
+        hint("incompatible", HintIncompatible{{3, {6, 6}}},
+             "横 6、縦 6 の Ｃ は、ほかの人の置き場所と両立しません。");
+        hint("wrong mark", HintWrongMark{{4, {3, 4}}},
+             "横 3、縦 4 の印は違います。そこには Ｄ がいます。");
+        hint("several answers", HintOneOfSeveralAnswers{{2, {2, 6}}},
              "この問題は答えが一つに決まりません。Ｂ を 横 2、縦 6 に置くと答えの一つになります。");
         hint("solved", HintAlreadySolved{}, "もう解けています。答え合わせをしてください。");
     }

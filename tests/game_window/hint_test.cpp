@@ -73,57 +73,134 @@ class HintTest final : public GameWindowFixture {
         }
     }
 
+    CellSet cellsOutlined(const QColor& colour) {
+        return shownCellsWhere([&](int index) { return board().outline(index) == colour; });
+    }
+
+    // The hint box shown next and where it stood on the screen, answered with
+    // OK.
+    struct PlacedBox {
+        ShownMessageBox box;
+        QRect place;
+    };
+    PlacedBox nextHint() {
+        PlacedBox placed;
+        MessageBoxWatcher watcher(Qt::Key_Return, [&placed] {
+            placed.place = QApplication::activeModalWidget()->frameGeometry();
+            clickOk();
+        });
+        key(Qt::Key_H);
+        placed.box = watcher.box();
+        return placed;
+    }
+
+    // The hint's framed and outlined cells on the screen.
+    QRect hintedCells() {
+        QRect area;
+        for (const int index : BoardView::cellIndexes()) {
+            if (BoardView::isShown(index) &&
+                (board().outline(index) || !board().frames(index).empty())) {
+                area |= board().cellRect(index);
+            }
+        }
+        return area.isNull() ? area : QRect(board().mapToGlobal(area.topLeft()), area.size());
+    }
+
+    // The same rung in the rules alone, the player answering OK.
+    GameMessage rulesHint() {
+        const Outcome outcome = rules_.showHint();
+        if (outcome.request == Request::MarkHintCellsOnOk) {
+            (void)rules_.markHintCells();
+        }
+        return outcome.messages.at(0);
+    }
+
   private slots:
     void init() { openWindow(); }
     void cleanup() { window_.reset(); }
 
-    // The box, the framed cell and the lit lines are the rules' own, until
-    // the next key.
-    void theHintKeyShowsTheRulesHint() {
+    // The first rung lights the lines it reads and frames nothing; the
+    // second outlines the cells found empty; the third asks whether to mark
+    // them, Cancel the default, and Cancel leaves the board as it was.
+    void theHintKeyClimbsTheRulesRungs() {
         startTheSamePuzzleInBoth();
-        const Outcome expected = rules_.showHint();
-        QCOMPARE(expected.messages.size(), std::size_t{1});
-        const MessageBoxRequest expectedBox = messageBox(expected.messages[0]);
-
-        const ShownMessageBox shown = hintBox();
-        QCOMPARE(shown.title, QStringLiteral("ヒント"));
-        QCOMPARE(shown.icon, QMessageBox::Question);
-        QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(shown.text, QString::fromStdString(expectedBox.text));
-        QVERIFY(shown.text.startsWith(QStringLiteral("Ｂ は 横")));
-
-        const std::optional<Cell> frame = rules_.screen().hintFrame;
-        QVERIFY(frame.has_value());
-        QCOMPARE(cellsFramed(kHintBlue), CellSet({{frame->x, frame->y}}));
+        const ShownMessageBox look = hintBox();
+        QCOMPARE(look.title, QStringLiteral("ヒント"));
+        QCOMPARE(look.icon, QMessageBox::Question);
+        QCOMPARE(look.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(look.text, QString::fromStdString(messageBox(rules_.showHint().messages[0]).text));
+        QVERIFY(look.text.endsWith(QStringLiteral("を見てください（誰も見えない線）。")));
+        QCOMPARE(cellsFramed(kHintBlue), CellSet());
+        QCOMPARE(cellsOutlined(kHintBlue), CellSet());
         QCOMPARE(cellsFilled(kSightYellow), cellsOf(rules_.screen().lit));
         QVERIFY(!cellsFilled(kSightYellow).empty());
 
+        const ShownMessageBox follows = hintBox();
+        QCOMPARE(follows.text,
+                 QString::fromStdString(messageBox(rules_.showHint().messages[0]).text));
+        QCOMPARE(cellsOutlined(kHintBlue), cellsOf(rules_.screen().hintOutlined));
+        QVERIFY(!cellsOutlined(kHintBlue).empty());
+
+        const CellSet outlined = cellsOutlined(kHintBlue);
+        MessageBoxWatcher question(Qt::Key_Return);
+        key(Qt::Key_H);
+        QCOMPARE(question.box().text, QStringLiteral("印をつけますか？"));
+        QCOMPARE(question.box().buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(question.box().defaultButton, QMessageBox::Cancel);
+        for (const auto& [x, y] : outlined) {
+            QVERIFY(!board().marked(cellIndex({x, y})));
+        }
+
         key(Qt::Key_Right);  // the cursor onto an inner cell
-        QCOMPARE(cellsFramed(kHintBlue), CellSet());
+        QCOMPARE(cellsOutlined(kHintBlue), CellSet());
         QCOMPARE(cellsFilled(kSightYellow), CellSet());
     }
 
-    // The example of a crossing: "Ａ" is placed where the lines of the views
-    // that show it meet, and the hint says so.
-    void aHintNamesTheViewingCellsItReads() {
+    // OK on the third rung marks every cell found empty, and one undo takes
+    // the marks away again.
+    void okOnTheThirdRungMarksAsOneStep() {
         startTheSamePuzzleInBoth();
-        ShownMessageBox shown;
-        for (int hint = 0; hint < kPersonCount && !shown.text.startsWith(QStringLiteral("Ａ"));
-             ++hint) {
-            const Outcome expected = rules_.showHint();
-            shown = hintBox();
-            QCOMPARE(shown.text, QString::fromStdString(messageBox(expected.messages[0]).text));
-            // Place the person the hint names, where it frames.
-            const auto* told = std::get_if<HintDeduction>(&expected.messages[0]);
-            QVERIFY(told != nullptr);
-            QTest::mouseClick(&button(QStringLiteral("kigou%1").arg(told->person - 1)),
-                              Qt::LeftButton);
-            press(told->cell.x, told->cell.y);
-            (void)rules_.selectSymbol(told->person - 1);
-            (void)rules_.pressCell(told->cell, MouseButton::Left);
+        hintBox();
+        hintBox();
+        const CellSet outlined = cellsOutlined(kHintBlue);
+        nextHint();
+        for (const auto& [x, y] : outlined) {
+            QVERIFY(board().marked(cellIndex({x, y})));
         }
-        QVERIFY2(shown.text.contains(QStringLiteral("から見えるのは Ａ で")),
-                 qPrintable(shown.text));
+        item(QStringLiteral("undoItem")).trigger();
+        for (const auto& [x, y] : outlined) {
+            QVERIFY(!board().marked(cellIndex({x, y})));
+        }
+    }
+
+    // Rung after rung, marking and placing as told, the window tells what the
+    // rules tell, up to the crossing of the lines that show "Ａ"; no box
+    // stands over the cells its hint frames or outlines.
+    void theBoxesKeepClearOfTheHintedCells() {
+        startTheSamePuzzleInBoth();
+        QString text;
+        int clearOfCells = 0;
+        for (int hint = 0; hint < 100 && !text.contains(QStringLiteral("から見えるのは Ａ で"));
+             ++hint) {
+            const GameMessage expected = rulesHint();
+            const PlacedBox shown = nextHint();
+            text = shown.box.text;
+            QCOMPARE(text, QString::fromStdString(messageBox(expected).text));
+            const QRect hinted = hintedCells();
+            if (!hinted.isNull()) {
+                QVERIFY2(!shown.place.intersects(hinted), qPrintable(text));
+                ++clearOfCells;
+            }
+            if (const auto* placement = std::get_if<HintPlacement>(&expected)) {
+                QTest::mouseClick(&button(QStringLiteral("kigou%1").arg(placement->person - 1)),
+                                  Qt::LeftButton);
+                press(placement->cell.x, placement->cell.y);
+                (void)rules_.selectSymbol(placement->person - 1);
+                (void)rules_.pressCell(placement->cell, MouseButton::Left);
+            }
+        }
+        QVERIFY2(text.contains(QStringLiteral("から見えるのは Ａ で")), qPrintable(text));
+        QVERIFY(clearOfCells > 0);
     }
 
     // A time solved after a hint enters no ranking: "正答", then "記録",
@@ -166,13 +243,14 @@ class HintTest final : public GameWindowFixture {
         QFETCH(QString, command);
         startTheSamePuzzleInBoth();
         hintBox();
-        QVERIFY(!cellsFramed(kHintBlue).empty());
+        hintBox();
+        QVERIFY(!cellsOutlined(kHintBlue).empty());
         QVERIFY(!cellsFilled(kSightYellow).empty());
         std::optional<CellSet> framed;
         std::optional<CellSet> lit;
         bool clockRuns = false;
         const auto look = [&] {
-            framed = cellsFramed(kHintBlue);
+            framed = cellsOutlined(kHintBlue);
             lit = cellsFilled(kSightYellow);
             clockRuns = timer().isActive();
         };

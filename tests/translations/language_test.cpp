@@ -285,16 +285,22 @@ class LanguageTest : public QObject {
                                 .hardest = Technique::kWhatIf,
                                 .hardestSteps = 3,
                                 .band = DifficultyBand::kVeryHard}},
-                 ManyAnswers{4}, UnreadablePuzzle{}, NotRanked{}, HintNotThere{3, {6, 6}},
-                 HintIncompatible{3, {6, 6}}, HintOneOfSeveralAnswers{3, {6, 6}},
-                 HintAlreadySolved{}, ShowAnswerQuestion{}, StopComposingQuestion{}}) {
+                 ManyAnswers{4}, UnreadablePuzzle{}, NotRanked{}, HintNotThere{{3, {6, 6}}},
+                 HintIncompatible{{3, {6, 6}}}, HintWrongMark{{3, {6, 6}}},
+                 HintPlacement{{3, {6, 6}}}, HintMarkQuestion{},
+                 HintOneOfSeveralAnswers{{3, {6, 6}}}, HintAlreadySolved{}, ShowAnswerQuestion{},
+                 StopComposingQuestion{}}) {
             checkMessage(messageBox(message));
         }
         checkMessage(keyListBox());
         for (const Technique technique : kLadder) {
             for (const std::vector<Cell>& seen :
-                 {std::vector<Cell>{}, {{5, 0}}, {{5, 0}, {9, 3}}, {{2, 9}, {0, 1}}}) {
-                checkMessage(messageBox(HintDeduction{4, {5, 3}, technique, seen}));
+                 {std::vector<Cell>{}, {{5, 0}}, {{5, 0}, {9, 3}}, {{2, 9}, {0, 1}, {9, 4}}}) {
+                checkMessage(messageBox(HintWhereToLook{technique, seen, 4}));
+                for (const std::vector<Cell>& cells :
+                     {std::vector<Cell>{{5, 3}}, {{5, 3}, {5, 4}, {5, 5}}}) {
+                    checkMessage(messageBox(HintWhatFollows{technique, seen, 4, cells}));
+                }
             }
         }
     }
@@ -325,16 +331,58 @@ class LanguageTest : public QObject {
         QTEST(QString::fromStdString(box.text), englishExpected() ? "english" : "japanese");
     }
 
-    // The hint of the crossing lines, word for word in each language.
-    void theCrossingHint() {
-        const MessageBoxRequest box =
-            messageBox(HintDeduction{4, {5, 3}, Technique::kCrossingLines, {{5, 0}, {9, 3}}});
-        QCOMPARE(QString::fromStdString(box.text),
-                 englishExpected()
-                     ? QStringLiteral("D is at x 5, y 3. Bottom 5 and right 3 both see D, and this "
-                                      "is the only free cell where their lines meet.")
-                     : QStringLiteral("Ｄ は 横 5、縦 3 にいます。下の 5 と右の 3 から見えるのは "
-                                      "Ｄ で、二本の線が交わる空いたマスはここだけです。"));
+    // The hint ladder's texts, word for word in each language.
+    void theHintLadder_data() {
+        QTest::addColumn<GameMessage>("message");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("japanese");
+        QTest::newRow("where to look")
+            << GameMessage{HintWhereToLook{Technique::kNobodySeen, {{4, 0}}, kEmpty}}
+            << QStringLiteral("Look at bottom 4 (nobody seen).")
+            << QStringLiteral("下の 4 を見てください（誰も見えない線）。");
+        QTest::newRow("nobody seen")
+            << GameMessage{HintWhatFollows{
+                   Technique::kNobodySeen, {{4, 0}}, kEmpty, {{4, 1}, {4, 2}, {4, 3}}}}
+            << QStringLiteral("Bottom 4 sees nobody, so nobody stands in the 3 cells of its line.")
+            << QStringLiteral("下の 4 からは誰も見えないので、この線の 3 マスには誰もいません。");
+        QTest::newRow("seen first, one cell")
+            << GameMessage{HintWhatFollows{Technique::kSeenFirst, {{9, 5}}, 2, {{8, 5}}}}
+            << QStringLiteral(
+                   "The first person right 5 sees is B, so nobody stands in the cell "
+                   "in front of B.")
+            << QStringLiteral(
+                   "右の 5 から最初に見えるのは Ｂ なので、Ｂ より手前の 1 マスには"
+                   "誰もいません。");
+        QTest::newRow("crossing lines")
+            << GameMessage{HintWhatFollows{
+                   Technique::kCrossingLines, {{5, 0}, {9, 3}}, 4, {{5, 3}}}}
+            << QStringLiteral(
+                   "Bottom 5 and right 3 both see D, and this is the only free cell "
+                   "where the two lines meet.")
+            << QStringLiteral(
+                   "下の 5 と右の 3 から見えるのは Ｄ で、二本の線が交わる空いたマスは"
+                   "ここだけです。");
+        QTest::newRow("what if")
+            << GameMessage{HintWhatFollows{Technique::kWhatIf, {{2, 9}}, 3, {{2, 5}}}}
+            << QStringLiteral(
+                   "If C stood at x 2, y 5, the view from top 2 could not hold. So C "
+                   "is not there.")
+            << QStringLiteral(
+                   "Ｃ を 横 2、縦 5 に置くと、上の 2 の見え方が成り立たなくなります。"
+                   "だから Ｃ はそこにはいません。");
+        QTest::newRow("wrong mark")
+            << GameMessage{HintWrongMark{{4, {3, 4}}}}
+            << QStringLiteral("The mark at x 3, y 4 is wrong: D stands there.")
+            << QStringLiteral("横 3、縦 4 の印は違います。そこには Ｄ がいます。");
+        QTest::newRow("mark question")
+            << GameMessage{HintMarkQuestion{}} << QStringLiteral("Mark these cells?")
+            << QStringLiteral("印をつけますか？");
+    }
+
+    void theHintLadder() {
+        QFETCH(GameMessage, message);
+        const MessageBoxRequest box = messageBox(message);
+        QTEST(QString::fromStdString(box.text), englishExpected() ? "english" : "japanese");
     }
 
     // Every reason why a game file, a puzzle ID or the ranking file could not
