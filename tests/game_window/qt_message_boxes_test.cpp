@@ -1,8 +1,11 @@
 #include "window_common/qt_message_boxes.h"
 
 #include <QMessageBox>
+#include <QPoint>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
+#include <optional>
 
 #include "tests/game_window/message_box_watcher.h"
 #include "tests/game_window/test_suites.h"
@@ -87,6 +90,40 @@ class QtMessageBoxesTest final : public QObject {
         boxes.show({MessageIcon::Exclamation, MessageButtons::Ok, "t", "<b>[OK]</b>"});
         QCOMPARE(watcher.box().textFormat, Qt::PlainText);
         QCOMPARE(watcher.box().text, QStringLiteral("<b>[OK]</b>"));
+    }
+
+    // A box of 200 by 100 on a screen of 1000 by 800, for a window of 400 by
+    // 300: where it stands clear of the area, none for its usual place.
+    void placesABoxClearOfAnArea_data() {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<std::optional<QPoint>>("place");
+        const QRect middle(300, 250, 400, 300);
+        QTest::newRow("usual place already clear")
+            << middle << QRect(310, 260, 20, 20) << std::optional<QPoint>();
+        QTest::newRow("beside the window, right")
+            << middle << QRect(480, 380, 40, 40) << std::optional(QPoint(708, 349));
+        QTest::newRow("beside the window, left, at the screen's right edge")
+            << QRect(590, 250, 400, 300) << QRect(770, 380, 40, 40)
+            << std::optional(QPoint(382, 349));
+        // The window fills the screen's width: within it, right of the area.
+        QTest::newRow("within the window, beside the area")
+            << QRect(0, 250, 1000, 300) << QRect(450, 380, 40, 40)
+            << std::optional(QPoint(498, 349));
+        QTest::newRow("moved up to stay on the screen")
+            << QRect(300, 750, 400, 50) << QRect(480, 760, 40, 30)
+            << std::optional(QPoint(708, 700));
+    }
+
+    void placesABoxClearOfAnArea() {
+        QFETCH(QRect, window);
+        QFETCH(QRect, area);
+        const std::optional<QPoint> place =
+            placeClearOf(QSize(200, 100), area, window, QRect(0, 0, 1000, 800));
+        QTEST(place, "place");
+        if (place) {
+            QVERIFY(!QRect(*place, QSize(200, 100)).intersects(area));
+        }
     }
 };
 
