@@ -32,7 +32,14 @@ using bench::microsecondsFor;
 using bench::Spread;
 using bench::spreadOf;
 
+// A puzzle's rating: the number of the hardest technique its logic solve
+// needs, or the one above them all where logic does not place everyone.
+constexpr int kRatingCount = kTechniqueCount + 1;
 using RatingCounts = std::array<int, kRatingCount + 1>;  // by rating number
+
+int ratingOf(const Difficulty& difficulty) {
+    return difficulty.band && difficulty.hardest ? numberOf(*difficulty.hardest) : kRatingCount;
+}
 
 void printTimes(const char* what, const std::vector<double>& times) {
     const Spread spread = spreadOf(times);
@@ -76,10 +83,10 @@ void level(int level, int puzzles) {
     for (int i = 0; i < puzzles; ++i) {
         const Puzzle puzzle = publish(generatePuzzle(random, level));
         const Board mirrors = withoutPersons(puzzle.board);
-        Rating rating;
+        Difficulty difficulty;
         ratingTimes.push_back(
-            microsecondsFor([&] { rating = rateDifficulty(mirrors, puzzle.views); }));
-        const auto number = static_cast<std::size_t>(numberOf(rating));
+            microsecondsFor([&] { difficulty = assessDifficulty(mirrors, puzzle.views); }));
+        const auto number = static_cast<std::size_t>(ratingOf(difficulty));
         ++all[number];
         if (countAnswers(mirrors, puzzle.views, 2) == 1) {
             ++oneAnswer[number];
@@ -90,7 +97,7 @@ void level(int level, int puzzles) {
     }
     std::printf("  level %d (%2d mirrors), times in µs %17s %9s %9s %9s\n", level,
                 mirrorsForLevel(level), "runs", "median", "p99", "max");
-    printTimes("rateDifficulty", ratingTimes);
+    printTimes("assessDifficulty", ratingTimes);
     printTimes("nextDeduction, every solve state", stepTimes);
     printTimes("findAgreeingAnswer, nothing placed", answerTimes);
     printRatings("all puzzles", all);

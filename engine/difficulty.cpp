@@ -26,11 +26,6 @@ constexpr double kReachableShare = 1.0;
 
 }  // namespace
 
-Rating rateDifficulty(const Board& mirrors, const Views& views) {
-    const Difficulty difficulty = assessDifficulty(mirrors, views);
-    return difficulty.band ? Rating{difficulty.hardest} : kMoreThanLogic;
-}
-
 DifficultyBand bandOfScore(int score) {
     DifficultyBand band = DifficultyBand::kEasy;
     for (const DifficultyBand higher : kBands) {

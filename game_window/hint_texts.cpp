@@ -148,29 +148,24 @@ QString bandName(DifficultyBand band) {
 }
 
 QString techniqueName(Technique technique) {
-    return ratingName(Rating{technique});
-}
-
-QString difficultyText(const Difficulty& difficulty) {
-    if (!difficulty.band || !difficulty.hardest) {
-        return ratingName(kMoreThanLogic);
-    }
-    return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "%1（%2 を %3 回）"))
-        .arg(bandName(*difficulty.band), techniqueName(*difficulty.hardest))
-        .arg(difficulty.hardestSteps);
-}
-
-QString ratingName(Rating rating) {
-    static constexpr std::array<const char*, kRatingCount> kNames = {
+    static constexpr std::array<const char*, kTechniqueCount> kNames = {
         QT_TRANSLATE_NOOP("sorarito::HintTexts", "誰も見えない線"),
         QT_TRANSLATE_NOOP("sorarito::HintTexts", "最初に見える人"),
         QT_TRANSLATE_NOOP("sorarito::HintTexts", "残る一マス"),
         QT_TRANSLATE_NOOP("sorarito::HintTexts", "交わる線"),
         QT_TRANSLATE_NOOP("sorarito::HintTexts", "隠れた人"),
         QT_TRANSLATE_NOOP("sorarito::HintTexts", "仮に置く"),
-        QT_TRANSLATE_NOOP("sorarito::HintTexts", "論理を超える"),
     };
-    return translated(kNames[static_cast<std::size_t>(numberOf(rating) - 1)]);
+    return translated(kNames[static_cast<std::size_t>(numberOf(technique) - 1)]);
+}
+
+QString difficultyText(const Difficulty& difficulty) {
+    if (!difficulty.band || !difficulty.hardest) {
+        return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "論理を超える"));
+    }
+    return translated(QT_TRANSLATE_NOOP("sorarito::HintTexts", "%1（%2 を %3 回）"))
+        .arg(bandName(*difficulty.band), techniqueName(*difficulty.hardest))
+        .arg(difficulty.hardestSteps);
 }
 
 QString hintText(const HintNotThere& hint) {

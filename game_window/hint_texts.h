@@ -7,10 +7,8 @@
 
 namespace sorarito {
 
-// The words of the hints and of the puzzle's rating, in the player's language.
+// The words of the hints and of the puzzle's difficulty, in the player's language.
 
-// A rating's short name: its technique's, or more than logic.
-QString ratingName(Rating rating);
 // A technique's short name: "誰も見えない線".
 QString techniqueName(Technique technique);
 // A difficulty band's name: "やさしい" to "とてもむずかしい".

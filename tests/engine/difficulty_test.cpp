@@ -14,26 +14,35 @@ namespace {
 
 using test::boardFromPicture;
 
-struct KnownRating {
+// None where the logic solve does not place everyone: more than logic.
+constexpr std::optional<Technique> kMoreThanLogic{};
+
+// The hardest technique a solve that places everyone needs.
+std::optional<Technique> hardestNeeded(const Difficulty& difficulty) {
+    return difficulty.band ? difficulty.hardest : kMoreThanLogic;
+}
+
+struct KnownHardest {
     const char* name;
     const char* laidOut;
     int answers;
-    Rating rating;
+    std::optional<Technique> hardest;
 };
 
-class KnownRatingTest : public testing::TestWithParam<KnownRating> {};
+class KnownHardestTest : public testing::TestWithParam<KnownHardest> {};
 
-TEST_P(KnownRatingTest, RatesByTheHardestTechniqueNeeded) {
+TEST_P(KnownHardestTest, NamesTheHardestTechniqueNeeded) {
     const Board laidOut = boardFromPicture(GetParam().laidOut);
     ASSERT_EQ(countAnswers(laidOut, views(laidOut), 100000), GetParam().answers);
-    EXPECT_EQ(rateDifficulty(withoutPersons(laidOut), views(laidOut)), GetParam().rating);
+    EXPECT_EQ(hardestNeeded(assessDifficulty(withoutPersons(laidOut), views(laidOut))),
+              GetParam().hardest);
     // The persons on the board are not given away.
-    EXPECT_EQ(rateDifficulty(laidOut, views(laidOut)), GetParam().rating);
+    EXPECT_EQ(hardestNeeded(assessDifficulty(laidOut, views(laidOut))), GetParam().hardest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Puzzles, KnownRatingTest,
-    testing::Values(KnownRating{"OnlyPlacesLeft", R"(
+    Puzzles, KnownHardestTest,
+    testing::Values(KnownHardest{"OnlyPlacesLeft", R"(
 ...D..E.
 ........
 ........
@@ -42,11 +51,11 @@ A./.....
 ......B.
 .......C
 ........)",
-                                1, Rating{Technique::kOnlyPlaceLeft}},
-                    KnownRating{"CrossingLines", test::kCrossingLinesPuzzle, 1,
-                                Rating{Technique::kCrossingLines}},
-                    KnownRating{"WhatIf", test::kNeedsATrial, 1, Rating{Technique::kWhatIf}},
-                    KnownRating{"TwoAnswers", R"(
+                                 1, Technique::kOnlyPlaceLeft},
+                    KnownHardest{"CrossingLines", test::kCrossingLinesPuzzle, 1,
+                                 Technique::kCrossingLines},
+                    KnownHardest{"WhatIf", test::kNeedsATrial, 1, Technique::kWhatIf},
+                    KnownHardest{"TwoAnswers", R"(
 .A\..E/.
 ../.../.
 ../.....
@@ -55,15 +64,15 @@ A./.....
 /......B
 .....D..
 ...\..\.)",
-                                2, kMoreThanLogic},
-                    KnownRating{"NobodySeenAndTheBoxHidesEveryone", test::kBoxHidingEightCells,
-                                8 * 7 * 6 * 5 * 4, kMoreThanLogic}),
-    [](const testing::TestParamInfo<KnownRating>& param) { return param.param.name; });
+                                 2, kMoreThanLogic},
+                    KnownHardest{"NobodySeenAndTheBoxHidesEveryone", test::kBoxHidingEightCells,
+                                 8 * 7 * 6 * 5 * 4, kMoreThanLogic}),
+    [](const testing::TestParamInfo<KnownHardest>& param) { return param.param.name; });
 
 TEST(Difficulty, ViewsWithoutAnAnswerAreMoreThanLogic) {
     Views seen = views(boardFromPicture(test::kDiagonal));
     seen[0] = kPersonA + 4;  // "Ｅ" seen along row 1 too
-    EXPECT_EQ(rateDifficulty(Board{}, seen), kMoreThanLogic);
+    EXPECT_EQ(hardestNeeded(assessDifficulty(Board{}, seen)), kMoreThanLogic);
 }
 
 TEST(DifficultyBand, StartsAtItsFloor) {
