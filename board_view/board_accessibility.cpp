@@ -1,8 +1,10 @@
 #include "board_view/board_accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "board_view/board_element_accessible.h"
 #include "board_view/board_table.h"
@@ -83,6 +85,13 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
         return nullptr;
     }
 
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return QCoreApplication::translate("sorarito::BoardAccessible", "盤");
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     int rowCount() const override { return boardTable::kRows; }
@@ -122,6 +131,15 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
     bool unselectColumn(int) override { return false; }
     // The board never gains or loses a row or a column.
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+    // Forgets the child's interface, so that the next question about it gets
+    // a new one, with a new identity.
+    void renewChild(int index) {
+        QAccessible::Id& id = childIds_[static_cast<std::size_t>(index)];
+        if (id != 0) {
+            QAccessible::deleteAccessibleInterface(std::exchange(id, 0));
+        }
+    }
 
   private:
     QString headerName(std::optional<int> headerChild) const {
@@ -168,6 +186,12 @@ void announceFocusLeft(BoardView& board, int index) {
     QAccessible::State focused;
     focused.focused = true;
     announce(index, QAccessibleStateChangeEvent(&board, focused));
+}
+
+void announceFocusedCellChange(BoardView& board, int index) {
+    static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(&board))
+        ->renewChild(boardTable::childOf(cellAt(index)));
+    announceFocus(board, index);
 }
 
 void announceLighting(BoardView& board, int index) {

@@ -17,5 +17,9 @@ void announceNameChange(BoardView& board, int index);
 void announceFocus(BoardView& board, int index);
 void announceFocusLeft(BoardView& board, int index);
 void announceLighting(BoardView& board, int index);
+// The caption or mark of the cursor's cell `index` changed. A screen reader
+// says nothing of a name change of a table cell, nor of a focus event for the
+// object it is on: the cell comes as the focus again, as a new object.
+void announceFocusedCellChange(BoardView& board, int index);
 
 }  // namespace sorarito

@@ -15,9 +15,9 @@ namespace sorarito {
 
 namespace {
 
-// An element of the board as it is drawn: a caption centred in a box, in a
-// font. Its text is the caption; nothing of it can be selected or edited.
-class ElementAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+// An element of the board as it is drawn: a caption centred in a box.
+// Nothing of it can be selected or edited.
+class ElementAccessible : public QAccessibleInterface {
   public:
     ElementAccessible(BoardView& board, int tableChild) : board_(&board), tableChild_(tableChild) {}
 
@@ -44,12 +44,95 @@ class ElementAccessible : public QAccessibleInterface, public QAccessibleTextInt
         return state;
     }
 
+  protected:
+    const BoardView& board() const { return *board_; }
+    int tableChild() const { return tableChild_; }
+    // In the board's coordinates.
+    virtual QRect place() const = 0;
+
+  private:
+    virtual bool hidden() const = 0;
+
+    QPointer<BoardView> board_;
+    int tableChild_;
+};
+
+// A cell of the table, the keyboard cursor's cell its focus and the cells of
+// a lit line of sight selected.
+class CellAccessible final : public ElementAccessible, public QAccessibleTableCellInterface {
+  public:
+    using ElementAccessible::ElementAccessible;
+
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QString text(QAccessible::Text kind) const override {
+        if (hidden()) {
+            return {};
+        }
+        switch (kind) {
+            case QAccessible::Name:
+                return boardCellName(cell(), caption(), board().marked(index()));
+            case QAccessible::Description:
+                return QCoreApplication::translate("sorarito::BoardAccessible", "盤のます");
+            default:
+                return {};
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = ElementAccessible::state();
+        if (!hidden()) {
+            state.focusable = true;
+            state.selectable = true;
+            state.focused = board().focusedCell() == index();
+            state.selected = board().isLit(index());
+        }
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface) {
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        }
+        return nullptr;
+    }
+
+    bool isSelected() const override { return state().selected; }
+    int rowIndex() const override { return boardTable::rowOf(cell()); }
+    int columnIndex() const override { return cell().x; }
+    int rowExtent() const override { return 1; }
+    int columnExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+    QList<QAccessibleInterface*> rowHeaderCells() const override {
+        return header(boardTable::rowHeaderChild(rowIndex()));
+    }
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        return header(boardTable::columnHeaderChild(columnIndex()));
+    }
+
+  private:
+    Cell cell() const { return boardTable::cellOfChild(tableChild()); }
+    int index() const { return cellIndex(cell()); }
+    QString caption() const { return board().caption(index()); }
+    QRect place() const override { return board().cellRect(index()); }
+    bool hidden() const override { return isCorner(cell()); }
+
+    QList<QAccessibleInterface*> header(std::optional<int> headerChild) const {
+        if (!headerChild) {
+            return {};
+        }
+        return {parent()->child(*headerChild)};
+    }
+};
+
+// A row's or a column's number, the header of its row or column, whose text
+// is its caption, in its font.
+class NumberAccessible final : public ElementAccessible, public QAccessibleTextInterface {
+  public:
+    using ElementAccessible::ElementAccessible;
+
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
                                                   : nullptr;
     }
 
-    // The caption as text.
     QString text(int startOffset, int endOffset) const override {
         return caption().mid(startOffset, endOffset - startOffset);
     }
@@ -64,7 +147,7 @@ class ElementAccessible : public QAccessibleInterface, public QAccessibleTextInt
         const QRect character(line.left() + metrics.horizontalAdvance(shown.left(offset)),
                               line.top(), metrics.horizontalAdvance(shown.at(offset)),
                               line.height());
-        return {board_->mapToGlobal(character.topLeft()), character.size()};
+        return {board().mapToGlobal(character.topLeft()), character.size()};
     }
     int offsetAtPoint(const QPoint& point) const override {
         for (int offset = 0; offset < characterCount(); ++offset) {
@@ -91,93 +174,6 @@ class ElementAccessible : public QAccessibleInterface, public QAccessibleTextInt
     void setCursorPosition(int) override {}
     void scrollToSubstring(int, int) override {}
 
-  protected:
-    const BoardView& board() const { return *board_; }
-    int tableChild() const { return tableChild_; }
-
-  private:
-    virtual QString caption() const = 0;
-    virtual QFont font() const = 0;
-    // In the board's coordinates.
-    virtual QRect place() const = 0;
-    virtual bool hidden() const = 0;
-
-    QPointer<BoardView> board_;
-    int tableChild_;
-};
-
-// A cell of the table, the keyboard cursor's cell its focus and the cells of
-// a lit line of sight selected.
-class CellAccessible final : public ElementAccessible, public QAccessibleTableCellInterface {
-  public:
-    using ElementAccessible::ElementAccessible;
-
-    QAccessible::Role role() const override { return QAccessible::Cell; }
-    QString text(QAccessible::Text kind) const override {
-        if (hidden()) {
-            return {};
-        }
-        switch (kind) {
-            case QAccessible::Name:
-                return boardCellName(cell(), caption());
-            case QAccessible::Description:
-                return QCoreApplication::translate("sorarito::BoardAccessible", "盤のます");
-            default:
-                return {};
-        }
-    }
-    using ElementAccessible::text;
-    QAccessible::State state() const override {
-        QAccessible::State state = ElementAccessible::state();
-        if (!hidden()) {
-            state.focusable = true;
-            state.selectable = true;
-            state.focused = board().focusedCell() == index();
-            state.selected = board().isLit(index());
-        }
-        return state;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableCellInterface) {
-            return static_cast<QAccessibleTableCellInterface*>(this);
-        }
-        return ElementAccessible::interface_cast(type);
-    }
-
-    bool isSelected() const override { return state().selected; }
-    int rowIndex() const override { return boardTable::rowOf(cell()); }
-    int columnIndex() const override { return cell().x; }
-    int rowExtent() const override { return 1; }
-    int columnExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return parent(); }
-    QList<QAccessibleInterface*> rowHeaderCells() const override {
-        return header(boardTable::rowHeaderChild(rowIndex()));
-    }
-    QList<QAccessibleInterface*> columnHeaderCells() const override {
-        return header(boardTable::columnHeaderChild(columnIndex()));
-    }
-
-  private:
-    Cell cell() const { return boardTable::cellOfChild(tableChild()); }
-    int index() const { return cellIndex(cell()); }
-    QString caption() const override { return board().caption(index()); }
-    QFont font() const override { return board().font(); }
-    QRect place() const override { return board().cellRect(index()); }
-    bool hidden() const override { return isCorner(cell()); }
-
-    QList<QAccessibleInterface*> header(std::optional<int> headerChild) const {
-        if (!headerChild) {
-            return {};
-        }
-        return {parent()->child(*headerChild)};
-    }
-};
-
-// A row's or a column's number, the header of its row or column.
-class NumberAccessible final : public ElementAccessible {
-  public:
-    using ElementAccessible::ElementAccessible;
-
     QAccessible::Role role() const override {
         return boardTable::isRowNumberChild(tableChild()) ? QAccessible::RowHeader
                                                           : QAccessible::ColumnHeader;
@@ -196,12 +192,11 @@ class NumberAccessible final : public ElementAccessible {
                 return {};
         }
     }
-    using ElementAccessible::text;
 
   private:
     int position() const { return boardTable::numberOfChild(tableChild()); }
-    QString caption() const override { return board().elementCaption(position()); }
-    QFont font() const override { return board().elementFont(position()); }
+    QString caption() const { return board().elementCaption(position()); }
+    QFont font() const { return board().elementFont(position()); }
     QRect place() const override { return board().elementRect(position()); }
     bool hidden() const override { return false; }
 };

@@ -254,6 +254,7 @@ void BoardView::setCaption(int index, const QString& caption) {
         // A label tells accessibility tools when its caption changes; so does
         // each cell, whose name says its caption.
         announceNameChange(*this, index);
+        focusedCellChanged_ = focusedCellChanged_ || index == focused_;
     }
 }
 
@@ -278,6 +279,8 @@ void BoardView::setMarked(int index, bool marked) {
     if (cell.marked != marked) {
         cell.marked = marked;
         update(cellRect(index));
+        announceNameChange(*this, index);  // the name tells the mark
+        focusedCellChanged_ = focusedCellChanged_ || index == focused_;
     }
 }
 
@@ -290,7 +293,11 @@ void BoardView::setOutline(int index, std::optional<QColor> outline) {
 }
 
 void BoardView::setFocusedCell(std::optional<int> index) {
+    const bool changed = std::exchange(focusedCellChanged_, false);
     if (index == focused_) {
+        if (index && changed) {
+            announceFocusedCellChange(*this, *index);
+        }
         return;
     }
     const std::optional<int> left = std::exchange(focused_, index);

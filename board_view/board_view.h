@@ -68,6 +68,8 @@ class BoardView final : public QWidget {
     // accessibility tools follow as the focus; and whether a cell is lit
     // along a line of sight, which they see as selected. Neither changes
     // what is drawn.
+    // A change to the caption or mark of the cursor's cell is told once the
+    // cursor is set again.
     void setFocusedCell(std::optional<int> index);
     void setLit(int index, bool lit);
     std::optional<int> focusedCell() const { return focused_; }
@@ -186,6 +188,7 @@ class BoardView final : public QWidget {
     Numbers columns_;
     std::optional<int> pointed_;  // the cell last told to the hover handler
     std::optional<int> focused_;
+    bool focusedCellChanged_ = false;  // its caption or mark, since the cursor was last set
 };
 
 }  // namespace sorarito

@@ -77,13 +77,15 @@ QString viewingCellName(Cell cell) {
     return translated(QT_TRANSLATE_NOOP("sorarito::BoardWords", "右の%1")).arg(number(cell.y));
 }
 
-QString boardCellName(Cell cell, const QString& caption) {
+QString boardCellName(Cell cell, const QString& caption, bool marked) {
     if (isCorner(cell)) {
         return {};
     }
     const bool inner = isInnerCell(cell);
     QString shown = symbolWord(caption);
-    if (shown.isEmpty()) {
+    if (shown.isEmpty() && marked) {
+        shown = QCoreApplication::translate("sorarito::BoardWords", "印");
+    } else if (shown.isEmpty()) {
         shown = inner ? QCoreApplication::translate("sorarito::BoardWords", "空き")
                       : QCoreApplication::translate("sorarito::BoardWords", "見えない");
     }

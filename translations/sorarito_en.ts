@@ -171,6 +171,10 @@
         <source>横の位置の番号</source>
         <translation>Column number</translation>
     </message>
+    <message>
+        <source>盤</source>
+        <translation>Board</translation>
+    </message>
 </context>
 <context>
     <name>sorarito::BoardWords</name>
@@ -196,11 +200,11 @@
     </message>
     <message>
         <source>／</source>
-        <translation>/</translation>
+        <translation>slash mirror</translation>
     </message>
     <message>
         <source>＼</source>
-        <translation>\</translation>
+        <translation>backslash mirror</translation>
     </message>
     <message>
         <source>横%1、縦%2</source>
@@ -229,6 +233,10 @@
     <message>
         <source>見えない</source>
         <translation>sees nobody</translation>
+    </message>
+    <message>
+        <source>印</source>
+        <translation>marked</translation>
     </message>
     <message>
         <source>%1：%2</source>

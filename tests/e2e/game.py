@@ -2,6 +2,7 @@
 with real mouse clicks and key presses at the screen places of its controls."""
 
 import os
+import re
 from dataclasses import dataclass
 
 from control_places import PLACES
@@ -58,12 +59,23 @@ def _walk(accessible):
         pending.extend(child.get_child_at_index(i) for i in range(child.get_child_count()))
 
 
+# What a board cell's name says after its place, in either language, and
+# the caption the cell shows for it.
+_CAPTIONS_OF_NAMES = {
+    "空き": "", "見えない": "", "印": "", "empty": "", "sees nobody": "", "marked": "",
+    **dict(zip("ABCDE", "ＡＢＣＤＥ")), "slash mirror": "／", "backslash mirror": "＼",
+}
+_PLACE_END = re.compile("：|: ")
+
+
 def shown_text(accessible):
-    """What a control shows: a board cell's caption is its text, its name
-    telling its place too; every other control's name is its caption."""
+    """What a control shows: a board cell's caption, read from its name
+    after its place; every other control's name is its caption."""
+    name = accessible.get_name() or ""
     if accessible.get_role_name() == "table cell":
-        return accessible.get_text(0, -1) or ""
-    return accessible.get_name() or ""
+        shown = _PLACE_END.split(name, maxsplit=1)[-1] if name else ""
+        return _CAPTIONS_OF_NAMES.get(shown, shown)
+    return name
 
 
 def read_control(accessible, atspi):

@@ -50,12 +50,13 @@ class Player:
 
     def place(self, person, cell):
         """Goes to the cell, chooses the person with its letter key and places
-        it with Space, hearing the cell's new name."""
+        it with Space, hearing the cell come as the focus again by its new
+        name."""
         self.move_cursor(cursor_keys(self.cursor, cell))
         self.press("abcde"[PERSONS.index(person)])
         self.press("space")
         self.captions[cell] = person
-        self.listener.hear_name(self.name(cell))
+        self.listener.hear_focus(self.name(cell))
 
     def read_box(self, title):
         """The texts of the message box that opened, which it then closes with

@@ -14,8 +14,8 @@ _WORDS = {
            "bottom": "bottom {n}: {shown}", "top": "top {n}: {shown}",
            "left": "left {n}: {shown}", "right": "right {n}: {shown}"},
 }
-# English names the board's symbols in plain letters and strokes.
-_PLAIN = dict(zip("ＡＢＣＤＥ／＼", "ABCDE/\\"))
+# English names the board's symbols in plain letters and words.
+_PLAIN = {**dict(zip("ＡＢＣＤＥ", "ABCDE")), "／": "slash mirror", "＼": "backslash mirror"}
 
 
 def heard_name(language, x, y, caption):
@@ -180,10 +180,6 @@ class Listener:
                           f"the focus on {name!r} (heard: {self.events})")
         check(heard.focused, f"{name!r} took the focus without being focused")
         return heard
-
-    def hear_name(self, name):
-        return self.hear(lambda e: e.type == "object:property-change:accessible-name"
-                         and e.name == name, f"the new name {name!r} (heard: {self.events})")
 
     def wait_until_the_game_listens(self):
         """The game learns of the listener's events a moment after they are

@@ -327,17 +327,22 @@ class BoardViewTest final : public GameWindowFixture {
     }
 
     // A cell's name says its place, by the numbers beside the board, and what
-    // it shows; its text is exactly its caption. The composed puzzle's views
-    // and mirrors, with Ａ placed at (3, 3).
+    // it shows, which a screen reader reads instead of a text: a cell has no
+    // text interface. The composed puzzle's views and mirrors, with Ａ placed
+    // at (3, 3).
     void cellsAreNamedByTheirPlaceAndCaption() {
         composePuzzle();
         select(kPersonA);
         click(3, 3);
+        key(Qt::Key_Right);  // the cursor from (1, 8) to (2, 8), which X marks
+        key(Qt::Key_X);
+        QCOMPARE(boardInterface().text(QAccessible::Name), QStringLiteral("盤"));
         const std::pair<Cell, QString> cases[] = {
             {{4, 7}, QStringLiteral("横 4、縦 7：／")},
             {{2, 6}, QStringLiteral("横 2、縦 6：＼")},
             {{3, 3}, QStringLiteral("横 3、縦 3：Ａ")},
             {{1, 1}, QStringLiteral("横 1、縦 1：空き")},
+            {{2, 8}, QStringLiteral("横 2、縦 8：印")},
             {{2, 0}, QStringLiteral("下の 2：Ｅ")},
             {{1, 0}, QStringLiteral("下の 1：見えない")},
             {{4, 9}, QStringLiteral("上の 4：Ａ")},
@@ -349,9 +354,7 @@ class BoardViewTest final : public GameWindowFixture {
             QCOMPARE(tableCell(cell)->text(QAccessible::Description), QStringLiteral("盤のます"));
         }
         for (int index = 0; index < kCellCount; ++index) {
-            QAccessibleTextInterface* text = tableCell(cellAt(index))->textInterface();
-            QVERIFY(text != nullptr);
-            QCOMPARE(text->text(0, text->characterCount()), board().caption(index));
+            QCOMPARE(tableCell(cellAt(index))->textInterface(), nullptr);
         }
     }
 
