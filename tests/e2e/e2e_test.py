@@ -20,6 +20,8 @@ SCENARIOS = {
     "hint": "scenarios_hint.scenario_hint",
     "installed": "scenarios_installed.scenario_installed",
     "kept-game": "scenarios_kept_game.scenario_kept_game",
+    "played-with-orca": "scenarios_orca.scenario_played_with_orca",
+    "played-with-orca-english": "scenarios_orca.scenario_played_with_orca_english",
     "read-only-directory": "scenarios_bad_input.scenario_read_only_directory",
     "screen-reader": "scenarios_screen_reader.scenario_screen_reader",
     "screen-reader-english": "scenarios_screen_reader.scenario_screen_reader_english",
@@ -30,6 +32,8 @@ SCENARIOS = {
 EXTRA_PROGRAMS = {
     "share-a-puzzle": ("xclip",),  # reads the clipboard
     "read-only-directory": ("unshare",),  # binds the game's directory read-only
+    "played-with-orca": ("orca",),  # the screen reader that speaks the game
+    "played-with-orca-english": ("orca",),
 }
 
 

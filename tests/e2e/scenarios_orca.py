@@ -1,0 +1,92 @@
+"""The game played by ear with the Orca screen reader: each key's effect as
+Orca says it, read from its debug log, in Japanese and in English."""
+
+from game import Game
+from harness import check, fresh_game_directory, step
+from orca_speech import Orca
+from scenarios_screen_reader import CURSOR_START, ENGLISH_TITLE, start_by_keyboard
+from screen_reader import cursor_path, heard_name
+
+# The table's name, which Orca says before its size.
+_BOARD = {"ja": "盤", "en": "Board"}
+
+
+class Listener:
+    """A player at the keyboard who hears Orca."""
+
+    def __init__(self, session, orca, language):
+        self.session = session
+        self.orca = orca
+        self.language = language
+        self.cursor = CURSOR_START
+        self.mirrors = {}
+
+    def name(self, cell, caption=None):
+        shown = self.mirrors.get(cell, "") if caption is None else caption
+        return heard_name(self.language, *cell, shown)
+
+    def press(self, key):
+        self.orca.skip_what_was_said()
+        self.session.press_key(key)
+
+    def hear(self, text):
+        return self.orca.hear_said(text)
+
+    def move_right(self):
+        """Presses Right and hears the new cell's name."""
+        self.cursor = cursor_path(self.cursor, ["Right"])[0]
+        self.press("Right")
+        return self.hear(self.name(self.cursor))
+
+    def hear_no_other_cell(self, said, cell):
+        """Of the cells, Orca named only `cell` in `said`."""
+        others = {heard_name(self.language, x, y, caption)
+                  for x in range(10) for y in range(10) for caption in ("", *self.mirrors.values())
+                  if (x, y) != cell} - {""}
+        spoken = [line for line in said if line.rstrip(". ") in others]
+        check(not spoken, f"Orca named other cells too: {spoken!r}")
+
+
+def play_by_ear(session, binary, language, title):
+    directory = fresh_game_directory(session, binary, f"orca-{language}")
+    with step("Orca, then the game: its title and the board, a named table"):
+        orca = Orca(session, language)
+        game = Game(session, directory, language=language, title=title)
+        player = Listener(session, orca, language)
+        orca.skip_what_was_said()
+        player.mirrors = start_by_keyboard(session, game)
+        orca.hear(lambda said: said.startswith(title), f"the title {title!r}")
+        player.hear(_BOARD[language])
+    with step("Right, twice: each new cell's name once, no other cell's"):
+        player.move_right()  # the cursor shows: Orca reads the cursor's row
+        said = player.move_right()
+        player.hear_no_other_cell(said, player.cursor)
+        while player.cursor in player.mirrors:
+            player.move_right()
+        free = player.cursor
+    with step("A, then Space: the person placed, heard by the cell's new name"):
+        player.press("a")
+        player.press("space")
+        player.hear(player.name(free, "Ａ"))
+    with step("Delete: the person taken off"):
+        player.press("Delete")
+        player.hear(player.name(free, ""))
+    with step("X: the cell's mark, in its name; X again: the mark gone"):
+        player.press("x")
+        player.hear(player.name(free).replace(*_EMPTY_TO_MARKED[language]))
+        player.press("x")
+        player.hear(player.name(free, ""))
+    with step("ending the game"):
+        game.quit()
+
+
+# A blank inner cell's name with the player's mark.
+_EMPTY_TO_MARKED = {"ja": ("空き", "印"), "en": ("empty", "marked")}
+
+
+def scenario_played_with_orca(session, binary):
+    play_by_ear(session, binary, "ja", "ソラリト１a (Tavin)")
+
+
+def scenario_played_with_orca_english(session, binary):
+    play_by_ear(session, binary, "en", ENGLISH_TITLE)
