@@ -13,6 +13,7 @@
 
 #include "board_view/board_view.h"
 #include "board_view/board_words.h"
+#include "game_window/announcer.h"
 #include "game_window/command_table.h"
 #include "game_window/game_texts.h"
 #include "window_common/control_look.h"
@@ -271,6 +272,7 @@ void FormBuilder::buildBoard() {
     setTextColour(*form_.board, kBlack);
     form_.board->setCaption(0, symbolText(kPersonA));
     form_.board->setFill(0, kTemplateGrey);
+    form_.announcer = new Announcer(window_);
 }
 
 // Each command is one action: in its menu after its separator, with its

@@ -34,6 +34,8 @@ class BoardView;
 // and its keys, which hands its row to `runCommand`; the palette's buttons
 // and the board's cells and keys hand theirs to `run`. The window owns the
 // controls; this only keeps them.
+class Announcer;
+
 struct GameForm {
     // The controls laid out at `zoom` (setZoom).
     GameForm(QMainWindow& window, const std::function<void(GameCommand)>& run,
@@ -46,6 +48,7 @@ struct GameForm {
     std::array<QLabel*, kPaletteSize> xReadouts{};     // by palette row
     std::array<QLabel*, kPaletteSize> yReadouts{};
     BoardView* board = nullptr;
+    Announcer* announcer = nullptr;
     // The command table's actions, row by row.
     struct CommandAction {
         const CommandRow* row;

@@ -9,18 +9,22 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "board_view/board_view.h"
 #include "board_view/board_words.h"
+#include "game_window/announcer.h"
 #include "game_window/game_file_dialogs.h"
 #include "game_window/game_texts.h"
 #include "help_window/help_window.h"
 #include "ranking/ranking_location.h"
 #include "results_window/results_visit.h"
 #include "saved_games/game_file.h"
+#include "window_common/level_names.h"
 #include "window_common/once_shown.h"
 #include "window_common/text_fit.h"
 
@@ -195,6 +199,7 @@ void GameWindow::render() {
     // Last, so that accessibility tools find the cursor's cell as it is now.
     form_.board->setFocusedCell(screen.cursorFrame ? std::optional(cellIndex(*screen.cursorFrame))
                                                    : std::nullopt);
+    announceChoice(screen);
     for (std::size_t i = 0; i < form_.palette.size(); ++i) {
         QPushButton& button = *form_.palette[i];
         // A button that hides hands the focus back to the board, not on to
@@ -233,9 +238,29 @@ void GameWindow::render() {
     }
 }
 
+void GameWindow::announceChoice(const GameScreen& screen) {
+    const auto drawn = std::ranges::find(screen.paletteDrawnSelected, true);
+    const std::optional<std::size_t> chosen =
+        drawn == screen.paletteDrawnSelected.end()
+            ? std::nullopt
+            : std::optional(static_cast<std::size_t>(drawn - screen.paletteDrawnSelected.begin()));
+    const QString symbol = chosen ? symbolName(static_cast<CellCode>(*chosen + 1)) : QString();
+    // The first choice drawn comes with a new puzzle, not from the player.
+    const std::optional<std::size_t> before = std::exchange(chosenButton_, chosen);
+    if (before && chosen != before && focusWidget() == form_.board && !symbol.isEmpty()) {
+        form_.announcer->announce(
+            QCoreApplication::translate("sorarito::GameWindow", "%1 を選びました").arg(symbol));
+    }
+}
+
 void GameWindow::present(const Outcome& outcome) {
     if (outcome.clipboardText) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(*outcome.clipboardText));
+    }
+    if (outcome.puzzleStarted) {
+        form_.announcer->announce(
+            QCoreApplication::translate("sorarito::GameWindow", "新しい問題（%1）")
+                .arg(levelName(game_.screen().level)));
     }
     // A request may go on with the answer to the last box, a question.
     MessageAnswer answer = MessageAnswer::Ok;

@@ -74,6 +74,9 @@ class GameWindow final : public QMainWindow {
     // what the command returned.
     void run(const GameCommand& command);
     void render();
+    // The person or mirror chosen from the board's keys is said at once; a
+    // palette button that a player clicks says its state itself.
+    void announceChoice(const GameScreen& screen);
     // Lays the window out at `zoom`, which the settings file keeps; the game
     // goes on as it is.
     void zoomTo(const Zoom& zoom);
@@ -99,6 +102,8 @@ class GameWindow final : public QMainWindow {
     GameFileDialogs fileDialogs_{*this, boxes_};
     GameForm form_;
     PointerWatch pointerWatch_;
+    // The palette's button drawn as chosen at the last rendering, if any.
+    std::optional<std::size_t> chosenButton_;
 };
 
 }  // namespace sorarito

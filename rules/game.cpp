@@ -44,7 +44,9 @@ Outcome Game::chooseLevel(int level) {
     leaveGame();
     state_.options.level = level;
     publishPuzzle(layOutPuzzle());
-    return {};
+    Outcome outcome;
+    outcome.puzzleStarted = true;
+    return outcome;
 }
 
 Board Game::layOutPuzzle() {

@@ -149,6 +149,8 @@ struct Outcome {
     std::vector<GameMessage> messages;
     std::optional<Solve> solve;
     Request request = Request::None;
+    // A new puzzle of the chosen level is on the board.
+    bool puzzleStarted = false;
 
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };

@@ -310,6 +310,14 @@
 <context>
     <name>sorarito::GameWindow</name>
     <message>
+        <source>%1 を選びました</source>
+        <translation>%1 chosen</translation>
+    </message>
+    <message>
+        <source>新しい問題（%1）</source>
+        <translation>New puzzle (%1)</translation>
+    </message>
+    <message>
         <source>開始</source>
         <translation>Start</translation>
     </message>

@@ -7,8 +7,11 @@ from orca_speech import Orca
 from scenarios_screen_reader import CURSOR_START, ENGLISH_TITLE, start_by_keyboard
 from screen_reader import cursor_path, heard_name
 
-# The table's name, which Orca says before its size.
+# The table's name, which Orca says before its size; what the game says of
+# F2's puzzle and of a choice of Ｂ.
 _BOARD = {"ja": "盤", "en": "Board"}
+_NEW_PUZZLE = {"ja": "新しい問題（初級）", "en": "New puzzle (Easy)"}
+_B_CHOSEN = {"ja": "Ｂ を選びました", "en": "B chosen"}
 
 
 class Listener:
@@ -49,7 +52,7 @@ class Listener:
 
 def play_by_ear(session, binary, language, title):
     directory = fresh_game_directory(session, binary, f"orca-{language}")
-    with step("Orca, then the game: its title and the board, a named table"):
+    with step("Orca, then the game: its title, the board, a named table, and F2's puzzle"):
         orca = Orca(session, language)
         game = Game(session, directory, language=language, title=title)
         player = Listener(session, orca, language)
@@ -57,6 +60,7 @@ def play_by_ear(session, binary, language, title):
         player.mirrors = start_by_keyboard(session, game)
         orca.hear(lambda said: said.startswith(title), f"the title {title!r}")
         player.hear(_BOARD[language])
+        player.hear(_NEW_PUZZLE[language])
     with step("Right, twice: each new cell's name once, no other cell's"):
         player.move_right()  # the cursor shows: Orca reads the cursor's row
         said = player.move_right()
@@ -64,10 +68,11 @@ def play_by_ear(session, binary, language, title):
         while player.cursor in player.mirrors:
             player.move_right()
         free = player.cursor
-    with step("A, then Space: the person placed, heard by the cell's new name"):
-        player.press("a")
+    with step("B: the choice said; Space: the person placed, heard by the cell's new name"):
+        player.press("b")
+        player.hear(_B_CHOSEN[language])
         player.press("space")
-        player.hear(player.name(free, "Ａ"))
+        player.hear(player.name(free, "Ｂ"))
     with step("Delete: the person taken off"):
         player.press("Delete")
         player.hear(player.name(free, ""))

@@ -334,15 +334,16 @@ class BoardViewTest final : public GameWindowFixture {
         composePuzzle();
         select(kPersonA);
         click(3, 3);
-        key(Qt::Key_Right);  // the cursor from (1, 8) to (2, 8), which X marks
+        key(Qt::Key_Right);  // the cursor from the pressed cell to (4, 3), which X marks
         key(Qt::Key_X);
+        QCOMPARE(board().focusedCell(), cellIndex({4, 3}));
         QCOMPARE(boardInterface().text(QAccessible::Name), QStringLiteral("盤"));
         const std::pair<Cell, QString> cases[] = {
             {{4, 7}, QStringLiteral("横 4、縦 7：／")},
             {{2, 6}, QStringLiteral("横 2、縦 6：＼")},
             {{3, 3}, QStringLiteral("横 3、縦 3：Ａ")},
             {{1, 1}, QStringLiteral("横 1、縦 1：空き")},
-            {{2, 8}, QStringLiteral("横 2、縦 8：印")},
+            {{4, 3}, QStringLiteral("横 4、縦 3：印")},
             {{2, 0}, QStringLiteral("下の 2：Ｅ")},
             {{1, 0}, QStringLiteral("下の 1：見えない")},
             {{4, 9}, QStringLiteral("上の 4：Ａ")},
