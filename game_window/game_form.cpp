@@ -16,6 +16,7 @@
 #include "game_window/announcer.h"
 #include "game_window/command_table.h"
 #include "game_window/game_texts.h"
+#include "game_window/palette_button.h"
 #include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
 #include "window_common/level_names.h"
@@ -207,7 +208,7 @@ class FormBuilder {
     void buildCommands();
     void buildControlArrays();
     void orderTabFocus();
-    QPushButton* copyButton(const QPushButton& element0, const char* name, int index);
+    PaletteButton* copyButton(const QPushButton& element0, const char* name, int index);
     QLabel* copyLabel(const QLabel& element0, const char* name, int index);
 
     GameForm& form_;
@@ -235,7 +236,7 @@ void FormBuilder::buildPlacedControls() {
         setBackground(*heading, kWindowGreen);
     }
 
-    form_.palette[0] = addPlaced<QPushButton>(objectNames::kPalette, symbolText(kPersonA),
+    form_.palette[0] = addPlaced<PaletteButton>(objectNames::kPalette, symbolText(kPersonA),
                                               kPaletteTwips, kPalettePoints, 0);
     reachOnlyByTab(*form_.palette[0]);
 
@@ -353,8 +354,8 @@ void FormBuilder::buildControlArrays() {
     form_.board->setCaption(0, QString());
 }
 
-QPushButton* FormBuilder::copyButton(const QPushButton& element0, const char* name, int index) {
-    auto* copy = new QPushButton(element0.text(), client_);
+PaletteButton* FormBuilder::copyButton(const QPushButton& element0, const char* name, int index) {
+    auto* copy = new PaletteButton(element0.text(), client_);
     giveObjectName(*copy, name, index);
     reachOnlyByTab(*copy);
     copy->hide();

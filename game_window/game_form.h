@@ -35,6 +35,7 @@ class BoardView;
 // and the board's cells and keys hand theirs to `run`. The window owns the
 // controls; this only keeps them.
 class Announcer;
+class PaletteButton;
 
 struct GameForm {
     // The controls laid out at `zoom` (setZoom).
@@ -44,8 +45,8 @@ struct GameForm {
 
     QPushButton* startButton = nullptr;
     QLabel* clockLabel = nullptr;
-    std::array<QPushButton*, kPaletteSize> palette{};  // button i selects the code i + 1
-    std::array<QLabel*, kPaletteSize> xReadouts{};     // by palette row
+    std::array<PaletteButton*, kPaletteSize> palette{};  // button i selects the code i + 1
+    std::array<QLabel*, kPaletteSize> xReadouts{};       // by palette row
     std::array<QLabel*, kPaletteSize> yReadouts{};
     BoardView* board = nullptr;
     Announcer* announcer = nullptr;

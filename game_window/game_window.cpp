@@ -20,6 +20,7 @@
 #include "game_window/announcer.h"
 #include "game_window/game_file_dialogs.h"
 #include "game_window/game_texts.h"
+#include "game_window/palette_button.h"
 #include "help_window/help_window.h"
 #include "ranking/ranking_location.h"
 #include "results_window/results_visit.h"
@@ -201,7 +202,8 @@ void GameWindow::render() {
                                                    : std::nullopt);
     announceChoice(screen);
     for (std::size_t i = 0; i < form_.palette.size(); ++i) {
-        QPushButton& button = *form_.palette[i];
+        PaletteButton& button = *form_.palette[i];
+        button.setChosen(screen.paletteDrawnSelected[i]);
         // A button that hides hands the focus back to the board, not on to
         // the next button.
         if (!screen.paletteVisible[i] && focusWidget() == &button) {

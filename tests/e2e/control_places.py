@@ -21,7 +21,7 @@ PLACES = {
 }
 for _i in range(8):
     _top = _PALETTE_TOP + _PALETTE_STEP * _i
-    PLACES[f"kigou{_i}"] = ("push button", 320, _top)
+    PLACES[f"kigou{_i}"] = ("radio button", 320, _top)
     PLACES[f"kix{_i}"] = ("label", 360, _top)
     PLACES[f"kiy{_i}"] = ("label", 400, _top)
     # The row numbers stand left of the rows, the column numbers below the columns.

@@ -228,6 +228,12 @@ class Game:
     def text(self, name):
         return shown_text(self._accessible(name))
 
+    def checked_controls(self, names):
+        """Which of the named controls of the game window are checked."""
+        checked = self.session.atspi.StateType.CHECKED
+        return [name for name in names
+                if self._accessible(name).get_state_set().contains(checked)]
+
     def checked_menu_items(self, items):
         """Which of the named menu items carry the check mark."""
         checked = self.session.atspi.StateType.CHECKED

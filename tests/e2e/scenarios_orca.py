@@ -2,7 +2,7 @@
 Orca says it, read from its debug log, in Japanese and in English."""
 
 from game import Game
-from harness import check, fresh_game_directory, step
+from harness import check, check_equal, fresh_game_directory, step
 from orca_speech import Orca
 from scenarios_screen_reader import CURSOR_START, ENGLISH_TITLE, start_by_keyboard
 from screen_reader import cursor_path, heard_name
@@ -68,9 +68,12 @@ def play_by_ear(session, binary, language, title):
         while player.cursor in player.mirrors:
             player.move_right()
         free = player.cursor
-    with step("B: the choice said; Space: the person placed, heard by the cell's new name"):
+    with step("B: the choice said, and Ｂ's palette button alone checked"):
         player.press("b")
         player.hear(_B_CHOSEN[language])
+        check_equal(game.checked_controls([f"kigou{i}" for i in range(5)]), ["kigou1"],
+                    "the checked palette buttons")
+    with step("Space: the person placed, heard by the cell's new name"):
         player.press("space")
         player.hear(player.name(free, "Ｂ"))
     with step("Delete: the person taken off"):
