@@ -36,6 +36,7 @@ enum class WindowCommand {
     ShowHelp,     // the help window, modeless
     ShowKeyList,  // the "キー操作" box
     OpenMenus,    // opens the first menu, from which the arrow keys reach every item
+    SayTime,      // tells screen readers the clock's time
 };
 
 // What decides whether a command can run now and whether its item is checked.

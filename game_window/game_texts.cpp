@@ -137,6 +137,12 @@ QString clockCaption(int seconds) {
         .arg(fromUtf8(timeDisplay(seconds)));
 }
 
+QString spokenTime(int seconds) {
+    return translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "経過時間 %1 %2"))
+        .arg(translatedCount(QT_TRANSLATE_N_NOOP("sorarito::GameWindow", "%n 分"), seconds / 60),
+             translatedCount(QT_TRANSLATE_N_NOOP("sorarito::GameWindow", "%n 秒"), seconds % 60));
+}
+
 QString paletteCaption(int button) {
     return button == kFinishButton ? translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "終"))
                                    : symbolText(symbolOf(button));

@@ -29,6 +29,8 @@ QString startCaption(int level);
 // the menu item's.
 QString createButtonCaption();
 QString clockCaption(int seconds);
+// The clock's time as a screen reader says it: "経過時間 6 分 37 秒".
+QString spokenTime(int seconds);
 // The caption of palette button 0-7: its symbol's text, or for the finish
 // button a word in a translation.
 QString paletteCaption(int button);

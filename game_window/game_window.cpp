@@ -145,6 +145,9 @@ void GameWindow::runWindowCommand(const CommandRow& row, bool checked) {
         case WindowCommand::OpenMenus:
             menuBar()->setActiveAction(menuBar()->actions().constFirst());
             break;
+        case WindowCommand::SayTime:
+            form_.announcer->announce(spokenTime(game_.screen().clockSeconds));
+            break;
     }
 }
 

@@ -299,6 +299,10 @@
         <translation>open the menus</translation>
     </message>
     <message>
+        <source>経過時間を聞く</source>
+        <translation>hear the time</translation>
+    </message>
+    <message>
         <source>ゲームを開く</source>
         <translation>open a game</translation>
     </message>
@@ -309,6 +313,24 @@
 </context>
 <context>
     <name>sorarito::GameWindow</name>
+    <message>
+        <source>経過時間 %1 %2</source>
+        <translation>Time: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 分</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 秒</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 を選びました</source>
         <translation>%1 chosen</translation>

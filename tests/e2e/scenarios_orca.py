@@ -1,6 +1,9 @@
 """The game played by ear with the Orca screen reader: each key's effect as
 Orca says it, read from its debug log, in Japanese and in English."""
 
+import re
+
+import play
 from game import Game
 from harness import check, check_equal, fresh_game_directory, step
 from orca_speech import Orca
@@ -84,10 +87,19 @@ def play_by_ear(session, binary, language, title):
         player.hear(player.name(free).replace(*_EMPTY_TO_MARKED[language]))
         player.press("x")
         player.hear(player.name(free, ""))
+    with step("T: the clock's time"):
+        player.press("t")
+        time = orca.hear(lambda said: _TIME[language].search(said.rstrip(". ")), "the time")[-1]
+        minutes, seconds = map(int, _TIME[language].search(time.rstrip(". ")).groups())
+        check(60 * minutes + seconds <= play.clock_seconds(game),
+              f"Orca said {time!r}, later than the clock")
     with step("ending the game"):
         game.quit()
 
 
+# The clock's time as the game says it, after Orca's word for a notification.
+_TIME = {"ja": re.compile(r"経過時間 (\d+) 分 (\d+) 秒$"),
+         "en": re.compile(r"Time: (\d+) minutes? (\d+) seconds?$")}
 # A blank inner cell's name with the player's mark.
 _EMPTY_TO_MARKED = {"ja": ("空き", "印"), "en": ("empty", "marked")}
 

@@ -96,6 +96,7 @@ class CommandTableTest final : public GameWindowFixture {
                                            "F1：説明\r\n"
                                            "F：「終」をクリック（作成中）\r\n"
                                            "Esc：作成をやめる\r\n"
+                                           "T：経過時間を聞く\r\n"
                                            "F10：メニューを開く"));
     }
 
