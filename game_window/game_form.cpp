@@ -237,7 +237,7 @@ void FormBuilder::buildPlacedControls() {
     }
 
     form_.palette[0] = addPlaced<PaletteButton>(objectNames::kPalette, symbolText(kPersonA),
-                                              kPaletteTwips, kPalettePoints, 0);
+                                                kPaletteTwips, kPalettePoints, 0);
     reachOnlyByTab(*form_.palette[0]);
 
     // The readouts' first captions; the start-up blanks them.
