@@ -33,10 +33,11 @@ enum class WindowCommand {
     ZoomIn,
     ZoomOut,
     NormalSize,
-    ShowHelp,     // the help window, modeless
-    ShowKeyList,  // the "キー操作" box
-    OpenMenus,    // opens the first menu, from which the arrow keys reach every item
-    SayTime,      // tells screen readers the clock's time
+    ShowHelp,        // the help window, modeless
+    ShowKeyList,     // the "キー操作" box
+    OpenMenus,       // opens the first menu, from which the arrow keys reach every item
+    SayTime,         // tells screen readers the clock's time
+    SayLineOfSight,  // tells screen readers the cursor's viewing cell's line of sight
 };
 
 // What decides whether a command can run now and whether its item is checked.

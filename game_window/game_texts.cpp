@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -135,6 +136,48 @@ QString createButtonCaption() {
 QString clockCaption(int seconds) {
     return translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "Time: %1"))
         .arg(fromUtf8(timeDisplay(seconds)));
+}
+
+namespace {
+
+// The way from one cell of a line of sight to the next.
+QString directionWord(Cell from, Cell to) {
+    if (to.x != from.x) {
+        return to.x > from.x ? translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "右へ"))
+                             : translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "左へ"));
+    }
+    return to.y > from.y ? translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "上へ"))
+                         : translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "下へ"));
+}
+
+}  // namespace
+
+QString spokenLineOfSight(const std::vector<Cell>& path,
+                          const std::array<CellCode, kCellCount>& cells) {
+    if (path.size() < 2) {
+        return {};
+    }
+    const auto shown = [&cells](Cell cell) {
+        return cells[static_cast<std::size_t>(cellIndex(cell))];
+    };
+    QStringList steps;
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+        const Cell cell = path[i];
+        steps << (isMirror(shown(cell))
+                      ? translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "%1 で %2、%3"))
+                            .arg(innerCellName(cell), symbolName(shown(cell)),
+                                 directionWord(cell, path[i + 1]))
+                      : innerCellName(cell));
+    }
+    const Cell last = path.back();
+    steps << (isViewingCell(last)
+                  ? translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "%1 に出ます"))
+                        .arg(viewingCellName(last))
+                  : translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "%1 の %2 で止まります"))
+                        .arg(innerCellName(last), symbolName(shown(last))));
+    return translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "%1 から：%2"))
+        .arg(viewingCellName(path.front()),
+             steps.join(translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "；"))));
 }
 
 QString spokenTime(int seconds) {

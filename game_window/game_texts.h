@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/board.h"
 #include "files/regular_file.h"
@@ -29,6 +31,12 @@ QString startCaption(int level);
 // the menu item's.
 QString createButtonCaption();
 QString clockCaption(int seconds);
+// A line of sight as a screen reader says it, cell by cell from its viewing
+// cell to where it ends, each cell by what `cells` (by cell index) shows:
+// "下の 3 から：横 3、縦 1；横 3、縦 2 で ／、右へ；…；右の 2 に出ます", or
+// "…；横 5、縦 2 の Ｂ で止まります". Empty for a path of fewer than two cells.
+QString spokenLineOfSight(const std::vector<Cell>& path,
+                          const std::array<CellCode, kCellCount>& cells);
 // The clock's time as a screen reader says it: "経過時間 6 分 37 秒".
 QString spokenTime(int seconds);
 // The caption of palette button 0-7: its symbol's text, or for the finish

@@ -145,6 +145,15 @@ void GameWindow::runWindowCommand(const CommandRow& row, bool checked) {
         case WindowCommand::OpenMenus:
             menuBar()->setActiveAction(menuBar()->actions().constFirst());
             break;
+        case WindowCommand::SayLineOfSight:
+            if (const std::optional<Cell> cursor = game_.screen().cursorFrame) {
+                const QString line =
+                    spokenLineOfSight(game_.lineOfSight(*cursor), game_.screen().cells);
+                if (!line.isEmpty()) {
+                    form_.announcer->announce(line);
+                }
+            }
+            break;
         case WindowCommand::SayTime:
             form_.announcer->announce(spokenTime(game_.screen().clockSeconds));
             break;

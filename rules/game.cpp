@@ -64,6 +64,10 @@ Board Game::layOutPuzzle() {
                                             : generatePuzzle(random_, options.level);
 }
 
+std::vector<Cell> Game::lineOfSight(Cell viewingCell) const {
+    return sightPathToFirstPerson(state_.play.board, viewingCell);
+}
+
 bool Game::allPersonsPlaced() const {
     const auto places = personPlaces(state_.play.board);
     return std::all_of(places.begin(), places.end(),

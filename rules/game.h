@@ -146,6 +146,11 @@ class Game final {
     // one the last run kept in progress; nothing else changes.
     Outcome resumeLatestGame();
 
+    // The cells the line of sight of `viewingCell` crosses on the board as it
+    // is, from that viewing cell to the first person it meets or the viewing
+    // cell where it leaves; empty for any other cell.
+    std::vector<Cell> lineOfSight(Cell viewingCell) const;
+
     const GameState& state() const { return state_; }
     const ScreenLooks& looks() const { return looks_; }
     GameScreen screen() const { return gameScreen(state_, looks_); }

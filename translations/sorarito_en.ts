@@ -303,6 +303,10 @@
         <translation>hear the time</translation>
     </message>
     <message>
+        <source>視線を聞く（見るますで）</source>
+        <translation>hear the line of sight (on a viewing cell)</translation>
+    </message>
+    <message>
         <source>ゲームを開く</source>
         <translation>open a game</translation>
     </message>
@@ -313,6 +317,42 @@
 </context>
 <context>
     <name>sorarito::GameWindow</name>
+    <message>
+        <source>右へ</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>左へ</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>上へ</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>下へ</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>%1 で %2、%3</source>
+        <translation>at %1 %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 に出ます</source>
+        <translation>leaves at %1</translation>
+    </message>
+    <message>
+        <source>%1 の %2 で止まります</source>
+        <translation>stops at %2 on %1</translation>
+    </message>
+    <message>
+        <source>%1 から：%2</source>
+        <translation>From %1: %2</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
     <message>
         <source>経過時間 %1 %2</source>
         <translation>Time: %1 %2</translation>

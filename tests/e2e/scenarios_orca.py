@@ -87,6 +87,14 @@ def play_by_ear(session, binary, language, title):
         player.hear(player.name(free).replace(*_EMPTY_TO_MARKED[language]))
         player.press("x")
         player.hear(player.name(free, ""))
+    with step("Up onto the top viewing cell, then L: its line of sight to where it ends"):
+        player.cursor = cursor_path(player.cursor, ["Up"])[0]
+        player.press("Up")  # Orca reads the whole top row: no step to hear
+        player.press("l")
+        start, end = _LINE[language]
+        top = start.format(n=player.cursor[0])
+        line = orca.hear(lambda said: top in said, f"the line from {top!r}")[-1].rstrip(". ")
+        check(end.search(line), f"the line ends so: {line!r}")
     with step("T: the clock's time"):
         player.press("t")
         time = orca.hear(lambda said: _TIME[language].search(said.rstrip(". ")), "the time")[-1]
@@ -97,6 +105,10 @@ def play_by_ear(session, binary, language, title):
         game.quit()
 
 
+# How a line of sight from top viewing cell n starts, and how it ends: where
+# it leaves, or at a person.
+_LINE = {"ja": ("上の {n} から：", re.compile(r"；[^；]+ (に出ます|で止まります)$")),
+         "en": ("From top {n}: ", re.compile(r"; (leaves at|stops at) [^;]+$"))}
 # The clock's time as the game says it, after Orca's word for a notification.
 _TIME = {"ja": re.compile(r"経過時間 (\d+) 分 (\d+) 秒$"),
          "en": re.compile(r"Time: (\d+) minutes? (\d+) seconds?$")}

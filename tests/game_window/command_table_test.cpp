@@ -97,6 +97,7 @@ class CommandTableTest final : public GameWindowFixture {
                                            "F：「終」をクリック（作成中）\r\n"
                                            "Esc：作成をやめる\r\n"
                                            "T：経過時間を聞く\r\n"
+                                           "L：視線を聞く（見るますで）\r\n"
                                            "F10：メニューを開く"));
     }
 

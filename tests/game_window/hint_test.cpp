@@ -6,10 +6,12 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <memory>
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "board_view/board_words.h"
 #include "engine/puzzle.h"
@@ -118,6 +120,28 @@ class HintTest final : public GameWindowFixture {
   private slots:
     void init() { openWindow(); }
     void cleanup() { window_.reset(); }
+
+    // L reads a line of sight cell by cell, in the words that name places in
+    // the hints: a mirror with the way the line turns to, then its end, the
+    // viewing cell where it leaves or the person it stops at.
+    void aLineOfSightIsReadCellByCell() {
+        std::array<CellCode, kCellCount> cells{};
+        cells[static_cast<std::size_t>(cellIndex({3, 2}))] = kSlashMirror;
+        cells[static_cast<std::size_t>(cellIndex({5, 2}))] = kPersonA + 1;  // Ｂ
+        const std::vector<Cell> toThePerson = {{3, 0}, {3, 1}, {3, 2}, {4, 2}, {5, 2}};
+        const QString start =
+            QStringLiteral("下の 3 から：横 3、縦 1；横 3、縦 2 で ／、右へ；横 4、縦 2；");
+        QCOMPARE(spokenLineOfSight(toThePerson, cells),
+                 start + QStringLiteral("横 5、縦 2 の Ｂ で止まります"));
+        cells[static_cast<std::size_t>(cellIndex({5, 2}))] = 0;
+        std::vector<Cell> throughTheRow = toThePerson;
+        for (int x = 6; x <= 9; ++x) {
+            throughTheRow.push_back({x, 2});
+        }
+        QCOMPARE(spokenLineOfSight(throughTheRow, cells),
+                 start + QStringLiteral(
+                             "横 5、縦 2；横 6、縦 2；横 7、縦 2；横 8、縦 2；右の 2 に出ます"));
+    }
 
     // The first rung lights the lines it reads and frames nothing; the
     // second outlines the cells found empty; the third asks whether to mark
