@@ -163,7 +163,7 @@ std::vector<CommandRow> buildCommandTable() {
          .standardKeys = QKeySequence::ZoomIn,
          .keys = {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
          .handler = WindowCommand::ZoomIn,
-         .enabled = [](const CommandState& state) { return !state.zoom.isLargest(); }},
+         .enabled = [](const CommandState& state) { return state.largerZoomFits; }},
         {.name = "zoomOutItem",
          .menu = kViewMenu,
          .standardKeys = QKeySequence::ZoomOut,

@@ -45,6 +45,7 @@ struct CommandState {
     const GameScreen& screen;
     bool resumable;  // a game is kept for "続きから"
     const Zoom& zoom;
+    bool largerZoomFits;  // every window fits the screen at the next size up
 };
 
 // One command of the game window: its action's object name ("m1a"), the menu

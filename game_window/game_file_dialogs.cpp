@@ -106,6 +106,9 @@ std::optional<QString> GameFileDialogs::choose(bool saving, const QString& propo
     const QtUserSettingsNowhere settingsNowhere;
     QFileDialog dialog(&parent_, saving ? saveDialogTitle() : openDialogTitle(), folder_,
                        gameFileFilter());
+    // Qt's own dialog is a window of its own, which takes no font from the
+    // game window; the desktop's draws its texts as the desktop does.
+    dialog.setFont(parent_.font());
     if (saving) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

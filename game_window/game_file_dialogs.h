@@ -10,7 +10,8 @@ class QWidget;
 namespace sorarito {
 
 // The dialogs that choose a game file to open and a name to save a game
-// under. They start in the folder of the last file chosen in this run.
+// under, in the parent's font. They start in the folder of the last file
+// chosen in this run.
 //
 // Qt's file dialog would remember its folders in a settings file of its own
 // (QtProject.conf), which it opens without checking what stands there and

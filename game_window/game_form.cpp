@@ -1,6 +1,7 @@
 #include "game_window/game_form.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -49,9 +50,6 @@ constexpr qreal kCellPoints = 19.5;
 // The palette's buttons, the selected one drawn larger.
 constexpr int kPalettePoints = 12;
 constexpr int kSelectedPalettePoints = 16;
-// Menus and message boxes: the customary size of a Japanese window's texts,
-// at every zoom.
-constexpr qreal kWindowPoints = 9.0;
 
 // The controls' places and sizes in the 100 % layout.
 constexpr QRect kStartButtonTwips(120, 120, 1212, 372);
@@ -152,12 +150,12 @@ class FormBuilder {
     void build() {
         giveObjectName(window_, objectNames::kWindow);
         window_.setWindowTitle(controlWords(objectNames::kWindow).caption);
-        window_.setFont(textFont(kWindowPoints));
 
         client_ = new QWidget(&window_);
         giveObjectName(*client_, objectNames::kClient);
         setBackground(*client_, kWindowGreen);
         window_.setCentralWidget(client_);
+        form_.window_ = &window_;
         form_.client_ = client_;
         window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -390,10 +388,23 @@ GameForm::GameForm(QMainWindow& window, const std::function<void(GameCommand)>& 
                    const Zoom& zoom) {
     FormBuilder(*this, window, run, runCommand).build();
     setZoom(zoom);
+    // The menu bar's items are their text's line and a margin the style keeps at every size.
+    menuBarMargin_ = window.menuBar()->sizeHint().height() - QFontMetrics(window.font()).height();
+}
+
+QSize GameForm::windowSize(const Zoom& zoom) const {
+    const int menuBarHeight = menuBarMargin_ + QFontMetrics(windowTextFont(zoom)).height();
+    return zoom.pixels(kClientSize) + QSize(0, menuBarHeight);
 }
 
 void GameForm::setZoom(const Zoom& zoom) {
     zoom_ = zoom;
+    // The menus are windows of their own, which take no font from the window.
+    const QFont windowText = windowTextFont(zoom);
+    window_->setFont(windowText);
+    for (QMenu* menu : window_->menuBar()->findChildren<QMenu*>()) {
+        menu->setFont(windowText);
+    }
     // The window's 100 % layout made larger: each place and size at 100 %
     // times the zoom.
     const auto zoomed = [&zoom](const QRect& twips) { return zoom.pixels(pixels(twips)); };

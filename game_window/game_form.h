@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <array>
 #include <functional>
 #include <vector>
@@ -64,6 +65,9 @@ struct GameForm {
     // fonts follow with the next rendering (paletteFont).
     void setZoom(const Zoom& zoom);
     const Zoom& zoom() const { return zoom_; }
+    // The window's size at `zoom`, its frame left out: the client and the
+    // menu bar above it, whose texts follow the zoom too.
+    QSize windowSize(const Zoom& zoom) const;
     // The palette's font at the zoom, larger for the button drawn as selected.
     QFont paletteFont(bool drawnSelected) const;
 
@@ -79,7 +83,9 @@ struct GameForm {
         bool sizeFollowsText;
     };
 
+    QMainWindow* window_ = nullptr;
     QWidget* client_ = nullptr;
+    int menuBarMargin_ = 0;              // the menu bar's height less its text's line
     std::vector<PlacedControl> placed_;  // the single controls and each array's element 0
     // The buttons beside the start button, which share the size that fits all four.
     QList<QPushButton*> commandButtons_;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -24,9 +25,11 @@
 #include "help_window/help_window.h"
 #include "ranking/ranking_location.h"
 #include "results_window/results_visit.h"
+#include "results_window/results_window.h"
 #include "saved_games/game_file.h"
 #include "window_common/level_names.h"
 #include "window_common/once_shown.h"
+#include "window_common/screen_room.h"
 #include "window_common/text_fit.h"
 
 namespace sorarito {
@@ -77,6 +80,14 @@ GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
     if (const std::optional<LeftGames>& kept = keptGame_.startUpGames()) {
         game_.takeKeptGames(*kept);
     }
+    // A size kept from a larger screen gives way to the largest that fits
+    // this one; the settings keep it for that screen.
+    Zoom fitting = form_.zoom();
+    while (!fitting.isSmallest() && !fitsOnScreen(fitting)) {
+        fitting = fitting.smaller();
+    }
+    form_.setZoom(fitting);
+    boxes_.setZoom(fitting);
     form_.board->setFocus();
     render();
 }
@@ -128,7 +139,9 @@ void GameWindow::runWindowCommand(const CommandRow& row, bool checked) {
             run([band = *row.band](Game& game) { return game.chooseBand(band); });
             break;
         case WindowCommand::ZoomIn:
-            zoomTo(form_.zoom().larger());
+            if (fitsOnScreen(form_.zoom().larger())) {
+                zoomTo(form_.zoom().larger());
+            }
             break;
         case WindowCommand::ZoomOut:
             zoomTo(form_.zoom().smaller());
@@ -137,7 +150,7 @@ void GameWindow::runWindowCommand(const CommandRow& row, bool checked) {
             zoomTo(Zoom());
             break;
         case WindowCommand::ShowHelp:
-            awayFromTheBoard([this] { showHelpWindow(form_.zoom()); });
+            awayFromTheBoard([this] { showHelpWindow(form_.zoom(), this); });
             break;
         case WindowCommand::ShowKeyList:
             awayFromTheBoard([this] { boxes_.show(keyListBox()); });
@@ -183,11 +196,21 @@ void GameWindow::run(const GameCommand& command) {
 void GameWindow::zoomTo(const Zoom& zoom) {
     options_.setText(kZoomOption, zoom.text());
     form_.setZoom(zoom);
+    boxes_.setZoom(zoom);
+    // The window takes its new size at once, to be kept inside the screen.
+    layout()->activate();
+    keepOnScreen(*this);
     zoomHelpWindow(zoom);
     // The cells have moved under a pointer that may rest on the board: its
     // line goes out until the pointer's next move names the cell it is on.
     form_.board->forgetPointer();
     render();
+}
+
+bool GameWindow::fitsOnScreen(const Zoom& zoom) const {
+    const ScreenRoom room = screenRoom(*this);
+    return room.fits(form_.windowSize(zoom)) && room.fits(HelpWindow::sizeAt(zoom)) &&
+           room.fits(ResultsWindow::sizeAt(zoom));
 }
 
 void GameWindow::render() {
@@ -232,7 +255,8 @@ void GameWindow::render() {
         form_.xReadouts[i]->setVisible(screen.readoutsVisible[i]);
         form_.yReadouts[i]->setVisible(screen.readoutsVisible[i]);
     }
-    const CommandState state{screen, keptGame_.resumable(), form_.zoom()};
+    const CommandState state{screen, keptGame_.resumable(), form_.zoom(),
+                             !form_.zoom().isLargest() && fitsOnScreen(form_.zoom().larger())};
     for (const GameForm::CommandAction& command : form_.commands) {
         if (command.row->enabled) {
             command.action->setEnabled(command.row->enabled(state));
@@ -333,7 +357,10 @@ std::optional<QRect> GameWindow::hintedArea() const {
 void GameWindow::showResults(const std::optional<Solve>& solve) {
     runRecords_.level = solve ? solve->level : game_.state().options.level;
     runRecords_.newTime = solve ? solve->seconds : 0;
-    openResults(runRecords_, unsavedTimes_, rankingFilePath(), boxes_, form_.zoom(), this)->exec();
+    const std::unique_ptr<ResultsWindow> results =
+        openResults(runRecords_, unsavedTimes_, rankingFilePath(), boxes_, form_.zoom(), this);
+    placeOver(*results, *this);
+    results->exec();
 }
 
 void GameWindow::openGameFile(const QString& path) {

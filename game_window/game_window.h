@@ -77,9 +77,12 @@ class GameWindow final : public QMainWindow {
     // The person or mirror chosen from the board's keys is said at once; a
     // palette button that a player clicks says its state itself.
     void announceChoice(const GameScreen& screen);
-    // Lays the window out at `zoom`, which the settings file keeps; the game
-    // goes on as it is.
+    // Lays the window out at `zoom`, which the settings file keeps, and keeps
+    // it inside the screen; the game goes on as it is.
     void zoomTo(const Zoom& zoom);
+    // Whether the game window and each window it opens with a size of its
+    // own (help, results) fit the screen at `zoom`.
+    bool fitsOnScreen(const Zoom& zoom) const;
     // The clipboard, the messages one modal box after the other, then the
     // request; nothing of the rules is running meanwhile.
     void present(const Outcome& outcome);

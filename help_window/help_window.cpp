@@ -9,6 +9,7 @@
 
 #include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
+#include "window_common/screen_room.h"
 #include "window_common/text_fit.h"
 
 namespace sorarito {
@@ -98,12 +99,15 @@ QPointer<HelpWindow> shownWindow;
 
 }  // namespace
 
-void showHelpWindow(const Zoom& zoom) {
+void showHelpWindow(const Zoom& zoom, const QWidget* over) {
     if (!shownWindow) {
         shownWindow = new HelpWindow(zoom);
         QObject::connect(shownWindow, &HelpWindow::closed, [] { shownWindow = nullptr; });
     } else {
         shownWindow->setZoom(zoom);
+    }
+    if (over != nullptr && !shownWindow->isVisible()) {
+        placeOver(*shownWindow, *over);
     }
     shownWindow->show();
     shownWindow->raise();
@@ -113,7 +117,12 @@ void showHelpWindow(const Zoom& zoom) {
 void zoomHelpWindow(const Zoom& zoom) {
     if (shownWindow) {
         shownWindow->setZoom(zoom);
+        keepOnScreen(*shownWindow);
     }
+}
+
+QSize HelpWindow::sizeAt(const Zoom& zoom) {
+    return zoom.pixels(kWindowSize);
 }
 
 HelpWindow::HelpWindow(const Zoom& zoom) {
@@ -140,7 +149,7 @@ HelpWindow::HelpWindow(const Zoom& zoom) {
 }
 
 void HelpWindow::setZoom(const Zoom& zoom) {
-    setFixedSize(zoom.pixels(kWindowSize));
+    setFixedSize(sizeAt(zoom));
     setFont(textFont(zoom.points(kParagraphPoints)));
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         const LabelLayout& layout = kLabels[i];

@@ -13,10 +13,12 @@ namespace sorarito {
 
 // Shows the one help window without blocking the game window, laid out at `zoom`:
 // created on first use, afterwards shown again (and raised); closed through its frame
-// it is destroyed and the next call creates it anew.
-void showHelpWindow(const Zoom& zoom = {});
+// it is destroyed and the next call creates it anew. A window that was not shown
+// opens over the window `over`, if given, moved inside the screen.
+void showHelpWindow(const Zoom& zoom = {}, const QWidget* over = nullptr);
 // Lays the help window out again at `zoom` if it is open, shown or hidden, so
-// that it follows the game window's size; opens nothing.
+// that it follows the game window's size, and keeps it inside the screen;
+// opens nothing.
 void zoomHelpWindow(const Zoom& zoom);
 
 // The help window: a top-level window of its own that explains the puzzle and its controls.
@@ -25,6 +27,9 @@ class HelpWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // The window's size at `zoom`, its frame left out.
+    static QSize sizeAt(const Zoom& zoom);
+
     explicit HelpWindow(const Zoom& zoom = {});
 
     // Lays the controls out again at `zoom`: each place, size and font is its

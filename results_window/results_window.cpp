@@ -207,9 +207,13 @@ ResultsWindow::ResultsWindow(const ResultsLabels& labels, int level, MessageBoxe
     buildControls(labels, level, zoom);
 }
 
+QSize ResultsWindow::sizeAt(const Zoom& zoom) {
+    return zoom.pixels(QSize(272, 369));
+}
+
 void ResultsWindow::buildControls(const ResultsLabels& labels, int level, const Zoom& zoom) {
     giveObjectName(*this, Control::Window);
-    setFixedSize(zoom.pixels(QSize(272, 369)));
+    setFixedSize(sizeAt(zoom));
     // The controls without a font of their own draw with the window's.
     setFont(zoom.font(font()));
     setBackground(*this, kBackground);

@@ -42,6 +42,9 @@ class ResultsWindow : public QDialog {
     ResultsWindow(const ResultsLabels& labels, int level, MessageBoxes& messages,
                   const Zoom& zoom = {}, QWidget* parent = nullptr);
 
+    // The window's size at `zoom`, its frame left out.
+    static QSize sizeAt(const Zoom& zoom);
+
   signals:
     void left(const ResultsChoice& choice);
 

@@ -90,4 +90,8 @@ QFont textFont(qreal points) {
     return font;
 }
 
+QFont windowTextFont(const Zoom& zoom) {
+    return textFont(zoom.points(kWindowTextPoints));
+}
+
 }  // namespace sorarito

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "window_common/zoom.h"
+
 namespace sorarito {
 
 // The face every window draws its texts with: "ＭＳ Ｐゴシック"
@@ -35,5 +37,12 @@ QString chooseLatinFace(const QStringList& installedFamilies);
 // a backslash as a yen sign and their quotes as full-width ones; the Japanese
 // face after it draws the full-width symbols.
 QFont textFont(qreal points);
+
+// The size of the menus', the message boxes', the file dialogs' and the key
+// list's texts at 100 %: the customary size of a Japanese window's texts.
+inline constexpr qreal kWindowTextPoints = 9.0;
+
+// textFont() at kWindowTextPoints, at `zoom`.
+QFont windowTextFont(const Zoom& zoom);
 
 }  // namespace sorarito

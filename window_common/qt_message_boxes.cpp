@@ -1,15 +1,26 @@
 #include "window_common/qt_message_boxes.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
-#include <QScreen>
-#include <QShowEvent>
 #include <QString>
 #include <algorithm>
 #include <array>
 
+#include "window_common/japanese_font.h"
+#include "window_common/screen_room.h"
+
 namespace sorarito {
 
 namespace {
+
+// QMessageBox wraps a text wider than this, whatever the font.
+constexpr int kWrapWidth = 500;
+
+// The space between a box and what it stands beside.
+constexpr int kClearance = 8;
 
 QMessageBox::Icon qtIcon(MessageIcon icon) {
     switch (icon) {
@@ -21,33 +32,83 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
     return QMessageBox::Warning;
 }
 
-// The space between a box and what it stands beside.
-constexpr int kClearance = 8;
-
-// A message box that, once it knows its size, moves clear of an area.
-class ClearBox final : public QMessageBox {
+// A message box at a zoom, over the window `over` and inside its screen, or
+// clear of an area where one is given. QMessageBox sizes itself as it is
+// shown and whenever its layout changes; each time, the box is sized and
+// placed again here.
+class ZoomedMessageBox final : public QMessageBox {
   public:
-    ClearBox(Icon icon, const QString& title, const QString& text, QWidget& parent,
-             std::optional<QRect> clearOf)
-        : QMessageBox(icon, title, text, NoButton, &parent), clearOf_(clearOf) {}
+    ZoomedMessageBox(Icon icon, const QString& title, const QString& text, const Zoom& zoom,
+                     QWidget& over, std::optional<QRect> clearOf)
+        : QMessageBox(icon, title, text, NoButton, &over),
+          zoom_(zoom),
+          over_(over),
+          clearOf_(clearOf) {
+        setFont(windowTextFont(zoom));
+    }
 
   protected:
-    // The box takes its size as it is shown, before it appears.
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        if (!clearOf_) {
-            return;
+        fit();
+    }
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && isVisible()) {
+            fit();
         }
-        const QRect window = parentWidget()->window()->frameGeometry();
-        if (const std::optional<QPoint> place = placeClearOf(
-                frameGeometry().size(), *clearOf_, window, screen()->availableGeometry())) {
-            move(*place);
-        }
+        return handled;
     }
 
   private:
+    void fit();
+    // The box's size with its text wrapped at `wrapWidth`, if it is wider.
+    QSize sizeWrappedAt(QLabel& label, int wrapWidth);
+
+    Zoom zoom_;
+    QWidget& over_;
     std::optional<QRect> clearOf_;
 };
+
+void ZoomedMessageBox::fit() {
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr || layout() == nullptr) {
+        return;  // QMessageBox's own size and place, then
+    }
+    const ScreenRoom room = screenRoom(over_);
+    const int roomWidth = room.available.width() - room.frame.left() - room.frame.right();
+    QSize size;
+    for (Zoom zoom = zoom_;; zoom = zoom.smaller()) {
+        setFont(windowTextFont(zoom));
+        size = sizeWrappedAt(*label, std::min(zoom.pixels(kWrapWidth), roomWidth));
+        if (room.fits(size) || zoom.isSmallest()) {
+            break;
+        }
+    }
+    setFixedSize(size);
+    const QRect window = over_.window()->frameGeometry();
+    std::optional<QPoint> place;
+    if (clearOf_) {
+        place = placeClearOf(size.grownBy(room.frame), *clearOf_, window, room.available);
+    }
+    move(place.value_or(room.placeOver(window, size)));
+    // What was changed here asks for a layout again, which would size the box anew.
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+}
+
+QSize ZoomedMessageBox::sizeWrappedAt(QLabel& label, int wrapWidth) {
+    label.setWordWrap(false);
+    layout()->activate();
+    int width = layout()->totalMinimumSize().width();
+    if (width > wrapWidth) {
+        label.setWordWrap(true);
+        layout()->activate();
+        width = std::max(wrapWidth, std::min(layout()->totalMinimumSize().width(), width));
+    }
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                     : layout()->totalMinimumSize().height();
+    return {width, height};
+}
 
 }  // namespace
 
@@ -93,10 +154,9 @@ MessageAnswer QtMessageBoxes::showAt(const MessageBoxRequest& request,
     QString text = QString::fromStdString(request.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 
-    ClearBox box(qtIcon(request.icon), QString::fromStdString(request.title), text, parent_,
-                 clearOf);
+    ZoomedMessageBox box(qtIcon(request.icon), QString::fromStdString(request.title), text, zoom_,
+                         parent_, clearOf);
     box.setTextFormat(Qt::PlainText);
-    box.setFont(parent_.font());
     box.addButton(QMessageBox::Ok);
     if (request.buttons == MessageButtons::OkCancelDefaultCancel) {
         box.addButton(QMessageBox::Cancel);

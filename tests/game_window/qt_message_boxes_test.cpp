@@ -65,7 +65,7 @@ class QtMessageBoxesTest final : public QObject {
         QTEST(answer, "answer");
         QCOMPARE(box.title, QStringLiteral("作成"));
         QCOMPARE(box.text, QStringLiteral("一行目\n二行目"));
-        QCOMPARE(box.font, parent.font());
+        QCOMPARE(box.font, windowTextFont(Zoom()));
     }
 
     void pressingOkInAnOkCancelBoxAnswersOk() {

@@ -2,7 +2,9 @@
 // at the zoom from its 100 % size, the game going on meanwhile, the size kept for
 // the next window, and the results and help windows opened at it.
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +21,7 @@
 #include "tests/game_window/message_box_watcher.h"
 #include "tests/game_window/test_suites.h"
 #include "translations/user_language.h"
+#include "window_common/japanese_font.h"
 #include "window_common/text_fit.h"
 #include "window_common/zoom.h"
 
@@ -467,6 +470,54 @@ class ZoomTest final : public GameWindowFixture {
         QTest::keyClick(window_.get(), Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(client().width(), zoomOf(125).pixels(440));
         QCOMPARE(cellsFilled(cellFill({3, 0}, true)), CellSet());
+    }
+
+    // The menus, the message boxes (the key list among them) and the file
+    // dialog draw their texts at 9 points at the design's size, and as much
+    // larger as the window; no line of the key list wraps.
+    void theMenusBoxesAndDialogsFollowTheSize_data() {
+        QTest::addColumn<int>("percent");
+        for (const int percent : Zoom::kPercents) {
+            QTest::newRow(qPrintable(QString::number(percent))) << percent;
+        }
+    }
+
+    void theMenusBoxesAndDialogsFollowTheSize() {
+        QFETCH(int, percent);
+        zoomTo(percent);
+        const QFont expected = windowTextFont(zoomOf(percent));
+        QCOMPARE(expected.pointSizeF(), zoomOf(percent).points(9));
+        QCOMPARE(window_->menuBar()->font(), expected);
+        const QList<QAction*> menus = window_->menuBar()->actions();
+        QCOMPARE(menus.size(), 6);
+        for (const QAction* menu : menus) {
+            QCOMPARE(menu->menu()->font(), expected);
+        }
+
+        int keyListWidth = 0;
+        int keyListRoom = 0;
+        MessageBoxWatcher keys(Qt::Key_Return, [&] {
+            const auto* label = QApplication::activeModalWidget()->findChild<QLabel*>(
+                QStringLiteral("qt_msgbox_label"));
+            keyListWidth =
+                QFontMetrics(label->font()).boundingRect(QRect(), 0, label->text()).width();
+            keyListRoom = label->width();
+        });
+        item(QStringLiteral("keyListItem")).trigger();
+        QVERIFY(keys.box().shown);
+        QCOMPARE(keys.box().font, expected);
+        QVERIFY2(keyListWidth <= keyListRoom,
+                 qPrintable(QStringLiteral("%1 > %2").arg(keyListWidth).arg(keyListRoom)));
+
+        QFont dialogFont;
+        QTimer::singleShot(0, this, [&dialogFont] {
+            QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()));
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            dialogFont = dialog->font();
+            dialog->reject();
+        });
+        item(QStringLiteral("openItem")).trigger();
+        QCOMPARE(dialogFont, expected);
     }
 
     // The results and help windows open at the game window's size.
