@@ -24,6 +24,8 @@ constexpr int kOutlineInset = 6;
 // The mark's arms reach this many pixels from the cell's middle pixel.
 constexpr int kMarkReach = 4;
 const QColor kMarkGrey(96, 96, 96);
+// The mark a press would make is this much of the mark's grey over the cell's fill.
+constexpr float kPreviewStrength = 0.35F;
 constexpr int kLastRow = kBoardSize - 1;
 
 // The cells' indexes in the order of the elements: the template, then every
@@ -60,11 +62,23 @@ void drawFrame(QPainter& painter, const QRect& cell, const QColor& colour, int w
     painter.fillRect(QRect(left + width - w, top + w, w, height - 2 * w), colour);
 }
 
-// The "nobody here" mark: a "×" centred on the cell, its arms reaching
-// `reach` pixels from the middle pixel. Each stroke is `stroke` pixels of the
-// window wide, drawn as that many parallel lines of one device pixel without
-// antialiasing, so that it is as sharp at two device pixels a pixel as at one.
-void drawMark(QPainter& painter, const QRect& cell, int reach, int stroke) {
+// The faint mark's colour on a cell of `fill`: opaque, so that the strokes'
+// crossing is no darker than the rest.
+QColor previewColour(const QColor& fill) {
+    const auto mix = [](float mark, float cell) {
+        return kPreviewStrength * mark + (1 - kPreviewStrength) * cell;
+    };
+    return QColor::fromRgbF(mix(kMarkGrey.redF(), fill.redF()),
+                            mix(kMarkGrey.greenF(), fill.greenF()),
+                            mix(kMarkGrey.blueF(), fill.blueF()));
+}
+
+// The "nobody here" mark: a "×" centred on the cell in `colour`, its arms
+// reaching `reach` pixels from the middle pixel. Each stroke is `stroke`
+// pixels of the window wide, drawn as that many parallel lines of one device
+// pixel without antialiasing, so that it is as sharp at two device pixels a
+// pixel as at one.
+void drawMark(QPainter& painter, const QRect& cell, const QColor& colour, int reach, int stroke) {
     const qreal ratio = painter.combinedTransform().m11();
     const int width = std::max(1, qRound(stroke * ratio));  // in device pixels
     const QRect box(cell.center() - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1));
@@ -74,7 +88,7 @@ void drawMark(QPainter& painter, const QRect& cell, int reach, int stroke) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
-    painter.setPen(QPen(kMarkGrey, 0));  // one device pixel, whatever the scale
+    painter.setPen(QPen(colour, 0));  // one device pixel, whatever the scale
     // Line `shift` runs `shift` device pixels right of the diagonal, or left
     // of it where negative; together the lines make the stroke's width.
     for (int shift = -(width - 1) / 2; shift <= width / 2; ++shift) {
@@ -292,6 +306,28 @@ void BoardView::setOutline(int index, std::optional<QColor> outline) {
     }
 }
 
+void BoardView::setMarkPreview(std::optional<int> index) {
+    if (index == markPreview_) {
+        return;
+    }
+    for (const std::optional<int> changed : {std::exchange(markPreview_, index), index}) {
+        if (changed) {
+            update(cellRect(*changed));
+        }
+    }
+}
+
+void BoardView::setMarkPointer(bool on) {
+    if (on == testAttribute(Qt::WA_SetCursor)) {
+        return;
+    }
+    if (on) {
+        setCursor(Qt::CrossCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
 void BoardView::setFocusedCell(std::optional<int> index) {
     const bool changed = std::exchange(focusedCellChanged_, false);
     if (index == focused_) {
@@ -328,8 +364,9 @@ void BoardView::paintEvent(QPaintEvent* event) {
         }
         const CellLook& look = cells_[slot(index)];
         drawLabel(painter, cell, look.fill, look.caption);
-        if (look.marked) {
-            drawMark(painter, cell, zoom_.pixels(kMarkReach), zoom_.pixels(1));
+        if (look.marked || index == markPreview_) {
+            drawMark(painter, cell, look.marked ? kMarkGrey : previewColour(look.fill),
+                     zoom_.pixels(kMarkReach), zoom_.pixels(1));
         }
         if (look.outline) {
             const int inset = zoom_.pixels(kOutlineInset);

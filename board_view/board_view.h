@@ -58,12 +58,17 @@ class BoardView final : public QWidget {
     // A thin outline well inside the cell, smaller than its frames; none
     // without a colour.
     void setOutline(int index, std::optional<QColor> outline);
+    // The cell a left press would mark, if any, drawn with a faint mark.
+    void setMarkPreview(std::optional<int> index);
+    // While on, the pointer over the board is a cross.
+    void setMarkPointer(bool on);
 
     const QString& caption(int index) const { return cells_[slot(index)].caption; }
     QColor fill(int index) const { return cells_[slot(index)].fill; }
     const std::vector<QColor>& frames(int index) const { return cells_[slot(index)].frames; }
     bool marked(int index) const { return cells_[slot(index)].marked; }
     std::optional<QColor> outline(int index) const { return cells_[slot(index)].outline; }
+    std::optional<int> markPreview() const { return markPreview_; }
     // The cell the keyboard cursor stands on, if it is shown, which
     // accessibility tools follow as the focus; and whether a cell is lit
     // along a line of sight, which they see as selected. Neither changes
@@ -189,6 +194,7 @@ class BoardView final : public QWidget {
     std::optional<int> pointed_;  // the cell last told to the hover handler
     std::optional<int> focused_;
     bool focusedCellChanged_ = false;  // its caption or mark, since the cursor was last set
+    std::optional<int> markPreview_;
 };
 
 }  // namespace sorarito

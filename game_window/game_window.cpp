@@ -232,6 +232,9 @@ void GameWindow::render() {
             form_.board->setLit(index, screen.lit[i]);
         }
     }
+    form_.board->setMarkPreview(screen.markPreview ? std::optional(cellIndex(*screen.markPreview))
+                                                   : std::nullopt);
+    form_.board->setMarkPointer(screen.markMode);
     // Last, so that accessibility tools find the cursor's cell as it is now.
     form_.board->setFocusedCell(screen.cursorFrame ? std::optional(cellIndex(*screen.cursorFrame))
                                                    : std::nullopt);

@@ -61,6 +61,17 @@ std::array<bool, kCellCount> conflictingCells(const GameState& state) {
     return conflicting;
 }
 
+// The cell a left press on the pointed cell would mark now, if any.
+std::optional<Cell> markPreview(const GameState& state, const ScreenLooks& looks) {
+    const std::optional<Cell> pointed = looks.pointed;
+    if (!state.play.markMode || state.play.phase != Phase::Playing || !pointed ||
+        !isInnerCell(*pointed) || state.play.board.at(*pointed) != kEmpty ||
+        state.play.marks.at(*pointed)) {
+        return std::nullopt;
+    }
+    return pointed;
+}
+
 }  // namespace
 
 GameScreen gameScreen(const GameState& state, const ScreenLooks& looks) {
@@ -117,6 +128,7 @@ GameScreen gameScreen(const GameState& state, const ScreenLooks& looks) {
         screen.hintOutlined[static_cast<std::size_t>(cellIndex(cell))] = true;
     }
     screen.markMode = state.play.markMode;
+    screen.markPreview = markPreview(state, looks);
     return screen;
 }
 

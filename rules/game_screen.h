@@ -51,7 +51,10 @@ struct GameScreen {
     std::array<bool, kCellCount> hintOutlined{};
     // The inner cells drawn with the player's "nobody here" mark, by cell index.
     std::array<bool, kCellCount> marked{};
-    bool markMode = false;  // checked in the edit menu
+    bool markMode = false;  // checked in the edit menu; the pointer is a cross over the board
+    // While the mark mode is on in play, the empty unmarked inner cell under
+    // the pointer, which a left press would mark: drawn with a faint mark.
+    std::optional<Cell> markPreview;
 
     friend bool operator==(const GameScreen&, const GameScreen&) = default;
 };

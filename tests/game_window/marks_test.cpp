@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -21,11 +22,11 @@ class MarksTest final : public GameWindowFixture {
 
     void start() { QTest::mouseClick(&button(QStringLiteral("kaisi")), Qt::LeftButton); }
 
-    // An empty inner cell of the shown puzzle.
+    // An empty inner cell of the shown puzzle, without a mark.
     Cell freeCell() {
         for (int y = 8; y >= 1; --y) {
             for (int x = 1; x <= 8; ++x) {
-                if (caption(x, y).isEmpty()) {
+                if (caption(x, y).isEmpty() && !marked({x, y})) {
                     return {x, y};
                 }
             }
@@ -118,6 +119,58 @@ class MarksTest final : public GameWindowFixture {
         QTest::mouseClick(&button(QStringLiteral("sakusei")), Qt::LeftButton);
         QVERIFY(entry.box().shown);
         QVERIFY(!markModeChecked());
+    }
+
+    // While the mode is on, the pointer over the board is a cross, and the
+    // empty cell under it shows the mark a press would make, faint: each
+    // pixel of the mark a paler grey, between the cell's fill and the mark's.
+    // The press makes the mark; the mode's end takes the cross away.
+    void theMarkModeShowsOnTheBoard() {
+        start();
+        const Cell cell = freeCell();
+        pointAt(cell.x, cell.y);
+        QCOMPARE(board().cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(board().markPreview(), std::nullopt);
+        const QImage plain = boardImage(1);
+
+        key(Qt::Key_M);
+        QCOMPARE(board().cursor().shape(), Qt::CrossCursor);
+        QCOMPARE(board().markPreview(), cellIndex(cell));
+        const QImage previewed = boardImage(1);
+        QTest::mouseClick(&board(), Qt::LeftButton, {}, board().cellRect(cellIndex(cell)).center());
+        QVERIFY(marked(cell));
+        QCOMPARE(board().markPreview(), std::nullopt);
+        const QImage markedImage = boardImage(1);
+
+        const QRect pixels = devicePixels(cell, 1);
+        const QColor fill = plain.pixelColor(pixels.topLeft());
+        int faintPixels = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const QColor mark = markedImage.pixelColor(x, y);
+                const QColor faint = previewed.pixelColor(x, y);
+                if (mark == fill) {
+                    QCOMPARE(faint, fill);
+                    continue;
+                }
+                ++faintPixels;
+                for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue}) {
+                    const int low = std::min((mark.*channel)(), (fill.*channel)());
+                    const int high = std::max((mark.*channel)(), (fill.*channel)());
+                    QVERIFY((faint.*channel)() >= low && (faint.*channel)() <= high);
+                }
+                QVERIFY(faint != mark && faint != fill);
+            }
+        }
+        QVERIFY(faintPixels > 0);
+
+        // Another empty cell is previewed in turn; none once the mode is off.
+        const Cell next = freeCell();
+        pointAt(next.x, next.y);
+        QCOMPARE(board().markPreview(), cellIndex(next));
+        key(Qt::Key_M);
+        QCOMPARE(board().cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(board().markPreview(), std::nullopt);
     }
 
     void theMarkIsASharpGreyCrossAtEachRatio_data() {

@@ -1,6 +1,7 @@
 // The "nobody here" marks: key X, the mark mode of the mouse, what takes
 // them away, and what they leave alone.
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -125,6 +126,61 @@ TEST_F(Marks, InTheMarkModeALeftPressMarksAndTheOtherButtonsPlace) {
     press(0, 5);                     // a viewing cell
     EXPECT_EQ(whole(), expected);
     EXPECT_TRUE(game.screen().markMode);
+}
+
+struct MarkPreviewCase {
+    std::string name;
+    std::optional<Cell> pointed;
+    bool markMode;
+    bool previewed;  // on the pointed cell
+};
+
+void PrintTo(const MarkPreviewCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MarkPreview : public GameTest, public ::testing::WithParamInterface<MarkPreviewCase> {};
+
+// While the mode is on, the screen names the cell under the pointer that a
+// left press would mark: an empty inner cell without a mark, and no other.
+TEST_P(MarkPreview, NamesTheCellALeftPressWouldMark) {
+    const MarkPreviewCase& c = GetParam();
+    startStandardPuzzle();
+    place(kPersonB, 6, 6);
+    markWithKey(2, 3);
+    if (c.markMode) {
+        game.toggleMarkMode();
+    }
+    game.pointAt(c.pointed);
+    EXPECT_EQ(game.screen().markPreview, c.previewed ? c.pointed : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkPreview,
+    ::testing::Values(MarkPreviewCase{"AnEmptyCell", Cell{7, 7}, true, true},
+                      MarkPreviewCase{"NotWhileTheModeIsOff", Cell{7, 7}, false, false},
+                      MarkPreviewCase{"NotAMarkedCell", Cell{2, 3}, true, false},
+                      MarkPreviewCase{"NotAPerson", Cell{6, 6}, true, false},
+                      MarkPreviewCase{"NotAMirror", Cell{4, 5}, true, false},
+                      MarkPreviewCase{"NotAViewingCell", Cell{0, 5}, true, false},
+                      MarkPreviewCase{"NotOffTheBoard", std::nullopt, true, false}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+// Once the press has marked the cell, or the game is over, nothing is previewed.
+TEST_F(Marks, ThePreviewGoesWithThePressAndTheEndOfTheGame) {
+    const Cell cell{7, 7};
+    startStandardPuzzle();
+    game.toggleMarkMode();
+    game.pointAt(cell);
+    ASSERT_EQ(game.screen().markPreview, cell);
+    press(cell.x, cell.y);
+    EXPECT_EQ(game.screen().markPreview, std::nullopt);
+    press(cell.x, cell.y);
+    EXPECT_EQ(game.screen().markPreview, cell);
+    game.askToShowAnswer();
+    game.showAnswer();
+    game.pointAt(cell);
+    EXPECT_EQ(game.screen().markPreview, std::nullopt);
 }
 
 // A command of the player, named for the tables of cases.
