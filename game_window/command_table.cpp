@@ -182,6 +182,7 @@ std::vector<CommandRow> buildCommandTable() {
          .menu = kHelpMenu,
          .separatorBefore = "helpSeparator",
          .handler = WindowCommand::ShowKeyList},
+        {.name = "aidsItem", .menu = kHelpMenu, .handler = WindowCommand::ShowAids},
         {.name = "finishAction",
          .keys = {Qt::Key_F},
          .handler = [](Game& game) { return game.selectSymbol(kFinishButton); },

@@ -35,6 +35,7 @@ enum class WindowCommand {
     NormalSize,
     ShowHelp,        // the help window, modeless
     ShowKeyList,     // the "キー操作" box
+    ShowAids,        // the window of aids, modeless
     OpenMenus,       // opens the first menu, from which the arrow keys reach every item
     SayTime,         // tells screen readers the clock's time
     SayLineOfSight,  // tells screen readers the cursor's viewing cell's line of sight

@@ -106,6 +106,7 @@ constexpr NamedWords kControlWords[] = {
      QT_TRANSLATE_NOOP("sorarito::GameWindow", "ヘルプのメニュー")},
     {"m4a", QT_TRANSLATE_NOOP("sorarito::GameWindow", "説明"), nullptr},
     {"keyListItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "キー操作"), nullptr},
+    {"aidsItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "便利な機能"), nullptr},
 };
 
 QString translatedOrEmpty(const char* text) {

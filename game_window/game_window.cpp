@@ -22,6 +22,7 @@
 #include "game_window/game_file_dialogs.h"
 #include "game_window/game_texts.h"
 #include "game_window/palette_button.h"
+#include "help_window/aids_window.h"
 #include "help_window/help_window.h"
 #include "ranking/ranking_location.h"
 #include "results_window/results_visit.h"
@@ -155,6 +156,9 @@ void GameWindow::runWindowCommand(const CommandRow& row, bool checked) {
         case WindowCommand::ShowKeyList:
             awayFromTheBoard([this] { boxes_.show(keyListBox()); });
             break;
+        case WindowCommand::ShowAids:
+            awayFromTheBoard([this] { showAidsWindow(form_.zoom(), this); });
+            break;
         case WindowCommand::OpenMenus:
             menuBar()->setActiveAction(menuBar()->actions().constFirst());
             break;
@@ -201,6 +205,7 @@ void GameWindow::zoomTo(const Zoom& zoom) {
     layout()->activate();
     keepOnScreen(*this);
     zoomHelpWindow(zoom);
+    zoomAidsWindow(zoom);
     // The cells have moved under a pointer that may rest on the board: its
     // line goes out until the pointer's next move names the cell it is on.
     form_.board->forgetPointer();
@@ -209,7 +214,7 @@ void GameWindow::zoomTo(const Zoom& zoom) {
 
 bool GameWindow::fitsOnScreen(const Zoom& zoom) const {
     const ScreenRoom room = screenRoom(*this);
-    return room.fits(form_.windowSize(zoom)) && room.fits(HelpWindow::sizeAt(zoom)) &&
+    return room.fits(form_.windowSize(zoom)) && room.fits(HelpLookWindow::sizeAt(zoom)) &&
            room.fits(ResultsWindow::sizeAt(zoom));
 }
 

@@ -81,7 +81,7 @@ class GameWindow final : public QMainWindow {
     // it inside the screen; the game goes on as it is.
     void zoomTo(const Zoom& zoom);
     // Whether the game window and each window it opens with a size of its
-    // own (help, results) fit the screen at `zoom`.
+    // own (the help windows, the results) fit the screen at `zoom`.
     bool fitsOnScreen(const Zoom& zoom) const;
     // The clipboard, the messages one modal box after the other, then the
     // request; nothing of the rules is running meanwhile.

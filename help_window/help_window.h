@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QWidget>
 #include <vector>
 
+#include "help_window/help_look.h"
 #include "window_common/zoom.h"
 
-class QCloseEvent;
 class QLabel;
-class QPushButton;
 
 namespace sorarito {
 
@@ -22,34 +20,19 @@ void showHelpWindow(const Zoom& zoom = {}, const QWidget* over = nullptr);
 void zoomHelpWindow(const Zoom& zoom);
 
 // The help window: a top-level window of its own that explains the puzzle and its controls.
-// "戻る" only hides it; closing it through its frame destroys it.
-class HelpWindow : public QWidget {
+class HelpWindow : public HelpLookWindow {
     Q_OBJECT
 
   public:
-    // The window's size at `zoom`, its frame left out.
-    static QSize sizeAt(const Zoom& zoom);
-
     explicit HelpWindow(const Zoom& zoom = {});
 
     // Lays the controls out again at `zoom`: each place, size and font is its
     // 100 % value times the zoom.
     void setZoom(const Zoom& zoom);
 
-  signals:
-    // Emitted when the window is closed (through its frame or by close()), before its
-    // deletion has run.
-    void closed();
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private:
-    QLabel* addLabel(const QString& name, const QString& text, const QString& description);
-
-    std::vector<QLabel*> labels_;  // the title, the heading and the paragraphs, in that order
+    std::vector<QLabel*> paragraphs_;
     QLabel* credit_ = nullptr;
-    QPushButton* back_ = nullptr;
 };
 
 }  // namespace sorarito

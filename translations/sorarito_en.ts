@@ -158,6 +158,117 @@
     </message>
 </context>
 <context>
+    <name>sorarito::AidsWindow</name>
+    <message>
+        <source>印：人がいないと分かったますにカーソルを置いて X を押すと、灰色の「×」の印がつきます。もう一度 X を押すと消えます。「編集」の「印をつける」（M）がオンの間は、左クリックで印をつけたり消したりでき、盤の上のポインターは十字になり、クリックする前のますに薄い「×」が出ます。人を置くと、そのますの印は消えます。</source>
+        <translation>Marks: when you know that nobody stands in a cell, put the cursor on it and press X: a small grey “×” marks it, and X again takes the mark away. While Edit → Mark cells (M) is on, a left click marks and unmarks cells instead; the pointer over the board turns into a cross, and a faint “×” shows the mark before you click. Placing a person on a cell takes its mark away.</translation>
+    </message>
+    <message>
+        <source>印について</source>
+        <translation>About marks</translation>
+    </message>
+    <message>
+        <source>見える線：ポインターかカーソルを紫色のますに置くと、そこからの線が鏡で曲がりながら、最初に出会う人まで黄色に光ります。その人が紫色のますに書いてある人と違うときは、赤い枠で囲まれます。</source>
+        <translation>Lines of sight: put the pointer or the cursor on a purple viewing cell, and its line of sight lights up in yellow, turning at the mirrors, up to the first person it meets. That person is framed red when the viewing cell shows someone else.</translation>
+    </message>
+    <message>
+        <source>見える線について</source>
+        <translation>About lines of sight</translation>
+    </message>
+    <message>
+        <source>食い違い：「編集」の「食い違いを表示」をオンにすると、いま置いてある人ではもう見え方が合わない紫色のますが、赤い枠で囲まれます。</source>
+        <translation>Conflicts: while Edit → Show conflicts is on, every purple viewing cell whose view the persons placed so far already rule out is framed red.</translation>
+    </message>
+    <message>
+        <source>食い違いについて</source>
+        <translation>About conflicts</translation>
+    </message>
+    <message>
+        <source>ヒント：行き詰まったら H（「編集」の「ヒント」）を押します。同じ盤で押すたびに一段ずつ進みます。一段目はどこを見ればよいか、二段目はそこから何が分かるか、三段目はそれを盤に当てはめます（印はよければつけてくれます。人は自分で置きます）。ヒントを使った時間は記録に残りません。</source>
+        <translation>Hints: stuck? Press H (Edit → Hint). Each press on the same board goes one step further: first where to look, then what follows from it, then applying it to the board (marks are put for you if you agree; a person you place yourself). A time solved after a hint is not ranked.</translation>
+    </message>
+    <message>
+        <source>ヒントについて</source>
+        <translation>About hints</translation>
+    </message>
+    <message>
+        <source>答えの数と難しさ：「編集」の「答えの数」は、いまの問題の答えがいくつあるか数えます。答えが一つなら、推理の難しさも「やさしい」「ふつう」「むずかしい」「とてもむずかしい」のどれかで示します。</source>
+        <translation>Answers and difficulty: Edit → Number of Answers counts the answers of the puzzle shown. When it has one, the box also says how hard its reasoning is: easy, medium, hard or very hard.</translation>
+    </message>
+    <message>
+        <source>答えの数と難しさについて</source>
+        <translation>About the number of answers and the difficulty</translation>
+    </message>
+    <message>
+        <source>答えが一つの問題：「レベル」の「答えが一つの問題だけ」をオンにすると、答えがちょうど一つの問題だけが出ます。「ゲーム」の「今日の問題」は、その日の日付から作る答えが一つの問題で、その日はどのパソコンでも同じ問題です。</source>
+        <translation>Puzzles with one answer: while Level → Only Puzzles with One Answer is on, every new puzzle has exactly one answer. Game → Puzzle of the Day is a puzzle with one answer made from the day’s date: the same puzzle on every computer that day.</translation>
+    </message>
+    <message>
+        <source>答えが一つの問題について</source>
+        <translation>About puzzles with one answer</translation>
+    </message>
+    <message>
+        <source>元に戻す：Ctrl+Z で一手ずつ戻し、Ctrl+Shift+Z か Ctrl+Y でやり直します。新しい問題を始めたあとでも、すぐに Ctrl+Z を押せば前のゲームに戻れます。</source>
+        <translation>Undo: Ctrl+Z takes your steps back one at a time, and Ctrl+Shift+Z or Ctrl+Y makes them again. Even a new puzzle can be undone: press Ctrl+Z right after it to go back to the game you left.</translation>
+    </message>
+    <message>
+        <source>元に戻すことについて</source>
+        <translation>About undo</translation>
+    </message>
+    <message>
+        <source>続きとファイル：遊んでいるゲームはひとりでに残り、次に起動したときに「ゲーム」の「続きから」で続けられます。「開く…」（Ctrl+O）と「保存…」（Ctrl+S）で、ゲームをファイルにしまっておけます。</source>
+        <translation>Kept games and files: the game you are playing is kept by itself, and after a restart Game → Continue goes on with it. Open… (Ctrl+O) and Save… (Ctrl+S) keep a game in a file of your own.</translation>
+    </message>
+    <message>
+        <source>続きとファイルについて</source>
+        <translation>About kept games and files</translation>
+    </message>
+    <message>
+        <source>問題の ID：どの問題にも 36 文字の ID があります。「編集」の「問題をコピー」（Ctrl+C）で ID をクリップボードに入れて人に渡すと、その人は「問題を貼り付け」（Ctrl+V）で同じ問題を始められます。</source>
+        <translation>Puzzle IDs: every puzzle has an ID of 36 characters. Edit → Copy Puzzle (Ctrl+C) puts it on the clipboard; whoever you give it to starts the same puzzle with Paste Puzzle (Ctrl+V).</translation>
+    </message>
+    <message>
+        <source>問題の ID について</source>
+        <translation>About puzzle IDs</translation>
+    </message>
+    <message>
+        <source>大きさ：「表示」の「拡大」（Ctrl++）、「縮小」（Ctrl+-）、「標準の大きさ」（Ctrl+0）で、どのウィンドウも大きくしたり小さくしたりできます。画面に入らない大きさは選べません。</source>
+        <translation>Size: View → Zoom In (Ctrl++), Zoom Out (Ctrl+-) and Normal Size (Ctrl+0) draw every window larger or smaller; a size that would not fit your screen is not offered.</translation>
+    </message>
+    <message>
+        <source>大きさについて</source>
+        <translation>About the size</translation>
+    </message>
+    <message>
+        <source>耳で遊ぶ：Orca などのスクリーンリーダーでも遊べます。キーボードはいつも盤に向いていて、矢印キーでますを動くと、その場所と中身が読み上げられます。T で経過時間を、紫色のますで L を押すとその線のたどる道を読み上げます。</source>
+        <translation>Playing by ear: the game works with a screen reader such as Orca. The keyboard always goes to the board: the arrow keys move from cell to cell, and each cell’s place and content are read out. T tells the time, and L on a viewing cell reads where its line of sight goes.</translation>
+    </message>
+    <message>
+        <source>耳で遊ぶことについて</source>
+        <translation>About playing by ear</translation>
+    </message>
+    <message>
+        <source>便利な機能</source>
+        <translation>Aids</translation>
+    </message>
+    <message>
+        <source>便利な機能の見出し</source>
+        <translation>Heading of the aids</translation>
+    </message>
+    <message>
+        <source>ソラリト：便利な機能</source>
+        <translation>Sorarito: Aids</translation>
+    </message>
+    <message>
+        <source>便利な機能の説明</source>
+        <translation>What the aids do</translation>
+    </message>
+    <message>
+        <source>便利な機能を閉じます</source>
+        <translation>Close the aids</translation>
+    </message>
+</context>
+<context>
     <name>sorarito::BoardAccessible</name>
     <message>
         <source>盤のます</source>
@@ -716,6 +827,10 @@ When you are done, click “Done”.</translation>
     <message>
         <source>始める問題の推理の難しさを選びます</source>
         <translation>Chooses how hard the puzzles to start are to solve</translation>
+    </message>
+    <message>
+        <source>便利な機能</source>
+        <translation>Aids</translation>
     </message>
 </context>
 <context>

@@ -375,7 +375,7 @@ class GameWindowTest final : public GameWindowFixture {
              "markModeItem=印をつける+[M]", "showConflictsItem=食い違いを表示+"},
             {"zoomInItem=拡大[Ctrl++]", "zoomOutItem=縮小[Ctrl+-]",
              "normalSizeItem=標準の大きさ[Ctrl+0]"},
-            {"m4a=説明[F1]", "helpSeparator", "keyListItem=キー操作"},
+            {"m4a=説明[F1]", "helpSeparator", "keyListItem=キー操作", "aidsItem=便利な機能"},
         };
         for (int m = 0; m < expected.size(); ++m) {
             QStringList items;

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "game_window/user_options.h"
+#include "help_window/aids_window.h"
 #include "help_window/help_window.h"
 #include "results_window/results_window.h"
 #include "tests/game_window/game_window_fixture.h"
@@ -39,25 +40,36 @@ class SmallScreenTest final : public GameWindowFixture {
         return frame;
     }
 
-    HelpWindow* shownHelpWindow() {
+    // The help window or the window of aids, `Window`, that is shown.
+    template <typename Window>
+    Window* shown() {
         for (QWidget* topLevel : QApplication::topLevelWidgets()) {
-            if (auto* help = qobject_cast<HelpWindow*>(topLevel); help && help->isVisible()) {
-                return help;
+            if (auto* window = qobject_cast<Window*>(topLevel); window && window->isVisible()) {
+                return window;
             }
         }
         return nullptr;
+    }
+
+    // The frame of the help window or the window of aids, which `item`
+    // opens; it is hidden again.
+    template <typename Window>
+    QRect helpFrame(const QString& item) {
+        this->item(item).trigger();
+        Window* window = shown<Window>();
+        if (window == nullptr) {
+            return {};
+        }
+        window->hide();
+        return window->frameGeometry();
     }
 
     // Every window the game opens, at the size it is drawn at now: each
     // frame, with a name.
     std::vector<std::pair<QString, QRect>> everyWindow() {
         std::vector<std::pair<QString, QRect>> frames{{"game", window_->frameGeometry()}};
-        item(QStringLiteral("m4a")).trigger();
-        HelpWindow* help = shownHelpWindow();
-        frames.emplace_back("help", help == nullptr ? QRect() : help->frameGeometry());
-        if (help != nullptr) {
-            help->hide();
-        }
+        frames.emplace_back("help", helpFrame<HelpWindow>(QStringLiteral("m4a")));
+        frames.emplace_back("aids", helpFrame<AidsWindow>(QStringLiteral("aidsItem")));
         frames.emplace_back("results", modalFrame<ResultsWindow>([this] {
                                 QTest::mouseClick(&button(QStringLiteral("itiran")),
                                                   Qt::LeftButton);

@@ -24,6 +24,7 @@
 #include "game_window/game_file_fault_text.h"
 #include "game_window/game_texts.h"
 #include "game_window/game_window.h"
+#include "help_window/aids_window.h"
 #include "help_window/help_window.h"
 #include "results_window/ranking_failure_text.h"
 #include "results_window/results_visit.h"
@@ -577,6 +578,60 @@ class LanguageTest : public QObject {
         window.findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
         QCOMPARE(messages.requests.size(), std::size_t{1});
         checkMessage(messages.requests.front());
+    }
+
+    // Each paragraph of the window of aids names the keys and the menu
+    // items it tells of as the menus name them, in either language, and
+    // fits its width; in Japanese the difficulty's four bands are named.
+    void aidsWindow() {
+        AidsWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        checkLanguageAndFit(window, {{"Label2", "便利な機能"}, {"Command1", "戻る"}});
+        const struct {
+            const char* paragraph;
+            QStringList keys;
+            std::vector<const char*> items;
+        } named[] = {
+            {"marksText", {"X", "M"}, {"editMenu", "markModeItem"}},
+            {"conflictsText", {}, {"editMenu", "showConflictsItem"}},
+            {"hintsText", {"H"}, {"editMenu", "hintItem"}},
+            {"answersText", {}, {"editMenu", "answerCountItem"}},
+            {"oneAnswerText", {}, {"menu2", "oneAnswerItem", "menu1"}},
+            {"undoText", {"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"}, {}},
+            {"keptGamesText",
+             {"Ctrl+O", "Ctrl+S"},
+             {"menu1", "resumeItem", "openItem", "saveItem"}},
+            {"puzzleIdsText",
+             {"Ctrl+C", "Ctrl+V"},
+             {"editMenu", "copyPuzzleItem", "pastePuzzleItem"}},
+            {"zoomText",
+             {"Ctrl++", "Ctrl+-", "Ctrl+0"},
+             {"viewMenu", "zoomInItem", "zoomOutItem", "normalSizeItem"}},
+            {"byEarText", {"T", "L"}, {}},
+        };
+        for (const auto& [paragraph, keys, items] : named) {
+            const QString text = window.findChild<QLabel*>(QLatin1String(paragraph))->text();
+            for (const QString& key : keys) {
+                const QRegularExpression alone(QStringLiteral("(?<![A-Za-z+])") +
+                                               QRegularExpression::escape(key) +
+                                               QStringLiteral("(?![A-Za-z])"));
+                QVERIFY2(text.contains(alone), qPrintable(paragraph + QStringLiteral(": ") + key));
+            }
+            for (const char* item : items) {
+                const QString caption = controlWords(item).caption;
+                QVERIFY2(text.contains(caption),
+                         qPrintable(paragraph + QStringLiteral(": ") + caption));
+            }
+        }
+        if (!englishExpected()) {
+            const QString answers =
+                window.findChild<QLabel*>(QStringLiteral("answersText"))->text();
+            for (const char* band :
+                 {"「やさしい」", "「ふつう」", "「むずかしい」", "「とてもむずかしい」"}) {
+                QVERIFY2(answers.contains(QString::fromUtf8(band)), band);
+            }
+        }
     }
 
     void helpWindow() {
