@@ -84,7 +84,11 @@ class Settings : public testing::Test {
             const Watchdog watchdog(30);
             qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path()));
             qputenv("XDG_DATA_HOME", QFile::encodeName(home_.filePath(QStringLiteral("data"))));
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+            // A screen on which the window fits at every size.
+            const QString screens = home_.filePath(QStringLiteral("screens.json"));
+            writeFile(screens,
+                      R"({"screens": [{"name": "large", "width": 3840, "height": 2400}]})");
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
             int argc = 1;
             char name[] = "sorarito";
             char* argv[] = {name, nullptr};
