@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/board.h"
 #include "engine/random_source.h"
 
@@ -25,5 +27,22 @@ Board generatePuzzle(RandomSource& random, int level);
 // that keeps giving puzzles with several answers (a broken or scripted one)
 // gets the last of a few thousand attempts, whatever its answers.
 Board generatePuzzleWithOneAnswer(RandomSource& random, int level);
+
+// A day of the calendar, as the player's local clock names it.
+struct CalendarDate {
+    int year = 0;
+    int month = 0;  // 1-12
+    int day = 0;    // 1-31
+};
+
+// The seed of the puzzle of `date` at `level`: the date written as the
+// number yyyymmdd, times 10, plus the level. 2027-01-31 at level 1 is
+// 202701311.
+std::uint64_t puzzleOfTheDaySeed(const CalendarDate& date, int level);
+
+// The puzzle of the day `date` at `level`, the same on every machine:
+// generatePuzzleWithOneAnswer drawing from a StandardRandom seeded with
+// puzzleOfTheDaySeed.
+Board puzzleOfTheDay(const CalendarDate& date, int level);
 
 }  // namespace sorarito

@@ -13,9 +13,9 @@ StandardRandom::StandardRandom()
 StandardRandom::StandardRandom(std::uint64_t seed) : engine_(seed) {}
 
 double StandardRandom::next() {
-    // Some standard libraries can round a draw up to 1; the draws need r < 1.
-    const double r = uniform_(engine_);
-    return r < 1.0 ? r : std::nextafter(1.0, 0.0);
+    // A standard distribution's algorithm is each library's own; these 53
+    // bits are exact in a double, and the fraction stays below 1.
+    return std::ldexp(static_cast<double>(engine_() >> 11), -53);
 }
 
 }  // namespace sorarito

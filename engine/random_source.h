@@ -15,7 +15,10 @@ class RandomSource {
 };
 
 // A standard engine: seeded from the clock for the game, or from a fixed seed
-// where a run must repeat (tests, benchmarks).
+// where a run must repeat (tests, benchmarks, the puzzle of the day). The
+// draws of a seed are the same with every compiler and standard library:
+// mt19937_64 is fully specified, and a draw is the top 53 bits of its next
+// number, as the fraction of 2^53 they make.
 class StandardRandom final : public RandomSource {
   public:
     StandardRandom();
@@ -24,7 +27,6 @@ class StandardRandom final : public RandomSource {
 
   private:
     std::mt19937_64 engine_;
-    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
 };
 
 }  // namespace sorarito

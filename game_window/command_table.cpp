@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDate>
 #include <QGuiApplication>
 #include <QStringList>
 #include <array>
@@ -41,9 +42,17 @@ std::vector<CommandRow> buildCommandTable() {
          .separatorBefore = "s1",
          .button = "itiran",
          .handler = WindowCommand::ShowResults},
-        {.name = "resumeItem",
+        // The day is the player's local one; the rules make the puzzle from it.
+        {.name = "dayPuzzleItem",
          .menu = kGameMenu,
          .separatorBefore = "s2",
+         .handler =
+             [](Game& game) {
+                 const QDate today = QDate::currentDate();
+                 return game.startPuzzleOfTheDay({today.year(), today.month(), today.day()});
+             }},
+        {.name = "resumeItem",
+         .menu = kGameMenu,
          .handler = WindowCommand::ResumeGame,
          .enabled = [](const CommandState& state) { return state.resumable; }},
         {.name = "openItem",

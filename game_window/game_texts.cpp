@@ -74,6 +74,7 @@ constexpr NamedWords kControlWords[] = {
     {"m1b", QT_TRANSLATE_NOOP("sorarito::GameWindow", "作成"), nullptr},
     {"m1c", QT_TRANSLATE_NOOP("sorarito::GameWindow", "一覧"), nullptr},
     {"m1d", QT_TRANSLATE_NOOP("sorarito::GameWindow", "終了"), nullptr},
+    {"dayPuzzleItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "今日の問題"), nullptr},
     {"resumeItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "続きから"), nullptr},
     {"openItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "開く…"), nullptr},
     {"saveItem", QT_TRANSLATE_NOOP("sorarito::GameWindow", "保存…"), nullptr},

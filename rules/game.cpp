@@ -18,6 +18,16 @@ Outcome Game::startPuzzle() {
     return chooseLevel(state_.options.level);  // a start at the level as it is
 }
 
+Outcome Game::startPuzzleOfTheDay(const CalendarDate& date) {
+    dismissHint();
+    if (state_.play.phase == Phase::Composing) {
+        return {};
+    }
+    leaveGame();
+    publishPuzzle(puzzleOfTheDay(date, state_.options.level));
+    return {};
+}
+
 void Game::publishPuzzle(const Board& laidOut) {
     state_.round.puzzle = publish(laidOut);
     state_.play.board = withoutPersons(laidOut);

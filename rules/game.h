@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/generation.h"
 #include "engine/random_source.h"
 #include "rules/game_clock.h"
 #include "rules/game_model.h"
@@ -52,6 +53,10 @@ class Game final {
     // progress for an undo to bring back, as a step of the player: the steps
     // and games a redo could bring go, as after any step.
     Outcome startPuzzle();
+    // Starts the puzzle of the day `date` at the current level, as a start
+    // does: the same puzzle with one answer on every machine that day
+    // (puzzleOfTheDay); refused while composing.
+    Outcome startPuzzleOfTheDay(const CalendarDate& date);
     Outcome checkAnswer();
     Outcome enterCreateMode();
     Outcome chooseLevel(int level);  // 0-2; also starts a puzzle unless composing

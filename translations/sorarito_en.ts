@@ -832,6 +832,10 @@ When you are done, click “Done”.</translation>
         <source>便利な機能</source>
         <translation>Aids</translation>
     </message>
+    <message>
+        <source>今日の問題</source>
+        <translation>Puzzle of the Day</translation>
+    </message>
 </context>
 <context>
     <name>sorarito::HelpWindow</name>

@@ -34,6 +34,18 @@ std::map<Coordinates, int> occupiedCells(const Board& board) {
     return cells;
 }
 
+// A seed draws the same numbers with every compiler and library: the top 53
+// bits of mt19937_64, whose 10000th number from the seed 5489 the C++
+// standard gives.
+TEST(StandardRandom, DrawsTheTopBitsOfTheStandardEngine) {
+    StandardRandom random(5489);
+    double draw = 0;
+    for (int i = 0; i < 10000; ++i) {
+        draw = random.next();
+    }
+    EXPECT_EQ(draw, std::ldexp(static_cast<double>(9981545732273789042ULL >> 11), -53));
+}
+
 TEST(Generation, ScriptedDrawsGiveTheirCellsAndCodes) {
     ScriptedRandom random({
         // Mirrors: x, y, then the mirror's code.

@@ -362,9 +362,9 @@ class GameWindowTest final : public GameWindowFixture {
         // mark as a trailing "*", a checkable item as "+" and the shortcut the
         // menu shows beside it in brackets (its other keys: editItemKeys).
         const QList<QStringList> expected = {
-            {"m1a=開始[F2]", "m1b=作成", "s1", "m1c=一覧", "s2", "resumeItem=続きから",
-             "openItem=開く…[Ctrl+O]", "saveItem=保存…[Ctrl+S]", "gameFileSeparator",
-             "m1d=終了[Ctrl+Q]"},
+            {"m1a=開始[F2]", "m1b=作成", "s1", "m1c=一覧", "s2", "dayPuzzleItem=今日の問題",
+             "resumeItem=続きから", "openItem=開く…[Ctrl+O]", "saveItem=保存…[Ctrl+S]",
+             "gameFileSeparator", "m1d=終了[Ctrl+Q]"},
             {"m2a=初級+*", "m2b=中級+", "m2c=上級+", "levelSeparator",
              "oneAnswerItem=答えが一つの問題だけ+", "bandSeparator", "bandMenu=推理の難しさ"},
             {"m3a=答え合わせ[Ctrl+Return]"},

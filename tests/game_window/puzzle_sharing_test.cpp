@@ -1,6 +1,7 @@
 // The game window's puzzle IDs: copied to the clipboard and pasted from it.
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -8,6 +9,9 @@
 #include <memory>
 #include <optional>
 
+#include "engine/generation.h"
+#include "engine/puzzle.h"
+#include "engine/puzzle_id.h"
 #include "tests/game_window/game_window_fixture.h"
 #include "tests/game_window/message_box_watcher.h"
 #include "tests/game_window/test_suites.h"
@@ -39,6 +43,24 @@ class PuzzleSharingTest final : public GameWindowFixture {
   private slots:
     void init() { openWindow(); }
     void cleanup() { window_.reset(); }
+
+    // "今日の問題" starts today's puzzle of the level, the same at every
+    // start of the day, with the ID it is shared by.
+    void thePuzzleOfTheDayIsTodaysAtEveryStart() {
+        item(QStringLiteral("m2b")).trigger();
+        const QDate today = QDate::currentDate();
+        const std::string todays =
+            puzzleId(publish(puzzleOfTheDay({today.year(), today.month(), today.day()}, 1)));
+        item(QStringLiteral("dayPuzzleItem")).trigger();
+        QVERIFY(timer().isActive());
+        const QStringList shown = boardCaptions();
+        QCOMPARE(copiedId().toStdString(), todays);
+        key(Qt::Key_F2);
+        QVERIFY(boardCaptions() != shown);
+        item(QStringLiteral("dayPuzzleItem")).trigger();
+        QCOMPARE(boardCaptions(), shown);
+        QCOMPARE(copiedId().toStdString(), todays);
+    }
 
     void aCopiedIdStartsTheSamePuzzleElsewhere_data() {
         QTest::addColumn<QString>("how");

@@ -163,6 +163,7 @@ class PresentedGame {
         : game_(random, clock), shell_(&shell) {}
 
     void startPuzzle() { run(game_.startPuzzle()); }
+    void startPuzzleOfTheDay(const CalendarDate& date) { run(game_.startPuzzleOfTheDay(date)); }
     void checkAnswer() { run(game_.checkAnswer()); }
     void enterCreateMode() { run(game_.enterCreateMode()); }
     void chooseLevel(int level) { run(game_.chooseLevel(level)); }

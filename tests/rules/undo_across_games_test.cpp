@@ -113,6 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                   Phase::Playing},
         StartCase{"OpenAGame", [](GameTest& test) { test.game.resumeGame(oneAnswerGame()); },
                   Phase::Playing},
+        StartCase{"PuzzleOfTheDay",
+                  [](GameTest& test) {
+                      test.game.startPuzzleOfTheDay({2027, 1, 1});
+                  },
+                  Phase::Playing},
         StartCase{"Compose", [](GameTest& test) { test.game.enterCreateMode(); },
                   Phase::Composing}),
     [](const auto& testCase) { return testCase.param.name; });

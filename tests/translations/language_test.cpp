@@ -597,7 +597,7 @@ class LanguageTest : public QObject {
             {"conflictsText", {}, {"editMenu", "showConflictsItem"}},
             {"hintsText", {"H"}, {"editMenu", "hintItem"}},
             {"answersText", {}, {"editMenu", "answerCountItem"}},
-            {"oneAnswerText", {}, {"menu2", "oneAnswerItem", "menu1"}},
+            {"oneAnswerText", {}, {"menu2", "oneAnswerItem", "menu1", "dayPuzzleItem"}},
             {"undoText", {"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"}, {}},
             {"keptGamesText",
              {"Ctrl+O", "Ctrl+S"},
