@@ -81,14 +81,7 @@ GameWindow::GameWindow(RandomSource& random, MonotonicClock& clock)
     if (const std::optional<LeftGames>& kept = keptGame_.startUpGames()) {
         game_.takeKeptGames(*kept);
     }
-    // A size kept from a larger screen gives way to the largest that fits
-    // this one; the settings keep it for that screen.
-    Zoom fitting = form_.zoom();
-    while (!fitting.isSmallest() && !fitsOnScreen(fitting)) {
-        fitting = fitting.smaller();
-    }
-    form_.setZoom(fitting);
-    boxes_.setZoom(fitting);
+    fitZoomToScreen();
     form_.board->setFocus();
     render();
 }
@@ -210,6 +203,18 @@ void GameWindow::zoomTo(const Zoom& zoom) {
     // line goes out until the pointer's next move names the cell it is on.
     form_.board->forgetPointer();
     render();
+}
+
+void GameWindow::fitZoomToScreen() {
+    Zoom fitting = form_.zoom();
+    while (!fitting.isSmallest() && !fitsOnScreen(fitting)) {
+        fitting = fitting.smaller();
+    }
+    if (fitting != form_.zoom()) {
+        form_.setZoom(fitting);
+        boxes_.setZoom(fitting);
+        render();
+    }
 }
 
 bool GameWindow::fitsOnScreen(const Zoom& zoom) const {
@@ -394,6 +399,8 @@ void GameWindow::saveGameFile(const QString& path) {
 void GameWindow::showAndStart(const std::optional<QString>& puzzleId,
                               const std::optional<QString>& gameFile) {
     showThenRun(*this, [this, puzzleId, gameFile] {
+        // The frame the window system drew around the window counts now.
+        fitZoomToScreen();
         if (puzzleId) {
             startSharedPuzzle(*puzzleId);
         }

@@ -83,6 +83,10 @@ class GameWindow final : public QMainWindow {
     // Whether the game window and each window it opens with a size of its
     // own (the help windows, the results) fit the screen at `zoom`.
     bool fitsOnScreen(const Zoom& zoom) const;
+    // A size kept from a larger screen gives way to the largest at which
+    // every window fits this one, with the frame the window has (none before
+    // it is first shown); the settings keep the size for that screen.
+    void fitZoomToScreen();
     // The clipboard, the messages one modal box after the other, then the
     // request; nothing of the rules is running meanwhile.
     void present(const Outcome& outcome);
