@@ -96,16 +96,12 @@ Board generatePuzzleWithOneAnswer(RandomSource& random, int level) {
     }
 }
 
-std::uint64_t puzzleOfTheDaySeed(const CalendarDate& date, int level) {
+std::uint64_t puzzleOfTheDaySeed(const CalendarDate& date, int level, int band) {
     const auto number = static_cast<std::uint64_t>(date.year) * 10000 +
                         static_cast<std::uint64_t>(date.month) * 100 +
                         static_cast<std::uint64_t>(date.day);
-    return number * 10 + static_cast<std::uint64_t>(level);
-}
-
-Board puzzleOfTheDay(const CalendarDate& date, int level) {
-    StandardRandom random(puzzleOfTheDaySeed(date, level));
-    return generatePuzzleWithOneAnswer(random, level);
+    const std::uint64_t seed = number * 10 + static_cast<std::uint64_t>(level);
+    return band == 0 ? seed : seed * 10 + static_cast<std::uint64_t>(band);
 }
 
 }  // namespace sorarito

@@ -35,14 +35,11 @@ struct CalendarDate {
     int day = 0;    // 1-31
 };
 
-// The seed of the puzzle of `date` at `level`: the date written as the
-// number yyyymmdd, times 10, plus the level. 2027-01-31 at level 1 is
-// 202701311.
-std::uint64_t puzzleOfTheDaySeed(const CalendarDate& date, int level);
-
-// The puzzle of the day `date` at `level`, the same on every machine:
-// generatePuzzleWithOneAnswer drawing from a StandardRandom seeded with
-// puzzleOfTheDaySeed.
-Board puzzleOfTheDay(const CalendarDate& date, int level);
+// The seed of the puzzle of `date` at `level`, in the difficulty band
+// numbered `band` (1-4, the easiest first; 0 for any band): the date written
+// as the number yyyymmdd, times 10, plus the level, and with a band, that
+// times 10 plus the band's number. 2027-01-31 at level 1 is 202701311, and
+// in the third band 2027013113.
+std::uint64_t puzzleOfTheDaySeed(const CalendarDate& date, int level, int band = 0);
 
 }  // namespace sorarito

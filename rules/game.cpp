@@ -24,8 +24,13 @@ Outcome Game::startPuzzleOfTheDay(const CalendarDate& date) {
         return {};
     }
     leaveGame();
-    publishPuzzle(puzzleOfTheDay(date, state_.options.level));
-    return {};
+    const GameOptions& options = state_.options;
+    const int band = options.band ? static_cast<int>(*options.band) + 1 : 0;
+    StandardRandom dayRandom(puzzleOfTheDaySeed(date, options.level, band));
+    publishPuzzle(layOutPuzzle(dayRandom, true));
+    Outcome outcome;
+    outcome.puzzleStarted = true;
+    return outcome;
 }
 
 void Game::publishPuzzle(const Board& laidOut) {
@@ -53,25 +58,25 @@ Outcome Game::chooseLevel(int level) {
     }
     leaveGame();
     state_.options.level = level;
-    publishPuzzle(layOutPuzzle());
+    publishPuzzle(layOutPuzzle(random_, state_.options.onlyPuzzlesWithOneAnswer));
     Outcome outcome;
     outcome.puzzleStarted = true;
     return outcome;
 }
 
-Board Game::layOutPuzzle() {
+Board Game::layOutPuzzle(RandomSource& random, bool oneAnswer) {
     const GameOptions& options = state_.options;
     if (options.band) {
         // A band the generator misses within its tries, rare as a reachable
         // band is, still gives a puzzle with one answer.
-        if (const BandedPuzzle found = generatePuzzleInBand(random_, options.level, *options.band);
+        if (const BandedPuzzle found = generatePuzzleInBand(random, options.level, *options.band);
             found.laidOut) {
             return *found.laidOut;
         }
-        return generatePuzzleWithOneAnswer(random_, options.level);
+        return generatePuzzleWithOneAnswer(random, options.level);
     }
-    return options.onlyPuzzlesWithOneAnswer ? generatePuzzleWithOneAnswer(random_, options.level)
-                                            : generatePuzzle(random_, options.level);
+    return oneAnswer ? generatePuzzleWithOneAnswer(random, options.level)
+                     : generatePuzzle(random, options.level);
 }
 
 std::vector<Cell> Game::lineOfSight(Cell viewingCell) const {

@@ -53,9 +53,10 @@ class Game final {
     // progress for an undo to bring back, as a step of the player: the steps
     // and games a redo could bring go, as after any step.
     Outcome startPuzzle();
-    // Starts the puzzle of the day `date` at the current level, as a start
-    // does: the same puzzle with one answer on every machine that day
-    // (puzzleOfTheDay); refused while composing.
+    // Starts the puzzle of the day `date` at the current level and band, as
+    // a start does: a puzzle with one answer laid out from the draws of
+    // puzzleOfTheDaySeed, the same on every machine that day; refused while
+    // composing.
     Outcome startPuzzleOfTheDay(const CalendarDate& date);
     Outcome checkAnswer();
     Outcome enterCreateMode();
@@ -163,9 +164,10 @@ class Game final {
   private:
     // Publishes `laidOut` and starts the clock: the player keeps its mirrors.
     void publishPuzzle(const Board& laidOut);
-    // A new puzzle of the level, as the options choose it: of the band, with
-    // one answer, or any.
-    Board layOutPuzzle();
+    // A new puzzle of the level drawn from `random`, as the options choose
+    // it: of the band, with one answer, or any; with one answer whatever the
+    // options when `oneAnswer` says so.
+    Board layOutPuzzle(RandomSource& random, bool oneAnswer);
     void select(int button);
     // Puts the selected person into the empty inner cell `cell`, taking it
     // away from where it stood.

@@ -49,8 +49,9 @@ class PuzzleSharingTest final : public GameWindowFixture {
     void thePuzzleOfTheDayIsTodaysAtEveryStart() {
         item(QStringLiteral("m2b")).trigger();
         const QDate today = QDate::currentDate();
-        const std::string todays =
-            puzzleId(publish(puzzleOfTheDay({today.year(), today.month(), today.day()}, 1)));
+        StandardRandom todaysDraws(
+            puzzleOfTheDaySeed({today.year(), today.month(), today.day()}, 1));
+        const std::string todays = puzzleId(publish(generatePuzzleWithOneAnswer(todaysDraws, 1)));
         item(QStringLiteral("dayPuzzleItem")).trigger();
         QVERIFY(timer().isActive());
         const QStringList shown = boardCaptions();

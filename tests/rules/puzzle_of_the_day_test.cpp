@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/answer_count.h"
+#include "engine/difficulty.h"
 #include "engine/generation.h"
 #include "engine/puzzle_id.h"
 #include "engine/sight.h"
@@ -36,11 +37,13 @@ int mirrorsOn(const Board& board) {
     return mirrors;
 }
 
-// The date written yyyymmdd, times 10, plus the level.
-TEST(PuzzleOfTheDaySeed, IsTheDateAsANumberThenTheLevel) {
+// The date written yyyymmdd, times 10, plus the level; with a band, times 10
+// plus its number.
+TEST(PuzzleOfTheDaySeed, IsTheDateAsANumberThenTheLevelAndTheBand) {
     EXPECT_EQ(puzzleOfTheDaySeed({2027, 1, 31}, 1), 202701311U);
     EXPECT_EQ(puzzleOfTheDaySeed({2027, 12, 1}, 0), 202712010U);
     EXPECT_EQ(puzzleOfTheDaySeed({987, 6, 5}, 2), 9870605U * 10 + 2);
+    EXPECT_EQ(puzzleOfTheDaySeed({2027, 1, 31}, 1, 3), 2027013113U);
 }
 
 // A day at a level is one puzzle, whatever was played between: these IDs are
@@ -102,6 +105,30 @@ TEST_F(PuzzleOfTheDay, ItsIdIsCopiedAndPastedAsAnyPuzzles) {
     startStandardPuzzle();
     ASSERT_TRUE(game.pastePuzzle(shell.copied.back()));
     EXPECT_EQ(state().round.puzzle, puzzle);
+}
+
+// With a band chosen in the level menu, the day's puzzle falls in it: one
+// puzzle a day for each level and band.
+TEST_F(PuzzleOfTheDay, FallsInTheChosenBand) {
+    const CalendarDate date{2027, 1, 1};
+    game.startPuzzleOfTheDay(date);
+    const std::string anyBand = puzzleId(state().round.puzzle);
+    for (const DifficultyBand band : {DifficultyBand::kEasy, DifficultyBand::kHard}) {
+        ASSERT_TRUE(bandReachable(0, band));
+        game.chooseBand(band);
+        game.startPuzzleOfTheDay(date);
+        const Puzzle puzzle = state().round.puzzle;
+        EXPECT_EQ(assessDifficulty(state().play.board, puzzle.views).band, band);
+        EXPECT_NE(puzzleId(puzzle), anyBand);
+        game.startPuzzleOfTheDay(date);
+        EXPECT_EQ(state().round.puzzle, puzzle);
+    }
+}
+
+// Screen readers are told of it as of any new puzzle.
+TEST_F(PuzzleOfTheDay, TellsThatANewPuzzleStarted) {
+    Game bare(random, clock);
+    EXPECT_TRUE(bare.startPuzzleOfTheDay({2027, 1, 1}).puzzleStarted);
 }
 
 TEST_F(PuzzleOfTheDay, IsRefusedWhileComposing) {
