@@ -344,6 +344,12 @@ void BoardView::setFocusedCell(std::optional<int> index) {
     }
 }
 
+void BoardView::sayFocusedCellAgain() {
+    if (focused_) {
+        announceFocusedCellChange(*this, *focused_);
+    }
+}
+
 void BoardView::setLit(int index, bool lit) {
     CellLook& cell = cells_[slot(index)];
     if (cell.lit != lit) {

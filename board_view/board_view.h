@@ -78,6 +78,9 @@ class BoardView final : public QWidget {
     void setFocusedCell(std::optional<int> index);
     void setLit(int index, bool lit);
     std::optional<int> focusedCell() const { return focused_; }
+    // Gives the focused cell, if any, to assistive technology again, as a
+    // new object, so that a screen reader says it once more.
+    void sayFocusedCellAgain();
     bool isLit(int index) const { return cells_[slot(index)].lit; }
     // Every cell but the template is shown.
     static bool isShown(int index) { return index != 0; }

@@ -312,6 +312,8 @@ void GameWindow::present(const Outcome& outcome) {
         form_.announcer->announce(
             QCoreApplication::translate("sorarito::GameWindow", "新しい問題（%1）")
                 .arg(levelName(game_.screen().level)));
+        // Then where the cursor stands in the new puzzle.
+        form_.board->sayFocusedCellAgain();
     }
     // A request may go on with the answer to the last box, a question.
     MessageAnswer answer = MessageAnswer::Ok;

@@ -101,6 +101,11 @@ def play_by_ear(session, binary, language, title):
         minutes, seconds = map(int, _TIME[language].search(time.rstrip(". ")).groups())
         check(60 * minutes + seconds <= play.clock_seconds(game),
               f"Orca said {time!r}, later than the clock")
+    with step("F2 with the cursor shown: the new puzzle, then the cursor's cell"):
+        player.press("F2")
+        player.hear(_NEW_PUZZLE[language])
+        place = re.split("[：:]", player.name(player.cursor, ""))[0]
+        orca.hear(lambda said: said.startswith(place), f"the cursor's cell {place!r}")
     with step("ending the game"):
         game.quit()
 
