@@ -1,12 +1,11 @@
 // A screen of 1024 × 756 pixels, on which 200 % fits the windows only
 // without their frames: the help window alone is 754 pixels high there. The
 // frame a window gets counts once the window is on the screen.
-#include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "game_window/user_options.h"
 #include "tests/game_window/game_window_fixture.h"
+#include "tests/game_window/own_options_main.h"
 
 namespace sorarito::test {
 
@@ -38,12 +37,7 @@ class FramedScreenTest final : public GameWindowFixture {
 }  // namespace sorarito::test
 
 int main(int argc, char* argv[]) {
-    // The player's options go to a configuration directory of the test's own.
-    const QTemporaryDir configuration;
-    qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    sorarito::test::FramedScreenTest test;
-    return QTest::qExec(&test, argc, argv);
+    return sorarito::test::runWithOwnOptions<sorarito::test::FramedScreenTest>(argc, argv);
 }
 
 #include "framed_screen_test.moc"

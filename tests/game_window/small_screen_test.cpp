@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -14,6 +13,7 @@
 #include "help_window/help_window.h"
 #include "results_window/results_window.h"
 #include "tests/game_window/game_window_fixture.h"
+#include "tests/game_window/own_options_main.h"
 
 namespace sorarito::test {
 
@@ -167,12 +167,7 @@ class SmallScreenTest final : public GameWindowFixture {
 }  // namespace sorarito::test
 
 int main(int argc, char* argv[]) {
-    // The player's options go to a configuration directory of the test's own.
-    const QTemporaryDir configuration;
-    qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    sorarito::test::SmallScreenTest test;
-    return QTest::qExec(&test, argc, argv);
+    return sorarito::test::runWithOwnOptions<sorarito::test::SmallScreenTest>(argc, argv);
 }
 
 #include "small_screen_test.moc"
