@@ -77,8 +77,8 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
     }
 
     QAccessibleInterface* focusChild() const override {
-        // The board holds the keyboard focus itself: no cell has it until
-        // the cursor shows.
+        // The keyboard cursor's cell, while the board holds the keyboard
+        // focus.
         if (const std::optional<int> focused = board_.focusedCell()) {
             return child(boardTable::childOf(sorarito::cellAt(*focused)));
         }

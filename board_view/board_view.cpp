@@ -457,6 +457,10 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 void BoardView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     emit focusChanged();
+    // Qt tells accessibility tools of the board's own focus after this
+    // handler, and a screen reader keeps the last focus it hears: the
+    // cursor's cell is told again once the board's has been.
+    QMetaObject::invokeMethod(this, &BoardView::sayFocusedCellAgain, Qt::QueuedConnection);
 }
 
 void BoardView::focusOutEvent(QFocusEvent* event) {

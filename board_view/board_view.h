@@ -69,10 +69,10 @@ class BoardView final : public QWidget {
     bool marked(int index) const { return cells_[slot(index)].marked; }
     std::optional<QColor> outline(int index) const { return cells_[slot(index)].outline; }
     std::optional<int> markPreview() const { return markPreview_; }
-    // The cell the keyboard cursor stands on, if it is shown, which
-    // accessibility tools follow as the focus; and whether a cell is lit
-    // along a line of sight, which they see as selected. Neither changes
-    // what is drawn.
+    // The cell the keyboard cursor stands on while the board holds the
+    // keyboard focus, drawn or not, which accessibility tools follow as the
+    // focus; and whether a cell is lit along a line of sight, which they see
+    // as selected. Neither changes what is drawn.
     // A change to the caption or mark of the cursor's cell is told once the
     // cursor is set again.
     void setFocusedCell(std::optional<int> index);

@@ -120,6 +120,7 @@ GameScreen gameScreen(const GameState& state, const ScreenLooks& looks) {
         screen.bandsReachable[i] = bandReachable(state.options.level, kBands[i]);
     }
     screen.showConflicts = state.options.showConflicts;
+    screen.cursor = looks.cursor;
     if (looks.cursorShown) {
         screen.cursorFrame = looks.cursor;
     }

@@ -42,7 +42,9 @@ struct GameScreen {
     std::optional<DifficultyBand> band;
     std::array<bool, kBandCount> bandsReachable{};
     bool showConflicts = false;  // checked in the edit menu
-    // The cell the keyboard cursor's frame is drawn on, while it is shown.
+    // The cell the board's keys act on, whether or not the keyboard cursor
+    // is drawn, and the cell its frame is drawn on, while it is shown.
+    Cell cursor;
     std::optional<Cell> cursorFrame;
     // The cell the last hint frames, until the next press, key or command.
     std::optional<Cell> hintFrame;

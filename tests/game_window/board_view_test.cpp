@@ -379,8 +379,9 @@ class BoardViewTest final : public GameWindowFixture {
         const auto selected = [&] {
             return cellsWhere([](const QAccessible::State& state) { return bool(state.selected); });
         };
-        QCOMPARE(focused(), CellSet{});
-        QCOMPARE(boardInterface().focusChild(), nullptr);
+        // Before the cursor shows, its cell is the focus: the keys act there.
+        QCOMPARE(focused(), (CellSet{{1, 8}}));
+        QCOMPARE(boardInterface().focusChild(), tableCell({1, 8}));
 
         key(Qt::Key_Right);  // from (1, 8) to (2, 8)
         QCOMPARE(focused(), (CellSet{{2, 8}}));
@@ -398,9 +399,14 @@ class BoardViewTest final : public GameWindowFixture {
         QVERIFY(boardTable().selectedCells().contains(tableCell({2, 0})));
         QVERIFY(tableCell({2, 5})->tableCellInterface()->isSelected());
 
-        click(5, 5);  // a press hides the cursor, and with it the focus and the light
-        QCOMPARE(focused(), CellSet{});
+        click(5, 5);  // a press hides the cursor and its light; the keys act from there
+        QCOMPARE(focused(), (CellSet{{5, 5}}));
         QCOMPARE(selected(), CellSet{});
+
+        // Away from the board, no cell is the focus.
+        button(QStringLiteral("kigou0")).setFocus();
+        QCOMPARE(focused(), CellSet{});
+        QCOMPARE(boardInterface().focusChild(), nullptr);
     }
 
     void theElementsGoWithTheBoard() {

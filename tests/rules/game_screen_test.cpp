@@ -44,6 +44,7 @@ GameScreen startUpScreen() {
     }
     screen.paletteDrawnSelected.fill(false);
     screen.bandsReachable.fill(true);
+    screen.cursor = Cell{1, 8};  // where the keyboard cursor starts, not drawn
     return screen;
 }
 

@@ -258,7 +258,8 @@ TEST_F(GamePress, MovingAPersonClearsItsOldCell) {
     expected.cells[63] = kPersonC;
     expected.readouts[2] = Cell{6, 3};
     expected.paletteDrawnSelected = {false, false, true, false, false, false, false, false};
-    expected.canUndo = true;  // the placement is a step of the player
+    expected.canUndo = true;       // the placement is a step of the player
+    expected.cursor = Cell{6, 3};  // the keys act on from the pressed cell
     EXPECT_EQ(game.screen(), expected);
 
     press(2, 7);
