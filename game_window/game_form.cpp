@@ -14,10 +14,10 @@
 
 #include "board_view/board_view.h"
 #include "board_view/board_words.h"
-#include "game_window/announcer.h"
 #include "game_window/command_table.h"
 #include "game_window/game_texts.h"
 #include "game_window/palette_button.h"
+#include "window_common/announcer.h"
 #include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
 #include "window_common/level_names.h"

@@ -17,6 +17,7 @@
 #include "rules/game_model.h"
 #include "window_common/file_failure_text.h"
 #include "window_common/level_names.h"
+#include "window_common/spoken_time.h"
 #include "window_common/text_format.h"
 
 namespace sorarito {
@@ -183,9 +184,8 @@ QString spokenLineOfSight(const std::vector<Cell>& path,
 }
 
 QString spokenTime(int seconds) {
-    return translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "経過時間 %1 %2"))
-        .arg(translatedCount(QT_TRANSLATE_N_NOOP("sorarito::GameWindow", "%n 分"), seconds / 60),
-             translatedCount(QT_TRANSLATE_N_NOOP("sorarito::GameWindow", "%n 秒"), seconds % 60));
+    return translated(QT_TRANSLATE_NOOP("sorarito::GameWindow", "経過時間 %1"))
+        .arg(spokenDuration(seconds));
 }
 
 QString paletteCaption(int button) {

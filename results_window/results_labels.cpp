@@ -21,6 +21,7 @@ ResultsLabels resultsLabels(const RunRecords& shared, const RankingTable& table,
         labels.runTimes[slot] = timeDisplay(shared.yourBest[level][slot]);
     }
     labels.newTime = timeDisplay(shared.newTime);
+    labels.newSeconds = shared.newTime;
     if (entryRow) {
         labels.entryRank = *entryRow % kRanksPerLevel;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,7 @@ struct ResultsLabels {
     std::array<std::string, kRunBestTimes> runRanks;  // rank 1's is the window's
     std::array<std::string, kRunBestTimes> runTimes;
     std::string newTime;           // the time just solved
+    std::int32_t newSeconds = 0;   // the same in seconds; 0 when none was
     std::optional<int> entryRank;  // 0 to 4: the rank whose name the window asks for
 };
 

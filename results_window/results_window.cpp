@@ -1,19 +1,24 @@
 #include "results_window/results_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
 #include <algorithm>
 #include <iterator>
 
 #include "results_window/results_labels.h"
+#include "window_common/announcer.h"
 #include "window_common/control_look.h"
 #include "window_common/japanese_font.h"
 #include "window_common/level_names.h"
+#include "window_common/spoken_time.h"
 #include "window_common/text_fit.h"
 #include "window_common/text_format.h"
 
@@ -26,6 +31,9 @@ const QColor kTitleText(255, 0, 0);
 const QColor kRunTitleText(0, 0, 255);
 const QColor kPromptText(0, 64, 64);
 constexpr int kRowStep = 30;  // pixels between the rows of a list
+// How long the window waits, once shown, before it tells a screen reader its
+// news: a screen reader says the window and its focus first.
+constexpr int kNewsDelayMs = 300;
 
 // The window's controls.
 enum class Control {
@@ -177,6 +185,23 @@ void addLine(QWidget* window, const Zoom& zoom, Control control, int left, int r
 // begins at `clearButtonLeft`, at 100 %, which the lists' texts
 // share, on the heading's baseline; only names that still do not fit get a
 // smaller font.
+QString spokenNews(const ResultsLabels& labels) {
+    if (labels.newSeconds == 0) {
+        return {};
+    }
+    const QString time =
+        QCoreApplication::translate("sorarito::ResultsWindow", "今回の記録は %1です。")
+            .arg(spokenDuration(labels.newSeconds));
+    if (!labels.entryRank) {
+        return time;
+    }
+    //: Said by a screen reader; %1 is the rank in plain digits.
+    return QCoreApplication::translate("sorarito::ResultsWindow",
+                                       "%1 位です！ 名前を入力してください。")
+               .arg(*labels.entryRank + 1) +
+           QLatin1Char(' ') + time;
+}
+
 void placeLevelName(QLabel& level, const QLabel& heading, int clearButtonLeft) {
     const QStringList names{levelName(0), levelName(1), levelName(2)};
     if (fittingFont(level.font(), names, level.size()) == level.font()) {
@@ -272,6 +297,9 @@ void ResultsWindow::buildControls(const ResultsLabels& labels, int level, const 
     shrinkFontToFit(*backButton_);
     shrinkFontToFit(*clearButton);
 
+    announcer_ = new Announcer(*this);
+    news_ = spokenNews(labels);
+
     setTabOrder(nameBox_, backButton_);
     setTabOrder(backButton_, clearButton);
     (asksForName ? static_cast<QWidget*>(nameBox_) : backButton_)->setFocus();
@@ -310,6 +338,13 @@ void ResultsWindow::closeEvent(QCloseEvent* event) {
     // waiting time, as "戻る" does.
     returnToGame();
     event->accept();
+}
+
+void ResultsWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!news_.isEmpty()) {
+        QTimer::singleShot(kNewsDelayMs, announcer_, [this] { announcer_->announce(news_); });
+    }
 }
 
 void ResultsWindow::keyPressEvent(QKeyEvent* event) {

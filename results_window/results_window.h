@@ -16,8 +16,11 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShowEvent;
 
 namespace sorarito {
+
+class Announcer;
 
 // How the player left the results window.
 struct ResultsChoice {
@@ -51,6 +54,7 @@ class ResultsWindow : public QDialog {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void buildControls(const ResultsLabels& labels, int level, const Zoom& zoom);
@@ -65,6 +69,10 @@ class ResultsWindow : public QDialog {
     std::array<QLabel*, kRanksPerLevel> nameLabels_{};  // the ranking's names, rank 1 first
     QLineEdit* nameBox_ = nullptr;
     QPushButton* backButton_ = nullptr;
+    // What a screen reader says as the window opens: the new time, and the
+    // rank it entered.
+    QString news_;
+    Announcer* announcer_ = nullptr;
 };
 
 }  // namespace sorarito

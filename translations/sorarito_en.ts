@@ -465,24 +465,6 @@
         <translation>; </translation>
     </message>
     <message>
-        <source>経過時間 %1 %2</source>
-        <translation>Time: %1 %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n 分</source>
-        <translation>
-            <numerusform>%n minute</numerusform>
-            <numerusform>%n minutes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n 秒</source>
-        <translation>
-            <numerusform>%n second</numerusform>
-            <numerusform>%n seconds</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 を選びました</source>
         <translation>%1 chosen</translation>
     </message>
@@ -835,6 +817,10 @@ When you are done, click “Done”.</translation>
     <message>
         <source>今日の問題</source>
         <translation>Puzzle of the Day</translation>
+    </message>
+    <message>
+        <source>経過時間 %1</source>
+        <translation>Time: %1</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1197,32 @@ When you are done, click “Done”.</translation>
     <message>
         <source>名前</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>今回の記録は %1です。</source>
+        <translation>Your time: %1.</translation>
+    </message>
+    <message>
+        <source>%1 位です！ 名前を入力してください。</source>
+        <extracomment>Said by a screen reader; %1 is the rank in plain digits.</extracomment>
+        <translation>Rank %1! Please type your name.</translation>
+    </message>
+</context>
+<context>
+    <name>sorarito::SpokenTime</name>
+    <message numerus="yes">
+        <source>%n 分</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 秒</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

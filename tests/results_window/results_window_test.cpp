@@ -18,6 +18,7 @@
 #include "tests/ranking/lock_held_elsewhere.h"
 #include "tests/ranking/temporary_ranking_file.h"
 #include "tests/support/process_limits.h"
+#include "window_common/announcer.h"
 #include "window_common/japanese_font.h"
 #include "window_common/zoom.h"
 
@@ -266,6 +267,28 @@ class ResultsWindowTest : public QObject {
             QCOMPARE(text(*shown.window, "kyub"), QString::fromUtf8(c.levelName));
             QCOMPARE(text(*shown.window, "Label6"), QString::fromUtf8(c.prompt));
             QCOMPARE(text(*shown.window, c.placeholderRow), QStringLiteral("ここです！"));
+        }
+    }
+
+    // Once shown, the window tells a screen reader the new time and the rank
+    // it entered; opened without a new time, it tells nothing.
+    void tellsAScreenReaderTheNewTimeAndItsRank() {
+        const struct {
+            std::int16_t level;
+            std::int16_t newTime;
+            const char* told;
+        } cases[] = {
+            {0, 100, "1 位です！ 名前を入力してください。 今回の記録は 1 分 40 秒です。"},
+            {1, 250, "3 位です！ 名前を入力してください。 今回の記録は 4 分 10 秒です。"},
+            {1, 501, "今回の記録は 8 分 21 秒です。"},
+            {1, 0, ""},
+        };
+        for (const auto& c : cases) {
+            ShownWindow shown(runRecords(c.level, c.newTime), level1FullFile());
+            const auto* announcer = shown.window->findChild<Announcer*>();
+            QVERIFY(announcer != nullptr);
+            QTest::qWait(500);
+            QCOMPARE(announcer->message(), QString::fromUtf8(c.told));
         }
     }
 

@@ -1,4 +1,4 @@
-#include "game_window/announcer.h"
+#include "window_common/announcer.h"
 
 #include <QAccessibleWidget>
 
