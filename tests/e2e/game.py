@@ -221,12 +221,23 @@ class Game:
             raise StepFailed(f"the game window shows no control {name!r}")
         return self._found[name]
 
+    def _read(self, name, reading):
+        """reading(the control's accessible); the board makes the cursor's
+        cell anew to have a screen reader say it again, which ends the
+        accessible found before: the cell is then found again."""
+        from gi.repository import GLib
+        try:
+            return reading(self._accessible(name))
+        except GLib.Error:
+            self._found.pop(name, None)
+            return reading(self._accessible(name))
+
     def control(self, name):
         """A fresh reading of one control of the game window, by its object name."""
-        return read_control(self._accessible(name), self.session.atspi)
+        return self._read(name, lambda accessible: read_control(accessible, self.session.atspi))
 
     def text(self, name):
-        return shown_text(self._accessible(name))
+        return self._read(name, shown_text)
 
     def checked_controls(self, names):
         """Which of the named controls of the game window are checked."""
