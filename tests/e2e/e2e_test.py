@@ -22,6 +22,7 @@ SCENARIOS = {
     "kept-game": "scenarios_kept_game.scenario_kept_game",
     "played-with-orca": "scenarios_orca.scenario_played_with_orca",
     "played-with-orca-english": "scenarios_orca.scenario_played_with_orca_english",
+    "rows-read-cell-by-cell": "scenarios_orca.scenario_rows_read_cell_by_cell",
     "read-only-directory": "scenarios_bad_input.scenario_read_only_directory",
     "screen-reader": "scenarios_screen_reader.scenario_screen_reader",
     "screen-reader-english": "scenarios_screen_reader.scenario_screen_reader_english",
@@ -34,6 +35,7 @@ EXTRA_PROGRAMS = {
     "read-only-directory": ("unshare",),  # binds the game's directory read-only
     "played-with-orca": ("orca",),  # the screen reader that speaks the game
     "played-with-orca-english": ("orca",),
+    "rows-read-cell-by-cell": ("orca",),
 }
 
 

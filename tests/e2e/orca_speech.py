@@ -3,6 +3,7 @@ says, read from the "SPEECH OUTPUT:" lines of its debug log. Orca writes
 those lines whether or not a synthesiser speaks them: speech-dispatcher is
 kept from starting, so none does, and nothing is left running."""
 
+import json
 import os
 import re
 import shutil
@@ -16,13 +17,26 @@ _RUN_ORCA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "run_orca.p
 _SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{.*\})?$")
 
 
+def _write_preferences(folder, preferences):
+    """Orca's settings file, as Orca writes it, with only those settings; Orca
+    takes its defaults for the others."""
+    profile = {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}
+    with open(os.path.join(folder, "user-settings.conf"), "w", encoding="utf-8") as conf:
+        json.dump({"general": preferences, "profiles": {"default": profile},
+                   "pronunciations": {}, "keybindings": {}}, conf)
+
+
 class Orca:
     """Orca started with settings of its own in the session's scratch folder."""
 
-    def __init__(self, session, language=None):
+    def __init__(self, session, language=None, preferences=None):
+        """`preferences` Orca's settings that differ from its defaults, by
+        their names in Orca's settings file."""
         launcher = shutil.which("orca", path=session.env["PATH"])
         settings = os.path.join(session.scratch, "orca")
         os.makedirs(settings)
+        if preferences:
+            _write_preferences(settings, preferences)
         self._log = os.path.join(session.scratch, "orca-debug.log")
         # speech-dispatcher reads its user settings from there, and refuses
         # Orca's request to start it.

@@ -12,6 +12,7 @@ from scenarios_screen_reader import CURSOR_START, ENGLISH_TITLE
 from screen_reader import cursor_keys, cursor_path, heard_name
 from sight import PERSONS, find_placement, views
 
+_TITLE = "ソラリト１a (Tavin)"
 # The table's name, which Orca says before its size, and what the game says
 # of F2's puzzle.
 _BOARD = {"ja": "盤", "en": "Board"}
@@ -114,7 +115,7 @@ class Listener:
     def hear_no_other_cell(self, said, cell):
         """Of the cells, Orca named only `cell` in `said`."""
         others = {heard_name(self.language, x, y, caption)
-                  for x in range(10) for y in range(10) for caption in ("", *self.mirrors.values())
+                  for x in range(10) for y in range(10) for caption in ("", "／", "＼", *PERSONS)
                   if (x, y) != cell} - {""}
         spoken = [line for line in said if line.rstrip(". ") in others]
         check(not spoken, f"Orca named other cells too: {spoken!r}")
@@ -259,8 +260,32 @@ _TIME = {"ja": re.compile(r"経過時間 (\d+) 分 (\d+) 秒$"),
 _EMPTY_TO_MARKED = {"ja": ("空き", "印"), "en": ("empty", "marked")}
 
 
+def scenario_rows_read_cell_by_cell(session, binary):
+    """With Orca's preference to read a table's whole row turned off, Up and
+    Down say the new cell alone, as Left and Right do."""
+    directory = fresh_game_directory(session, binary, "orca-cell-by-cell")
+    with step("Orca that reads a row's cells one by one, then the game and F2's puzzle"):
+        orca = Orca(session, "ja", preferences={"readFullRowInGUITable": False})
+        game = Game(session, directory, language="ja", title=_TITLE)
+        player = Listener(session, orca, "ja")
+        session.focus_window(_TITLE)
+        player.hear(player.name(CURSOR_START, ""))
+        player.press("F2")
+        player.hear(_NEW_PUZZLE["ja"])
+        player.mirrors = wait_until(lambda: play.shown_inner_cells(game) or None,
+                                    "the puzzle's mirrors")
+    with step("Down, then Up: each new cell's name once, no other cell's"):
+        for key in ("Down", "Up"):
+            player.cursor = cursor_path(player.cursor, [key])[0]
+            player.press(key)
+            said = player.hear(player.name(player.cursor))
+            player.hear_no_other_cell(said, player.cursor)
+    with step("ending the game"):
+        game.quit()
+
+
 def scenario_played_with_orca(session, binary):
-    play_by_ear(session, binary, "ja", "ソラリト１a (Tavin)")
+    play_by_ear(session, binary, "ja", _TITLE)
 
 
 def scenario_played_with_orca_english(session, binary):
