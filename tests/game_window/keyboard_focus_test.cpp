@@ -107,13 +107,22 @@ class KeyboardFocusTest final : public GameWindowFixture {
         QCOMPARE(QApplication::focusWidget(), &board());
     }
 
+    // Space on "一覧" opens one results window, not one for the press and one
+    // for the release.
     void theBoardTakesTheFocusBackAfterTheResults() {
         tabTo(QStringLiteral("itiran"));
-        QTimer::singleShot(0, this, [] {
-            QTRY_VERIFY(qobject_cast<ResultsWindow*>(QApplication::activeModalWidget()));
-            QApplication::activeModalWidget()->close();
+        int opened = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&opened] {
+            if (auto* results = qobject_cast<ResultsWindow*>(QApplication::activeModalWidget())) {
+                ++opened;
+                results->close();
+            }
         });
+        closer.start(10);
         key(Qt::Key_Space);
+        QTest::qWait(200);
+        QCOMPARE(opened, 1);
         QCOMPARE(window_->focusWidget(), &board());
         backToTheGameWindow();
         QCOMPARE(QApplication::focusWidget(), &board());
