@@ -152,6 +152,11 @@ def play_by_ear(session, binary, language, title):
     with step("Space: the person placed, heard by the cell's new name"):
         player.press("space")
         player.hear(player.name(free, "Ｂ"))
+    with step("Ctrl+Z: the placement undone; Ctrl+Y: done again"):
+        player.press("ctrl+z")
+        player.hear(player.name(free, ""))
+        player.press("ctrl+y")
+        player.hear(player.name(free, "Ｂ"))
     with step("Delete: the person taken off"):
         player.press("Delete")
         player.hear(player.name(free, ""))
