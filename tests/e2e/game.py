@@ -66,6 +66,8 @@ _CAPTIONS_OF_NAMES = {
     **dict(zip("ABCDE", "ＡＢＣＤＥ")), "slash mirror": "／", "backslash mirror": "＼",
 }
 _PLACE_END = re.compile("：|: ")
+# The object names of the board's cells.
+_BOARD_CELL = re.compile(r"bo\d{1,2}")
 
 
 def shown_text(accessible):
@@ -213,10 +215,23 @@ class Game:
             if name not in self._found and place in at_place:
                 self._found[name] = at_place[place]
 
+    def _board_cell(self, name):
+        """A board cell's accessible, by its row and column in the board's
+        table, wherever the window's size has put it."""
+        number = int(name.removeprefix("bo"))
+        x, y = divmod(number, 10)
+        table = next((a for a in _walk(self.main_accessible()) if a.get_role_name() == "table"),
+                     None)
+        return table.get_accessible_at(9 - y, x) if table is not None else None
+
     def _accessible(self, name):
         self._check_alive()
         if name not in self._found:
             self._find_shown_controls()
+        if name not in self._found and _BOARD_CELL.fullmatch(name):
+            found = self._board_cell(name)
+            if found is not None:
+                self._found[name] = found
         if name not in self._found:
             raise StepFailed(f"the game window shows no control {name!r}")
         return self._found[name]
