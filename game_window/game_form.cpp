@@ -16,6 +16,7 @@
 #include "board_view/board_words.h"
 #include "game_window/command_table.h"
 #include "game_window/game_texts.h"
+#include "game_window/menu_item_accessible.h"
 #include "game_window/palette_button.h"
 #include "window_common/announcer.h"
 #include "window_common/control_look.h"
@@ -165,6 +166,7 @@ class FormBuilder {
         buildPlacedControls();
         buildBoard();
         buildCommands();
+        makeMenusAccessible(*window_.menuBar());
         buildControlArrays();
         orderTabFocus();
     }

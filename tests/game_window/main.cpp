@@ -21,5 +21,6 @@ int main(int argc, char* argv[]) {
     failures += sorarito::test::runMarksTests(argc, argv);
     failures += sorarito::test::runZoomTests(argc, argv);
     failures += sorarito::test::runGameFileDialogsTests(argc, argv);
+    failures += sorarito::test::runMenuItemAccessibleTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

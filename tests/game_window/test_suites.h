@@ -15,5 +15,6 @@ int runConflictsTests(int argc, char** argv);
 int runMarksTests(int argc, char** argv);
 int runZoomTests(int argc, char** argv);
 int runGameFileDialogsTests(int argc, char** argv);
+int runMenuItemAccessibleTests(int argc, char** argv);
 
 }  // namespace sorarito::test
