@@ -4,6 +4,7 @@ those lines whether or not a synthesiser speaks them: speech-dispatcher is
 kept from starting, so none does, and nothing is left running."""
 
 import json
+import gettext
 import os
 import re
 import shutil
@@ -15,6 +16,13 @@ from harness import StepFailed, wait_until
 _RUN_ORCA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "run_orca.py")
 # The utterance, then the voice if not the default one, then the voice's settings.
 _SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{.*\})?$")
+
+
+def orca_word(language, context, text):
+    """A word of Orca's own, such as a state's name, in the language Orca
+    speaks: its translation where Orca's catalogue has one, else the word."""
+    catalogue = gettext.translation("orca", languages=[language], fallback=True)
+    return catalogue.pgettext(context, text)
 
 
 def _write_preferences(folder, preferences):

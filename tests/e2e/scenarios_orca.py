@@ -7,7 +7,7 @@ import re
 import play
 from game import Game
 from harness import check, check_equal, fresh_game_directory, step, wait_until
-from orca_speech import Orca
+from orca_speech import Orca, orca_word
 from scenarios_screen_reader import CURSOR_START, ENGLISH_TITLE
 from screen_reader import cursor_keys, cursor_path, heard_name
 from sight import PERSONS, find_placement, views
@@ -190,8 +190,29 @@ def play_by_ear(session, binary, language, title):
         player.mirrors = play.shown_inner_cells(game)
         player.hear(player.name(player.cursor, shown_view(game, player.cursor)))
     solve_by_ear(game, player)
+    walk_the_menus(player)
     with step("ending the game"):
         game.quit()
+
+
+def walk_the_menus(player):
+    start, level, easy = _MENU_WORDS[player.language]
+    with step("F10, Down: the first item with its key"):
+        player.press("F10")
+        player.press("Down")
+        player.hear(f"{start} F2")
+    with step("Right: the next menu's name, then its first item, checked"):
+        player.press("Right")
+        player.hear(level)
+        player.hear(f"{easy} {orca_word(player.language, 'checkbox', 'checked')}")
+    with step("Escape twice: back to the board"):
+        player.press("Escape")
+        player.press("Escape")
+        player.hear(_BOARD[player.language])
+
+
+# The first item of the first menu, the second menu, its first item.
+_MENU_WORDS = {"ja": ("開始", "レベル", "初級"), "en": ("Start", "Level", "Easy")}
 
 
 def shown_view(game, cell):
