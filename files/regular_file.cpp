@@ -333,7 +333,9 @@ void removeLeftoverTemporaryFiles(const std::string& path, std::chrono::seconds 
     if (listing == nullptr) {
         return;
     }
-    const std::time_t now = std::time(nullptr);
+    // Not time(): its coarse clock may lag the finer time a file system
+    // stamps a file with, so that a file would look younger than it is.
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     while (const dirent* entry = ::readdir(listing)) {
         const std::string name = entry->d_name;
         const std::string entryPath = directory + '/' + name;
