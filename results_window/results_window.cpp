@@ -180,11 +180,8 @@ void addLine(QWidget* window, const Zoom& zoom, Control control, int left, int r
     line->setGeometry(zoom.pixels(QRect(left, y, right - left + 1, 1)));
 }
 
-// The level's name beside the heading. Names longer than the label's 100 % width (a
-// translation's) take the room between the heading and the clear button, which
-// begins at `clearButtonLeft`, at 100 %, which the lists' texts
-// share, on the heading's baseline; only names that still do not fit get a
-// smaller font.
+// What a screen reader says as the window opens: the new time, and the rank
+// it entered; nothing without a new time.
 QString spokenNews(const ResultsLabels& labels) {
     if (labels.newSeconds == 0) {
         return {};
@@ -202,6 +199,11 @@ QString spokenNews(const ResultsLabels& labels) {
            QLatin1Char(' ') + time;
 }
 
+// The level's name beside the heading. Names longer than the label's 100 % width (a
+// translation's) take the room between the heading and the clear button, which
+// begins at `clearButtonLeft`, at 100 %, which the lists' texts
+// share, on the heading's baseline; only names that still do not fit get a
+// smaller font.
 void placeLevelName(QLabel& level, const QLabel& heading, int clearButtonLeft) {
     const QStringList names{levelName(0), levelName(1), levelName(2)};
     if (fittingFont(level.font(), names, level.size()) == level.font()) {
