@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "window_common/announcer.h"
+
 namespace sorarito {
 
 namespace {
@@ -214,9 +216,6 @@ void sayFocused(QWidget& menu, QAction* item) {
     QAccessible::updateAccessibility(&event);
 }
 
-// How long a screen reader has to say the menu's name before its first item.
-constexpr int kMenuNameMs = 300;
-
 }  // namespace
 
 void makeMenusAccessible(QMenuBar& bar) {
@@ -238,7 +237,7 @@ void makeMenusAccessible(QMenuBar& bar) {
         QObject::connect(menu, &QMenu::aboutToShow, menu, [&bar, menu] {
             QTimer::singleShot(0, menu, [&bar, menu] {
                 sayFocused(bar, bar.activeAction());
-                QTimer::singleShot(kMenuNameMs, menu, [menu] {
+                QTimer::singleShot(kScreenReaderPauseMs, menu, [menu] {
                     if (menu->isVisible()) {
                         sayFocused(*menu, menu->activeAction());
                     }

@@ -31,9 +31,6 @@ const QColor kTitleText(255, 0, 0);
 const QColor kRunTitleText(0, 0, 255);
 const QColor kPromptText(0, 64, 64);
 constexpr int kRowStep = 30;  // pixels between the rows of a list
-// How long the window waits, once shown, before it tells a screen reader its
-// news: a screen reader says the window and its focus first.
-constexpr int kNewsDelayMs = 300;
 
 // The window's controls.
 enum class Control {
@@ -344,8 +341,10 @@ void ResultsWindow::closeEvent(QCloseEvent* event) {
 
 void ResultsWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // After the window and its focus, which a screen reader says first.
     if (!news_.isEmpty()) {
-        QTimer::singleShot(kNewsDelayMs, announcer_, [this] { announcer_->announce(news_); });
+        QTimer::singleShot(kScreenReaderPauseMs, announcer_,
+                           [this] { announcer_->announce(news_); });
     }
 }
 

@@ -5,6 +5,10 @@
 
 namespace sorarito {
 
+// How long a screen reader is given to say what has just come (a window, a
+// menu, a focus) before something told after it, measured with Orca.
+inline constexpr int kScreenReaderPauseMs = 300;
+
 // Says a message to accessibility tools, which a screen reader speaks at
 // once: a widget that is never drawn, known to them as a notification named
 // by its last message, which shows anew for each message.
